@@ -1,0 +1,15 @@
+# One helper adds every test binary, so that the environment each needs lives in one place.
+# GUI tests pass GUI: they run on Qt's offscreen platform and need no display.
+function(kelvorn_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set(environment "")
+  if(ARG_GUI)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=)
+  endif()
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()

@@ -1,0 +1,35 @@
+# Shared set-up for the project's commands: install what is missing, configure once, build.
+# Sourced by scripts/test and scripts/run; not meant to be run on its own.
+
+project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages that building the editor and its tests needs.
+build_packages=(g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev fonts-liberation)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  # A fresh machine may have no package lists yet; refresh them once before installing.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+    { as_root apt-get update -qq &&
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]
+configure_and_build() {
+  local build_dir=$1
+  shift
+  if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S "$project_root" -B "$build_dir" -G Ninja "$@"
+  fi
+  cmake --build "$build_dir"
+}
