@@ -1,0 +1,148 @@
+#include "encodings.h"
+
+#include <algorithm>
+
+#include "user_errors.h"
+
+namespace {
+
+constexpr std::string_view hexDigits = "0123456789ABCDEF";
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::int32_t> NumberOf(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  if (at == text.size()) return std::nullopt;
+
+  if (text[at] == '$') {
+    ++at;
+    if (at == text.size()) return std::nullopt;
+    while (at < text.size() && text[at] == '0') ++at;
+    if (text.size() - at > 8) return std::nullopt;
+    std::uint32_t bits = 0;
+    for (; at < text.size(); ++at) {
+      const int digit = HexDigitValue(text[at]);
+      if (digit < 0) return std::nullopt;
+      bits = bits << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::int32_t>(bits);
+  }
+
+  const bool negative = text[at] == '-';
+  if (text[at] == '-' || text[at] == '+') ++at;
+  if (at == text.size()) return std::nullopt;
+  constexpr std::int64_t limit = 2147483647;
+  std::int64_t magnitude = 0;
+  for (; at < text.size(); ++at) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), limit + 1);
+  }
+  if (magnitude > limit) return std::nullopt;
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::uint8_t Low8(std::int64_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+std::int32_t WordOfBytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+  return static_cast<std::int32_t>(std::uint32_t{b0} | std::uint32_t{b1} << 8 |
+                                   std::uint32_t{b2} << 16 | std::uint32_t{b3} << 24);
+}
+
+int TablePlace(char c) {
+  const auto place = hexDigits.find(c);
+  return place == std::string_view::npos ? -1 : static_cast<int>(place);
+}
+
+}  // namespace
+
+std::string NumberText(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t ParseNumber(std::string_view text) {
+  const auto number = NumberOf(text);
+  if (!number) throw InvalidIntegerError(text);
+  return *number;
+}
+
+std::string HexCodeText(std::int32_t code) {
+  if (code >= 0 && code <= 255) {
+    return {hexDigits[static_cast<std::size_t>(code / 16)], hexDigits[static_cast<std::size_t>(code % 16)]};
+  }
+  std::string digits;
+  for (auto bits = static_cast<std::uint32_t>(code); bits != 0; bits >>= 4) {
+    digits.insert(digits.begin(), hexDigits[bits & 0xF]);
+  }
+  return "$" + digits;
+}
+
+std::int32_t ParseHexCode(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text.front() == '$') {
+    if (const auto number = NumberOf(text)) return *number;
+  }
+  const int high = TablePlace(text[0]);
+  const int low = text.size() > 1 ? TablePlace(text[1]) : -1;
+  return 16 * high + low;
+}
+
+std::string FixedText(std::int32_t word) {
+  const auto bits = static_cast<std::uint32_t>(word);
+  const int b0 = static_cast<int>(bits & 0xFF);
+  const int b1 = static_cast<int>(bits >> 8 & 0xFF);
+  const bool negative = (bits >> 24) == 0xFF;
+  return std::to_string(b0 / 64 + 4 * b1 - (negative ? 1024 : 0));
+}
+
+std::int32_t StoreFixed(std::string_view text) {
+  const std::int64_t n = ParseNumber(text);
+  if (n < 0) {
+    const std::int64_t k = n + 1024;
+    const std::int64_t quarter = k / 4;
+    return WordOfBytes(Low8((k - 4 * quarter) * 64), Low8(quarter), 0xFF, 0xFF);
+  }
+  const std::uint8_t b1 = Low8(n / 4);
+  return WordOfBytes(Low8((n - Low8(4 * b1)) * 64), b1, 0, 0);
+}
+
+std::string SpellLevelText(std::int32_t value) {
+  return std::to_string(value >= 126 ? value - 256 : value);
+}
+
+std::int32_t StoreSpellLevel(std::string_view text) {
+  const std::int32_t n = ParseNumber(text);
+  return n < 0 ? n + 256 : n;
+}
+
+std::string ReadName(const NameBytes& field) {
+  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+  return std::string(field.begin(), end);
+}
+
+NameBytes StoreName(std::string_view text) {
+  NameBytes field{};
+  const std::size_t length = std::min(text.size(), NameSize - 1);
+  for (std::size_t i = 0; i < length; ++i) field[i] = static_cast<std::uint8_t>(text[i]);
+  return field;
+}
+
+std::optional<bool> FlagChecked(std::int32_t word) {
+  if (word == 0) return false;
+  if (word == 1) return true;
+  return std::nullopt;
+}
+
+std::int32_t FlagWord(bool checked) { return checked ? 1 : 0; }
+
+std::optional<ItemQuality> QualityOfByte(std::uint8_t value) {
+  if (value > 2) return std::nullopt;
+  return static_cast<ItemQuality>(value);
+}
+
+std::uint8_t QualityByte(std::optional<ItemQuality> selected) {
+  return selected ? static_cast<std::uint8_t>(*selected) : 0;
+}

@@ -1,0 +1,171 @@
+#include "item_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include "user_errors.h"
+
+ItemFormat CurrentFormat = ItemFormat::Itm;
+
+namespace {
+
+// Closes the descriptor on every way out of a call.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now and reports the result, for writes whose close may still fail.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// Removes the temporary file unless the write got as far as renaming it.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  const std::string& Path() const { return path_; }
+  void Keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that writing `path` must replace: the target of a symbolic link, followed through
+// chains of links, so that the link itself stays.
+std::string ResolveLinks(std::string path) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length < 0) return path;
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    path = next.front() == '/' ? next : FolderOf(path) + next;
+  }
+  return path;
+}
+
+[[noreturn]] void Fail(int errorNumber, const std::string& path) { throw FileError(errorNumber, path); }
+
+// Refuses what the user may not overwrite: a folder, or a file without write access.
+void CheckReplaceable(const std::string& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    Fail(errno, target);
+  }
+  if (S_ISDIR(status.st_mode)) Fail(EISDIR, target);
+  if (::access(target.c_str(), W_OK) != 0) Fail(errno, target);
+}
+
+// The permission bits the finished file gets: those of the file it replaces, or those a newly
+// created file would get under the current umask.
+mode_t PermissionsFor(const std::string& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count, const std::string& path) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd, bytes, count);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno, path);
+    }
+    if (written == 0) Fail(ENOSPC, path);
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  // The rename is already done; a folder that cannot be synced does not undo the save.
+  if (directory.Get() >= 0) ::fsync(directory.Get());
+}
+
+}  // namespace
+
+std::string CaptionFor(std::string_view path) {
+  return std::string(TitlePrefix) + std::string(path) + " ]";
+}
+
+ItemFormat FormatOfFileName(std::string_view path) {
+  const std::string_view tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+  std::string upper;
+  for (const char c : tail) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == "HIF") return ItemFormat::Hif;
+  if (upper == "ITM") return ItemFormat::Itm;
+  return ItemFormat::None;
+}
+
+void ReadItemFile(const std::string& path, ItemFormat format) {
+  ItemRecord& record = RecordOf(format).Bytes();
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) Fail(errno, path);
+
+  ItemRecord incoming{};
+  std::size_t received = 0;
+  while (received < incoming.size()) {
+    const ssize_t count = ::read(file.Get(), incoming.data() + received, incoming.size() - received);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno, path);
+    }
+    if (count == 0) throw ReadBeyondEndError();
+    received += static_cast<std::size_t>(count);
+  }
+  record = incoming;
+}
+
+void WriteItemFile(const std::string& path, ItemFormat format) {
+  const ItemRecord& record = RecordOf(format).Bytes();
+  if (path.empty()) Fail(ENOENT, path);
+
+  const std::string target = ResolveLinks(path);
+  CheckReplaceable(target);
+  const mode_t permissions = PermissionsFor(target);
+
+  std::string pattern = FolderOf(target) + ".kelvorn-XXXXXX";
+  FileDescriptor temporary(::mkstemp(pattern.data()));
+  if (temporary.Get() < 0) Fail(errno, target);
+  TemporaryFile unfinished(pattern);
+
+  WriteAll(temporary.Get(), record.data(), record.size(), target);
+  if (::fchmod(temporary.Get(), permissions) != 0) Fail(errno, target);
+  if (::fsync(temporary.Get()) != 0) Fail(errno, target);
+  if (temporary.Close() != 0) Fail(errno, target);
+  if (::rename(unfinished.Path().c_str(), target.c_str()) != 0) Fail(errno, target);
+  unfinished.Keep();
+  SyncFolder(FolderOf(target));
+}

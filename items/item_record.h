@@ -1,0 +1,86 @@
+#pragma once
+// The 400-byte item record in its two layouts (Hellfire "HIF", Diablo "ITM"), described once as a
+// table of fields. Everything else reaches the record through the names in FieldId.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+constexpr std::size_t RecordSize = 400;
+constexpr std::size_t NameSize = 64;
+
+using ItemRecord = std::array<std::uint8_t, RecordSize>;
+using NameBytes = std::array<std::uint8_t, NameSize>;
+
+enum class ItemFormat : std::uint8_t { Itm = 0, Hif = 1, None = 255 };
+
+// One enumerator per row of the field table, in the table's order.
+enum class FieldId : std::uint8_t {
+  Unknown0, Unknown4, Unknown8, Unknown12, Unknown16, Unknown20, Unknown24, ItmOnly28,
+  UniCode, CheckCode, ItemType,
+  Unknown40, Unknown44, Unknown48, Unknown52, Unknown56, Unknown60, Unknown64, Unknown68,
+  Unknown72, Unknown76, Unknown80,
+  Identified, Quality, Name, IdentifiedName, EquipPlace, ItemClass, Unknown219, Graphic,
+  UnidPrice, Price, MinDamage, MaxDamage, Armor,
+  MagicSpec2, MagicSpec1, CombatSpec, AddDamageKind, MagicStuff,
+  Unknown249, Unknown250, Unknown251, Spell, Unknown253, Unknown254, Unknown255,
+  Charges, MaxCharges, Durability, MaxDurability,
+  PctDamage, PctToHit, PctArmor, AddStr, AddMag, AddDex, AddVit,
+  ResFire, ResLightning, ResMagic, Mana, Life, AddDamage2, DamageFromEnemies, LightRadius,
+  SpellLevel, UniqueNumber, FireDamageMin, FireDamageMax, LightningDamageMin, LightningDamageMax,
+  Unknown356, Prefix, Suffix, Unknown362, Unknown363, Pfv, Sfv, Pfn, Sfn,
+  StrRequired, MagRequired, DexRequired, VitRequired, UseAllowed, TransferCode, Unknown392,
+  HifOnly396,
+};
+
+constexpr std::size_t FieldCount = static_cast<std::size_t>(FieldId::HifOnly396) + 1;
+
+struct RecordField {
+  FieldId id;
+  std::string_view name;
+  std::optional<std::size_t> hifOffset;  // none: the field is not part of the HIF layout
+  std::optional<std::size_t> itmOffset;  // none: the field is not part of the ITM layout
+  std::size_t size;                      // 1, 4 or NameSize
+};
+
+// The field table, one row per field, in layout order.
+const std::array<RecordField, FieldCount>& RecordFields();
+const RecordField& FieldOf(FieldId id);
+// The field's offset in a layout, or none where the layout has no such field.
+std::optional<std::size_t> OffsetOf(FieldId id, ItemFormat format);
+
+// Field access on one record in one layout. Accessing a field the layout lacks, or a field of the
+// wrong size, is a programming error and throws std::logic_error.
+class RecordView {
+ public:
+  RecordView(ItemRecord& bytes, ItemFormat format);
+
+  ItemFormat Format() const { return format_; }
+  ItemRecord& Bytes() const { return bytes_; }
+  bool Has(FieldId id) const { return OffsetOf(id, format_).has_value(); }
+
+  std::uint8_t Byte(FieldId id) const;
+  void SetByte(FieldId id, std::uint8_t value);
+  std::int32_t Word(FieldId id) const;  // signed 32-bit little-endian
+  void SetWord(FieldId id, std::int32_t value);
+  // A 1- or 4-byte field as a number: a byte reads 0..255 and keeps the low 8 bits when set.
+  std::int32_t Value(FieldId id) const;
+  void SetValue(FieldId id, std::int32_t value);
+  NameBytes NameField(FieldId id) const;
+  void SetNameField(FieldId id, const NameBytes& name);
+
+ private:
+  std::size_t Place(FieldId id, std::size_t size) const;
+
+  ItemRecord& bytes_;
+  ItemFormat format_;
+};
+
+// The program's two records, one per layout, all zero at start.
+extern ItemRecord HifRecord;
+extern ItemRecord ItmRecord;
+
+// The record of a layout: HifRecord or ItmRecord. There is none for ItemFormat::None (logic_error).
+RecordView RecordOf(ItemFormat format);

@@ -1,0 +1,21 @@
+#pragma once
+// Every failure the user can meet travels as a UserError whose what() is exactly the text shown.
+// The texts live here and nowhere else.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class UserError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+UserError InvalidIntegerError(std::string_view text);  // "'%s' is not a valid integer value"
+UserError CannotOpenFileError(std::string_view path);  // "Cannot open file %s"
+UserError ListIndexError(int line);                    // "List index out of bounds (%d)"
+
+// Item file errors, from the errno of the failed call. `path` decides between "File not found" and
+// "Invalid filename" for ENOENT, by whether its folder exists.
+UserError FileError(int errorNumber, const std::string& path);
+UserError ReadBeyondEndError();  // fewer than a whole record could be read
