@@ -5,6 +5,8 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building the editor and its tests needs.
 build_packages=(g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev fonts-liberation)
+# What the fuzz targets need beyond that: clang and its libFuzzer runtime.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -24,12 +26,17 @@ ensure_packages() {
       as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
 }
 
-# configure_and_build BUILD_DIR [CMAKE_ARGS...]
-configure_and_build() {
+# configure_once BUILD_DIR [CMAKE_ARGS...]
+configure_once() {
   local build_dir=$1
   shift
   if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$project_root" -B "$build_dir" -G Ninja "$@"
   fi
-  cmake --build "$build_dir"
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]
+configure_and_build() {
+  configure_once "$@"
+  cmake --build "$1"
 }

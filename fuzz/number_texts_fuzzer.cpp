@@ -1,0 +1,83 @@
+// Any field word shown as each kind of number text, and any typed text through the parsers, with
+// what they produce shown and parsed again.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "encodings.h"
+#include "fuzz_check.h"
+#include "user_errors.h"
+
+namespace {
+
+// The lowest word shows as "-2147483648", which lies outside what a decimal text may hold.
+bool ShowsAsNumberText(std::int32_t value) { return value != std::numeric_limits<std::int32_t>::min(); }
+
+void CheckPlainNumber(std::int32_t value) {
+  if (ShowsAsNumberText(value)) {
+    Require(ParseNumber(NumberText(value)) == value, "ParseNumber(NumberText(v)) == v");
+    return;
+  }
+  try {
+    ParseNumber(NumberText(value));
+    Require(false, "the lowest word is refused as a decimal text");
+  } catch (const UserError&) {
+  }
+}
+
+void CheckHexCode(std::int32_t code) {
+  const std::string shown = HexCodeText(code);
+  Require(ParseHexCode(shown) == code, "ParseHexCode(HexCodeText(c)) == c");
+  if (code >= 0 && code <= 255) Require(shown.size() == 2, "a code 0..255 shows as two digits");
+}
+
+// Of a stored amount, the shown whole number stores back to the same amount.
+void CheckFixed(std::int32_t word) {
+  const std::string shown = FixedText(word);
+  CheckPlainNumber(ParseNumber(shown));
+  Require(FixedText(StoreFixed(shown)) == shown, "FixedText(StoreFixed(FixedText(w))) == FixedText(w)");
+}
+
+void CheckSpellLevel(std::int32_t value) {
+  if (!ShowsAsNumberText(value)) return;
+  const std::string shown = SpellLevelText(value);
+  CheckPlainNumber(ParseNumber(shown));
+  if (value >= 0 && value <= 255) {
+    Require(StoreSpellLevel(shown) == value, "StoreSpellLevel(SpellLevelText(v)) == v for 0..255");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The first four bytes are a field's word, the rest is a text the user typed.
+  std::int32_t word = 0;
+  const std::size_t wordSize = std::min(size, sizeof word);
+  std::memcpy(&word, data, wordSize);
+  const std::string text(reinterpret_cast<const char*>(data) + wordSize, size - wordSize);
+
+  CheckPlainNumber(word);
+  CheckHexCode(word);
+  CheckFixed(word);
+  CheckSpellLevel(word);
+
+  CheckHexCode(ParseHexCode(text));
+  try {
+    CheckPlainNumber(ParseNumber(text));
+  } catch (const UserError&) {
+  }
+  try {
+    CheckFixed(StoreFixed(text));
+  } catch (const UserError&) {
+  }
+  try {
+    const std::int32_t level = StoreSpellLevel(text);
+    CheckPlainNumber(level);
+    CheckSpellLevel(level);
+  } catch (const UserError&) {
+  }
+  return 0;
+}
