@@ -1,8 +1,10 @@
 #include "catalogue.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "user_errors.h"
@@ -46,15 +48,18 @@ std::vector<std::string> SplitCatalogueText(std::string_view text) {
   const auto nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
 
+  // The next CR and the next LF are each searched for again only once the line start has passed
+  // them, so a catalogue of millions of lines splits in one pass whatever its line breaks.
   std::vector<std::string> lines;
   std::size_t start = 0;
+  std::size_t nextCr = text.find('\r');
+  std::size_t nextLf = text.find('\n');
   while (start < text.size()) {
-    const auto end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
+    if (nextCr < start) nextCr = text.find('\r', start);
+    if (nextLf < start) nextLf = text.find('\n', start);
+    const std::size_t end = std::min({nextCr, nextLf, text.size()});
     lines.emplace_back(text.substr(start, end - start));
+    if (end == text.size()) break;
     start = end + 1;
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
@@ -65,6 +70,10 @@ std::vector<std::string> ReadCatalogueFile(const std::string& path) {
   const ReadOnlyFile file(path);
   if (file.fd < 0) throw CannotOpenFileError(path);
   std::string text;
+  // Room for the whole file at once: growing the text chunk by chunk copies a large catalogue over
+  // and over.
+  struct stat status {};
+  if (::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode)) text.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t count = ::read(file.fd, buffer, sizeof buffer);

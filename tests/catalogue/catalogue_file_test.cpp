@@ -16,6 +16,7 @@ TEST(CatalogueText, SplitsAtEveryKindOfLineBreak) {
       {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
       {"a\n\nb", {"a", "", "b"}},
       {"a\r\r\nb", {"a", "", "b"}},
+      {"a\rb\rc\nd\ne\r\rf", {"a", "b", "c", "d", "e", "", "f"}},
       {"\n", {""}},
       {std::string("a\nb\0c\nd", 7), {"a", "b"}},
       {"\x80\x9D\xFF\n", {"\x80\x9D\xFF"}},
