@@ -1,0 +1,54 @@
+#include "goal_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit KeepingReporter(Timings& timings) : timings_(timings) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      timings_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+  }
+
+ private:
+  Timings& timings_;
+};
+
+}  // namespace
+
+bool RunBenchmarks(int argc, char** argv, Timings& timings) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+  KeepingReporter reporter(timings);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("\n");
+  return true;
+}
+
+void PrintGoal(const std::string& figure, const std::string& measured, const std::string& goal, bool met) {
+  std::printf("%-66s %10s   goal %-18s %s\n", figure.c_str(), measured.c_str(), goal.c_str(), met ? "met" : "MISSED");
+}
+
+void PrintFigure(const std::string& figure, const std::string& measured) {
+  std::printf("%-66s %10s\n", figure.c_str(), measured.c_str());
+}
+
+std::string DurationText(double seconds) {
+  char text[32];
+  if (seconds >= 1e-3) {
+    std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+  }
+  return text;
+}
