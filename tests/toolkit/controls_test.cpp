@@ -1,0 +1,111 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+#include "support/active_window.h"
+#include "toolkit/buttons.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/form.h"
+#include "toolkit/frames.h"
+#include "toolkit/label.h"
+
+namespace {
+
+using namespace toolkit;
+
+TEST(Controls, SitAtTheirPlacesInTheClientCoordinatesOfTheirParent) {
+  Form form;
+  Panel panel(&form, 488, 344, 185, 81);
+  EditBox edit(&form, 80, 16, 337);
+  ComboBox combo(&form, 480, 216, 193);
+  Button button(&form, 512, 16, 41, "&Load");
+  RadioButton radio(&panel, 8, 32, 57, "Magic");
+  CheckBox check(&panel, 8, 8, 97, "Identified");
+  ComboBox inPanel(&panel, 64, 48, 113);
+  Label wrapped(&form, 8, 8, 265, 39, "Warning !");
+  Bevel bevel(&form, 8, 8, 673, 73);
+
+  const std::pair<QWidget*, QRect> cases[] = {
+      {&panel, {488, 344, 185, 81}},  {&edit, {80, 16, 337, 21}},   {&combo, {480, 216, 193, 21}},
+      {&button, {512, 16, 41, 25}},   {&radio, {496, 376, 57, 17}}, {&check, {496, 352, 97, 17}},
+      {&inPanel, {552, 392, 113, 21}}, {&wrapped, {8, 8, 265, 39}}, {&bevel, {8, 8, 673, 73}},
+  };
+  for (const auto& [control, place] : cases) {
+    EXPECT_EQ(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()), place) << place.x() << ", " << place.y();
+  }
+}
+
+TEST(Controls, ABevelStaysBehindAndLetsClicksThrough) {
+  Form form;
+  EditBox edit(&form, 80, 16, 337);
+  Bevel bevel(&form, 8, 8, 673, 73);
+  EXPECT_EQ(form.childAt(100, 20), &edit);
+  EXPECT_EQ(form.childAt(300, 60), nullptr);
+}
+
+TEST(Controls, AnAutoSizedLabelFitsItsText) {
+  Form form;
+  Label label(&form, 8, 24, "Name & Price");
+  EXPECT_EQ(label.text(), "Name & Price");
+  const int oneLine = label.width();
+  EXPECT_GE(oneLine, label.fontMetrics().horizontalAdvance("Name & Price"));
+  label.SetText("Name & Price of the identified item");
+  EXPECT_GT(label.width(), oneLine);
+  EXPECT_EQ(label.pos(), QPoint(8, 24));
+}
+
+class EditBoxes : public testing::Test {
+ protected:
+  EditBoxes() { ShowActive(form); edit.setFocus(); }
+  Form form;
+  EditBox edit{&form, 80, 16, 337};
+};
+
+TEST_F(EditBoxes, TheMaximumLengthLimitsTypingButNotTextSetByCode) {
+  edit.SetMaxLength(5);
+  QTest::keyClicks(&edit, "abcdefg");
+  EXPECT_EQ(edit.Text(), "abcde");
+  const std::string longer(70, 'x');
+  edit.SetText(longer);
+  EXPECT_EQ(edit.Text(), longer);
+  EXPECT_EQ(edit.cursorPosition(), 0);  // shown from its start
+}
+
+TEST_F(EditBoxes, UpperCaseTurnsTypedLettersIntoCapitals) {
+  edit.SetUpperCase(true);
+  QTest::keyClicks(&edit, "ff0a");
+  EXPECT_EQ(edit.Text(), "FF0A");
+  EditBox plain(&form, 8, 48, 100);
+  plain.setFocus();
+  QTest::keyClicks(&plain, "ff0a");
+  EXPECT_EQ(plain.Text(), "ff0a");
+}
+
+TEST_F(EditBoxes, TextsAreBytesInTheirCodePage) {
+  edit.SetText("\x8A\xF5");
+  EXPECT_EQ(edit.text(), QString::fromUtf8("\u0160\u00F5"));
+  edit.SetCodePage(CodePage::EastEuropean1250);
+  EXPECT_EQ(edit.Text(), "\x8A?");
+}
+
+TEST(Buttons, AnAmpersandMakesTheAcceleratorAndADoubleOneShowsItself) {
+  Form form;
+  Button load(&form, 8, 8, 41, "&Load");
+  Button saveExit(&form, 8, 40, 193, "&Save && Exit");
+  int loads = 0, saves = 0;
+  load.SetOnClick([&] { ++loads; });
+  saveExit.SetOnClick([&] { ++saves; });
+  ShowActive(form);
+  QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+  QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+  QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(QKeySequence::mnemonic(saveExit.text()), QKeySequence(Qt::ALT | Qt::Key_S));
+  saveExit.SetCaption("Hi&nts on");
+  QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(saves, 2);
+}
+
+}  // namespace

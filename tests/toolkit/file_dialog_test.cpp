@@ -1,0 +1,167 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+#include "support/modal.h"
+#include "support/scripted_file_dialogs.h"
+#include "toolkit/file_dialog.h"
+
+namespace {
+
+using toolkit::FileDialogMode;
+
+const char* const ItemFilter =
+    "HellFire/Diablo Item Files (HIF/ITM)|*.hif;*.itm|Diablo Item Files (ITM)|*.itm|HellFire Item Files (HIF)|*.hif";
+
+TEST(FileDialogs, ExecuteAsksTheDriverAndKeepsTheChosenPath) {
+  ScriptedFileDialogs dialogs;
+  toolkit::OpenDialog open;
+  open.SetTitle("Open HIF or ITM file");
+  open.SetFilter(ItemFilter);
+  dialogs.PickNext("/tmp/x.hif");
+  EXPECT_TRUE(open.Execute());
+  EXPECT_EQ(open.FileName(), "/tmp/x.hif");
+
+  toolkit::SaveDialog save;
+  save.SetFileName("/tmp/x.hif");
+  dialogs.CancelNext();
+  EXPECT_FALSE(save.Execute());
+  EXPECT_EQ(save.FileName(), "/tmp/x.hif");
+
+  ASSERT_EQ(dialogs.Asked().size(), 2u);
+  const toolkit::FileDialogRequest& first = dialogs.Asked()[0];
+  EXPECT_EQ(first.mode, FileDialogMode::Open);
+  EXPECT_EQ(first.title, "Open HIF or ITM file");
+  EXPECT_EQ(first.filter, ItemFilter);
+  EXPECT_EQ(first.fileName, "");
+  EXPECT_EQ(dialogs.Asked()[1].mode, FileDialogMode::Save);
+  EXPECT_EQ(dialogs.Asked()[1].fileName, "/tmp/x.hif");
+}
+
+// The real dialogs, in a folder of item files named as the games and their players name them.
+class QtFileDialogs : public testing::Test {
+ protected:
+  QtFileDialogs() : previous(toolkit::SetFileDialogDriver(nullptr)) {
+    for (const char* name : {"a.hif", "B.HIF", "c.Hif", "d.itm", "E.ITM", "f.txt", "hif", "g.hif.bak"}) {
+      QFile file(folder.filePath(name));
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+  }
+
+  ~QtFileDialogs() override { toolkit::SetFileDialogDriver(previous); }
+
+  std::string PathOf(const char* name) const { return QFile::encodeName(folder.filePath(name)).toStdString(); }
+
+  // Runs Execute() and, inside the real dialog, `inside`.
+  bool ExecuteWith(toolkit::FileDialog& dialog, const std::function<void(QFileDialog&)>& inside) {
+    DuringNextModal modal([&](QWidget& window) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(&window);
+      if (fileDialog) {
+        inside(*fileDialog);
+      } else {
+        ADD_FAILURE() << "The modal window is no file dialog.";
+        window.close();
+      }
+    });
+    const bool chosen = dialog.Execute();
+    EXPECT_TRUE(modal.Ran());
+    return chosen;
+  }
+
+  toolkit::FileDialogDriver* previous;
+  QTemporaryDir folder;
+};
+
+// As the user's Enter or "Open"/"Save" does: QFileDialog's own checks run first.
+void Accept(QDialog& dialog) { dialog.accept(); }
+
+QStringList Listed(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QListView*>("listView");
+  QStringList names;
+  if (!view) return names;
+  for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+    names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+  }
+  names.sort();
+  return names;
+}
+
+TEST_F(QtFileDialogs, FiltersShowTheirTextsAndMatchNamesInEitherCase) {
+  toolkit::OpenDialog open;
+  open.SetFilter(ItemFilter);
+  open.SetFileName(PathOf("a.hif"));
+  const QStringList expected[] = {
+      {"B.HIF", "E.ITM", "a.hif", "c.Hif", "d.itm"},
+      {"E.ITM", "d.itm"},
+      {"B.HIF", "a.hif", "c.Hif"},
+  };
+  const bool chosen = ExecuteWith(open, [&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    QStringList texts;
+    for (int i = 0; i < types->count(); ++i) texts << types->itemText(i);
+    EXPECT_EQ(texts, (QStringList{"HellFire/Diablo Item Files (HIF/ITM)", "Diablo Item Files (ITM)",
+                                  "HellFire Item Files (HIF)"}));
+    for (int i = 0; i < 3; ++i) {
+      dialog.selectNameFilter(dialog.nameFilters().value(i));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Listed(dialog) == expected[i]; }))
+          << "filter " << i << " lists " << Listed(dialog).join(", ").toStdString();
+    }
+    dialog.reject();
+  });
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(open.FileName(), PathOf("a.hif"));
+}
+
+TEST_F(QtFileDialogs, OpeningNeedsAnExistingFile) {
+  toolkit::OpenDialog open;
+  open.SetTitle("Open HIF or ITM file");
+  const bool chosen = ExecuteWith(open, [&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Open HIF or ITM file");
+    DuringNextModal warning([](QWidget& box) {
+      EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
+      box.close();
+    });
+    dialog.selectFile(folder.filePath("missing.hif"));
+    Accept(dialog);
+    EXPECT_TRUE(warning.Ran());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.selectFile(folder.filePath("B.HIF"));
+    Accept(dialog);
+  });
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(open.FileName(), PathOf("B.HIF"));
+}
+
+TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {
+  toolkit::SaveDialog save;
+  save.SetFilter("HellFire Item File (HIF)|*.hif");
+  save.SetFileName(PathOf("a.hif"));
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{folder.filePath("a.hif")});
+    DuringNextModal question([](QWidget& box) {
+      auto* message = qobject_cast<QMessageBox*>(&box);
+      ASSERT_NE(message, nullptr);
+      message->button(QMessageBox::Yes)->click();
+    });
+    Accept(dialog);
+    EXPECT_TRUE(question.Ran());
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("a.hif"));
+
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("new"));
+    Accept(dialog);
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("new"));
+}
+
+}  // namespace

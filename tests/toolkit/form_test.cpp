@@ -1,0 +1,187 @@
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/qt_printers.h"
+#include "support/active_window.h"
+#include "support/modal.h"
+#include "support/scripted_messages.h"
+#include "toolkit/buttons.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/form.h"
+#include "toolkit/frames.h"
+#include "toolkit/label.h"
+
+namespace {
+
+using toolkit::Form;
+
+TEST(Forms, AnOuterSizeLeavesTheClientAreaInsideTheUsualFrame) {
+  Form main;
+  main.SetOuterSize(695, 556);
+  EXPECT_EQ(main.size(), QSize(687, 529));
+  Form about;
+  about.SetClientSize(441, 253);
+  EXPECT_EQ(about.size(), QSize(441, 253));
+}
+
+TEST(Forms, AreCentredOnTheScreenFrameIncluded) {
+  Form form;
+  form.SetOuterSize(290, 116);
+  form.CenterOnScreen();
+  const QRect outer(form.pos(), QSize(290, 116));
+  const QPoint offset = outer.center() - form.screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << ", " << offset.y();
+}
+
+TEST(Forms, AFixedBorderKeepsTheSize) {
+  Form fixed;
+  fixed.SetBorder(Form::Border::Fixed);
+  fixed.SetClientSize(441, 253);
+  EXPECT_EQ(fixed.minimumSize(), QSize(441, 253));
+  EXPECT_EQ(fixed.maximumSize(), QSize(441, 253));
+  Form sizeable;
+  sizeable.SetOuterSize(544, 375);
+  EXPECT_NE(sizeable.minimumSize(), sizeable.maximumSize());
+}
+
+TEST(Forms, TitleBarsHaveTheirButtonsOnly) {
+  struct Case {
+    Form::TitleBar titleBar;
+    bool systemMenu, minimize, close;
+  };
+  for (const Case& c : {Case{Form::TitleBar::MainWindowButtons, true, true, true},
+                        Case{Form::TitleBar::NoButtons, false, false, false}}) {
+    Form form;
+    form.SetTitleBar(c.titleBar);
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), c.systemMenu);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+  }
+}
+
+TEST(Forms, CaptionsAreFileNameBytes) {
+  Form form;
+  const std::string caption = "Kelvorn v1.5   [ /tmp/\xC3\xA9p\xC3\xA9\x65.hif ]";
+  form.SetCaption(caption);
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Kelvorn v1.5   [ /tmp/\u00E9p\u00E9\x65.hif ]"));
+  EXPECT_EQ(form.Caption(), caption);
+  const std::string notUtf8 = "/tmp/\xE9.hif";
+  form.SetCaption(notUtf8);
+  EXPECT_EQ(form.Caption(), notUtf8);
+}
+
+TEST(Forms, ShowModalRunsTheActivationHandlerOnEveryOpeningAndWaitsForTheClose) {
+  Form form;
+  int activations = 0;
+  form.SetOnActivate([&] {
+    EXPECT_TRUE(form.isVisible());
+    ++activations;
+  });
+  for (int opening = 1; opening <= 2; ++opening) {
+    bool returned = false;
+    DuringNextModal modal([&](QWidget& window) {
+      EXPECT_EQ(&window, &form);
+      EXPECT_EQ(activations, opening);
+      EXPECT_FALSE(returned);
+      form.Close();
+    });
+    form.ShowModal();
+    returned = true;
+    EXPECT_TRUE(modal.Ran());
+    EXPECT_FALSE(form.isVisible());
+  }
+  EXPECT_EQ(activations, 2);
+}
+
+TEST(Forms, AFailedActivationShowsTheErrorAndLeavesTheWindowOpen) {
+  ScriptedMessages messages;
+  Form form;
+  form.SetOnActivate([] { throw std::runtime_error("Cannot open file /tmp/Help.txt"); });
+  DuringNextModal modal([&](QWidget&) {
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Cannot open file /tmp/Help.txt.");
+    form.Close();
+  });
+  form.ShowModal();
+  EXPECT_TRUE(modal.Ran());
+}
+
+TEST(Forms, AnActivationHandlerMayCloseTheWindowAtOnce) {
+  Form form;
+  form.SetOnActivate([&] { form.Close(); });
+  form.ShowModal();
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Forms, NeitherEscapeNorEnterClosesOrClicks) {
+  Form form;
+  toolkit::EditBox edit(&form, 8, 8, 100);
+  toolkit::Button button(&form, 8, 40, 75, "&Load");
+  int clicks = 0;
+  button.SetOnClick([&] { ++clicks; });
+  ShowActive(form);
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Return);
+  QTest::keyClick(&edit, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(clicks, 0);
+  button.setFocus();
+  QTest::keyClick(&button, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+}
+
+// The tool tip the user sees when resting the mouse on the control, or nothing. The event goes up
+// to the parents while none of them shows a tip.
+QString ShownHint(QWidget& control) {
+  const QPoint middle = control.rect().center();
+  QHelpEvent event(QEvent::ToolTip, middle, control.mapToGlobal(middle));
+  QApplication::sendEvent(&control, &event);
+  return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(Forms, TheHintSwitchDecidesForAllButTheAlwaysShownHints) {
+  Form form;
+  toolkit::EditBox edit(&form, 8, 8, 100);
+  toolkit::Label label(&form, 8, 40, "by Drensil ");
+  toolkit::Button button(&form, 120, 8, 41, "&Load");
+  toolkit::Panel panel(&form, 8, 80, 185, 57);
+  toolkit::CheckBox check(&panel, 8, 8, 97, "Identified");
+  form.SetHint(&edit, "Name of identified item");
+  form.SetHint(&label, "A remark");
+  form.SetHint(&button, "Loads HIF or ITM file [alt+L]", true);
+  form.SetHint(&panel, "Type of item");
+  form.SetHint(&check, "Identified", true);
+  form.show();
+
+  struct Expected {
+    QString edit, label, button, check, panel;
+  };
+  const Expected on{"Name of identified item", "A remark", "Loads HIF or ITM file [alt+L]", "Identified",
+                    "Type of item"};
+  const Expected off{"", "", "Loads HIF or ITM file [alt+L]", "Identified", ""};
+  for (const bool show : {false, true, false}) {
+    form.SetShowHints(show);
+    EXPECT_EQ(form.ShowHints(), show);
+    const Expected& expected = show ? on : off;
+    EXPECT_EQ(ShownHint(edit), expected.edit);
+    EXPECT_EQ(ShownHint(label), expected.label);
+    EXPECT_EQ(ShownHint(button), expected.button);
+    EXPECT_EQ(ShownHint(check), expected.check);
+    EXPECT_EQ(ShownHint(panel), expected.panel);
+  }
+  form.SetHint(&edit, "Price of identified item");
+  EXPECT_EQ(ShownHint(edit), "");
+  form.SetShowHints(true);
+  EXPECT_EQ(ShownHint(edit), "Price of identified item");
+}
+
+}  // namespace

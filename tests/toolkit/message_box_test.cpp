@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/scripted_messages.h"
+#include "toolkit/application.h"
+#include "toolkit/buttons.h"
+#include "toolkit/form.h"
+#include "toolkit/handler.h"
+
+namespace {
+
+using toolkit::Message;
+using toolkit::MessageKind;
+
+class MessageBoxes : public testing::Test {
+ protected:
+  MessageBoxes() { toolkit::SetApplicationTitle("Kelvorn v1.5"); }
+  ScriptedMessages messages;
+};
+
+TEST(ErrorBoxText, GetsAFullStopWhenTheLastByteComesAfterOne) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Cannot open file Data.txt", "Cannot open file Data.txt."},
+      {"Cannot open file ", "Cannot open file "},  // a blank comes before "."
+      {"List index out of bounds (20)", "List index out of bounds (20)"},
+      {"Disk full.", "Disk full."},
+      {"Not ITM or HIF file !", "Not ITM or HIF file !"},
+      {"a-", "a-"},
+      {"dir/", "dir/."},
+      {"caf\xE9", "caf\xE9."},  // bytes above 127 count as unsigned
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(toolkit::ErrorBoxText(text), shown) << text;
+}
+
+TEST_F(MessageBoxes, CarryTheApplicationTitleAndTheirKind) {
+  toolkit::ShowMessage("Not ITM or HIF file !");
+  toolkit::ShowError("File not found");
+  EXPECT_EQ(messages.Shown(), (std::vector<Message>{{MessageKind::Plain, "Kelvorn v1.5", "Not ITM or HIF file !"},
+                                                    {MessageKind::Error, "Kelvorn v1.5", "File not found."}}));
+}
+
+TEST_F(MessageBoxes, TheGuardShowsWhatAHandlerThrows) {
+  toolkit::RunGuarded([] { throw std::runtime_error("Cannot open file Data.txt"); });
+  toolkit::RunGuarded([] { throw 42; });
+  toolkit::RunGuarded([] {});
+  toolkit::RunGuarded(nullptr);
+  EXPECT_EQ(messages.Shown(),
+            (std::vector<Message>{{MessageKind::Error, "Kelvorn v1.5", "Cannot open file Data.txt."},
+                                  {MessageKind::Error, "Kelvorn v1.5", "Unexpected error."}}));
+}
+
+TEST_F(MessageBoxes, AThrowingClickHandlerShowsTheErrorBoxEachTime) {
+  toolkit::Form form;
+  toolkit::Button button(&form, 8, 8, 75, "&Load");
+  int clicks = 0;
+  button.SetOnClick([&] {
+    ++clicks;
+    throw std::runtime_error("List index out of bounds (20)");
+  });
+  button.click();
+  button.click();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(messages.Shown(),
+            (std::vector<Message>(2, {MessageKind::Error, "Kelvorn v1.5", "List index out of bounds (20)"})));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace toolkit {
+namespace {
+
+std::string& Title() {
+  static std::string title;
+  return title;
+}
+
+QFont FontOf(const QStringList& families, int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void SetApplicationTitle(const std::string& title) { Title() = title; }
+
+std::string ApplicationTitle() { return Title(); }
+
+QFont UiFont(int pixelSize, bool bold) {
+  return FontOf({"MS Sans Serif", "Liberation Sans Narrow", "Liberation Sans"}, pixelSize, bold);
+}
+
+QFont ArialFont(int pixelSize, bool bold) {
+  return FontOf({"Arial", "Liberation Sans"}, pixelSize, bold);
+}
+
+void InstallUiFont(QApplication& application) { application.setFont(UiFont(11)); }
+
+}  // namespace toolkit

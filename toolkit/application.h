@@ -1,0 +1,25 @@
+#pragma once
+// Program-wide settings of the window layer: the application title and the fonts.
+
+#include <QFont>
+#include <string>
+
+class QApplication;
+
+namespace toolkit {
+
+// Message boxes carry the application title as their title. Bytes in Western1252.
+void SetApplicationTitle(const std::string& title);
+std::string ApplicationTitle();
+
+// "MS Sans Serif" at the given pixel size where it exists; elsewhere a narrow sans of the same pixel
+// size, because the layout gives captions no more room than that font needs.
+QFont UiFont(int pixelSize, bool bold = false);
+
+// "Arial", or its metric twin where it is missing.
+QFont ArialFont(int pixelSize, bool bold = false);
+
+// Makes UiFont(11) the font of every window and control.
+void InstallUiFont(QApplication& application);
+
+}  // namespace toolkit

@@ -1,0 +1,71 @@
+#include "toolkit/buttons.h"
+
+#include <QKeyEvent>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+
+#include "toolkit/code_page.h"
+
+namespace toolkit {
+
+Button::Button(QWidget* parent, int left, int top, int width, const std::string& caption, int height)
+    : QPushButton(parent) {
+  // Enter belongs to the focused button alone (see Form), so no button may look like the default.
+  setAutoDefault(false);
+  setGeometry(left, top, width, height);
+  SetCaption(caption);
+  connect(this, &QPushButton::clicked, this, [this] { RunGuarded(onClick_); });
+}
+
+void Button::SetCaption(const std::string& caption) { setText(ToDisplay(caption, CodePage::Western1252)); }
+
+bool Button::event(QEvent* event) {
+  // Qt clicks for an accelerator only after showing the button pressed for a moment; the handler is
+  // meant to run at once, as for a mouse click.
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    click();
+    return true;
+  }
+  return QPushButton::event(event);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier) {
+    click();
+  } else {
+    QPushButton::keyPressEvent(event);
+  }
+}
+
+RadioButton::RadioButton(QWidget* parent, int left, int top, int width, const std::string& caption, int height)
+    : QRadioButton(QString(ToDisplay(caption, CodePage::Western1252)), parent) {
+  setGeometry(left, top, width, height);
+  connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) RunGuarded(onClick_);
+  });
+}
+
+void RadioButton::SetChecked(bool checked) {
+  if (checked == isChecked()) return;
+  if (checked) {
+    // The handler runs here rather than from the signal, so that an exception reaches the caller.
+    {
+      const QSignalBlocker quiet(this);
+      setChecked(true);
+    }
+    if (onClick_) onClick_();
+  } else {
+    // Qt refuses to clear the selected button of a group while the group is exclusive.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+  }
+}
+
+CheckBox::CheckBox(QWidget* parent, int left, int top, int width, const std::string& caption, int height)
+    : QCheckBox(QString(ToDisplay(caption, CodePage::Western1252)), parent) {
+  setGeometry(left, top, width, height);
+}
+
+}  // namespace toolkit

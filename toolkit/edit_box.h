@@ -1,0 +1,31 @@
+#pragma once
+// A one-line edit box. Its text is bytes in its code page (Western1252 unless set).
+
+#include <QLineEdit>
+#include <string>
+
+#include "toolkit/code_page.h"
+
+namespace toolkit {
+
+class EditBox : public QLineEdit {
+ public:
+  EditBox(QWidget* parent, int left, int top, int width, int height = 21);
+
+  // Shows the text from its start, also when it is longer than the maximum length.
+  void SetText(const std::string& text);
+  std::string Text() const;
+
+  // Limits what the user can type; 0 means no limit.
+  void SetMaxLength(int maxLength);
+  // Letters become upper case as they are entered.
+  void SetUpperCase(bool upperCase);
+  void SetCodePage(CodePage codePage);
+
+ private:
+  class InputRules;
+
+  InputRules* rules_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,99 @@
+#include "toolkit/form.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "toolkit/code_page.h"
+
+namespace toolkit {
+namespace {
+
+// The frame a desktop usually draws around a window: borders and title bar.
+constexpr QSize UsualFrame(8, 27);
+
+}  // namespace
+
+Form::Form() { SetTitleBar(TitleBar::NoButtons); }
+
+void Form::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  setWindowTitle(QFile::decodeName(QByteArray(caption.data(), static_cast<qsizetype>(caption.size()))));
+}
+
+void Form::SetOuterSize(int width, int height) {
+  SetClientSize(width - UsualFrame.width(), height - UsualFrame.height());
+}
+
+void Form::SetClientSize(int width, int height) {
+  if (border_ == Border::Fixed) {
+    setFixedSize(width, height);
+  } else {
+    resize(width, height);
+  }
+}
+
+void Form::CenterOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  const QSize outer = size() + UsualFrame;
+  move(available.x() + (available.width() - outer.width()) / 2,
+       available.y() + (available.height() - outer.height()) / 2);
+}
+
+void Form::SetTitleBar(TitleBar titleBar) {
+  if (titleBar == TitleBar::MainWindowButtons) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  } else {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+}
+
+void Form::SetBorder(Border border) {
+  border_ = border;
+  if (border == Border::Fixed) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void Form::ShowModal() {
+  // The window is made modal and shown before the handler runs, so that the handler sees it open and
+  // may close it again; exec() then only waits.
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  RunGuarded(onActivate_);
+  if (isVisible()) exec();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  // Skips QDialog's keys: Escape would close the window, and Enter would click a button the user
+  // never chose. A window closes only through its own buttons or its title bar.
+  QWidget::keyPressEvent(event);
+}
+
+void Form::SetShowHints(bool show) {
+  showHints_ = show;
+  for (const Hint& hint : hints_) ApplyHint(hint);
+}
+
+void Form::SetHint(QWidget* control, const std::string& text, bool always) {
+  const Hint hint{control, ToDisplay(text, CodePage::Western1252), always};
+  const auto known = std::find_if(hints_.begin(), hints_.end(),
+                                  [control](const Hint& other) { return other.control == control; });
+  if (known == hints_.end()) {
+    hints_.push_back(hint);
+  } else {
+    *known = hint;
+  }
+  ApplyHint(hint);
+}
+
+void Form::ApplyHint(const Hint& hint) const {
+  if (hint.control) hint.control->setToolTip(hint.always || showHints_ ? hint.text : QString());
+}
+
+}  // namespace toolkit

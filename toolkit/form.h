@@ -1,0 +1,67 @@
+#pragma once
+// The base of every window: caption, size and place, title bar, modal showing with an activation
+// handler, and the window's hints.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "toolkit/handler.h"
+
+namespace toolkit {
+
+class Form : public QDialog {
+ public:
+  enum class TitleBar {
+    MainWindowButtons,  // system menu, minimize and close; no maximize
+    NoButtons,          // a title bar without any buttons
+  };
+  enum class Border { Sizeable, Fixed };
+
+  // Starts with NoButtons and a sizeable border.
+  Form();
+
+  // Bytes in the file-name encoding, since captions name the file being edited.
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+
+  // For a window given by its outer size: the client area is that size less the usual frame.
+  void SetOuterSize(int width, int height);
+  void SetClientSize(int width, int height);
+  // Places the window, usual frame included, in the middle of its screen.
+  void CenterOnScreen();
+
+  void SetTitleBar(TitleBar titleBar);
+  void SetBorder(Border border);
+
+  // Shows the window, runs the activation handler, and returns once the window is closed.
+  void ShowModal();
+  void SetOnActivate(Handler handler) { onActivate_ = std::move(handler); }
+  void Close() { close(); }
+
+  // Hints are tool tips. The window's switch decides for every control but those marked always.
+  void SetShowHints(bool show);
+  bool ShowHints() const { return showHints_; }
+  void SetHint(QWidget* control, const std::string& text, bool always = false);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct Hint {
+    QPointer<QWidget> control;
+    QString text;
+    bool always;
+  };
+  void ApplyHint(const Hint& hint) const;
+
+  std::string caption_;
+  Border border_ = Border::Sizeable;
+  Handler onActivate_;
+  bool showHints_ = true;
+  std::vector<Hint> hints_;
+};
+
+}  // namespace toolkit

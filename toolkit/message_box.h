@@ -1,0 +1,41 @@
+#pragma once
+// The two message boxes of the program. They are shown through a replaceable driver, so that a test
+// can read what would have been shown instead of answering a real box.
+
+#include <string>
+
+namespace toolkit {
+
+enum class MessageKind {
+  Plain,  // no icon
+  Error,  // error icon
+};
+
+// What one box shows; both texts are bytes in Western1252. Every box has one OK button.
+struct Message {
+  MessageKind kind;
+  std::string title;
+  std::string text;
+};
+
+class MessageDriver {
+ public:
+  virtual ~MessageDriver() = default;
+  // Returns when the user has closed the box.
+  virtual void Show(const Message& message) = 0;
+};
+
+// nullptr puts back the real boxes. Returns the driver that was in place (nullptr for the real one).
+MessageDriver* SetMessageDriver(MessageDriver* driver);
+
+// Titled with the application title, no icon.
+void ShowMessage(const std::string& text);
+
+// Titled with the application title, error icon; the text is ErrorBoxText(text).
+void ShowError(const std::string& text);
+
+// The text gets a final "." when its last byte comes after "." in byte order; an empty text stays
+// empty.
+std::string ErrorBoxText(const std::string& text);
+
+}  // namespace toolkit

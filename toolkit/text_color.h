@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace toolkit {
+
+// The colour a label, radio button or check box draws its text in.
+void SetTextColor(QWidget& control, const QColor& color);
+
+}  // namespace toolkit
