@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../support/shaped_catalogue.h"
 #include "catalogue_lists.h"
-#include "encodings.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A catalogue of the expected shape: entry lines "XX - <list> n" where the fixed blocks lie, and
-// marker blocks of the given sizes.
-Lines ShapedCatalogue(int magicStuff, int powers, int types, int uniques) {
-  Lines lines(333, "-- free");
-  const std::pair<int, int> blocks[] = {{2, 8}, {10, 15}, {17, 22}, {24, 32}, {34, 42}, {44, 51}, {53, 279}, {280, 332}};
-  for (const auto& [first, last] : blocks) {
-    for (int line = first; line <= last; ++line) {
-      lines[line] = HexCodeText((line - first) % 256) + " - line " + std::to_string(line);
-    }
-  }
-  lines.push_back("-- notes after the fixed part");
-  const std::pair<char, int> markerBlocks[] = {{'%', magicStuff}, {'#', powers}, {'$', types}, {'*', uniques}};
-  for (const auto& [marker, size] : markerBlocks) {
-    lines.push_back(std::string(1, marker) + " block");
-    for (int i = 0; i < size; ++i) lines.push_back(HexCodeText(i) + " - " + marker + std::to_string(i));
-  }
-  lines.push_back("& end");
-  lines.push_back("-- free after the end");
-  return lines;
-}
 
 std::string ErrorOf(const std::function<void()>& action) {
   try {

@@ -1,0 +1,115 @@
+// Loading an item and saving it unchanged gives back its very bytes, for random items that keep to
+// what the main window can show and store again: names of at most 63 characters with zero bytes
+// after them, codes 0..255, a quality 0..2, flags 0 or 1, no unique number unless the item is unique,
+// mana and life in whole units of 64 within range, a spell level 0..255, anything in the raw fields.
+// Run with KELVORN_SEED=<n> to repeat the seed that a failure names.
+
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "window_fixture.h"
+
+#include "encodings.h"
+
+namespace {
+
+constexpr int itemsPerFormat = 150;
+
+std::uint32_t SeedOfThisRun() {
+  if (const char* given = std::getenv("KELVORN_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  return std::random_device()();
+}
+
+class RandomItems {
+ public:
+  explicit RandomItems(std::uint32_t seed) : random_(seed) {}
+
+  ItemRecord Next(ItemFormat format) {
+    ItemRecord bytes;
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(Between(0, 255));
+    RecordView record(bytes, format);
+    for (const RecordField& field : RecordFields()) {
+      // The lowest word shows as a decimal text that no number text may hold.
+      if (field.size == 4 && Form1->EditBoxOf(field.id) && record.Word(field.id) == lowestWord) {
+        record.SetWord(field.id, 0);
+      }
+    }
+    record.SetNameField(FieldId::Name, StoreName(Name()));
+    record.SetNameField(FieldId::IdentifiedName, StoreName(Name()));
+    const auto quality = static_cast<std::uint8_t>(Between(0, 2));
+    record.SetByte(FieldId::Quality, quality);
+    record.SetWord(FieldId::Identified, Between(0, 1));
+    record.SetWord(FieldId::UseAllowed, Between(0, 1));
+    for (const ListDefinition& list : CatalogueLists()) record.SetValue(list.field, Between(0, 255));
+    if (quality != static_cast<std::uint8_t>(ItemQuality::Unique)) record.SetWord(FieldId::UniqueNumber, 0);
+    record.SetWord(FieldId::TransferCode, Between(0, 255));
+    record.SetWord(FieldId::Mana, 64 * Between(-1024, 1023));
+    record.SetWord(FieldId::Life, 64 * Between(-1024, 1023));
+    record.SetWord(FieldId::SpellLevel, Between(0, 255));
+    return bytes;
+  }
+
+ private:
+  static constexpr std::int32_t lowestWord = std::numeric_limits<std::int32_t>::min();
+
+  std::int32_t Between(std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+  }
+  // Any bytes but zero, which ends a name.
+  std::string Name() {
+    std::string name(static_cast<std::size_t>(Between(0, NameSize - 1)), ' ');
+    for (char& c : name) c = static_cast<char>(Between(1, 255));
+    return name;
+  }
+
+  std::mt19937 random_;
+};
+
+// The fields whose bytes differ, each with both values, for the failure message.
+std::string Differences(const ItemRecord& loaded, const ItemRecord& saved, ItemFormat format) {
+  std::ostringstream out;
+  for (const RecordField& field : RecordFields()) {
+    const auto offset = OffsetOf(field.id, format);
+    if (!offset || std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
+      continue;
+    }
+    ItemRecord loadedCopy = loaded;
+    ItemRecord savedCopy = saved;
+    const RecordView before(loadedCopy, format);
+    const RecordView after(savedCopy, format);
+    out << "\n  " << field.name << ": ";
+    if (field.size == NameSize) {
+      out << '"' << ReadName(before.NameField(field.id)) << "\" became \"" << ReadName(after.NameField(field.id)) << '"';
+    } else {
+      out << before.Value(field.id) << " became " << after.Value(field.id);
+    }
+  }
+  return out.str();
+}
+
+class RoundTrip : public WindowTest {};
+
+TEST_F(RoundTrip, AnItemSavedUnchangedComesBackByteForByte) {
+  const std::uint32_t seed = SeedOfThisRun();
+  SCOPED_TRACE("KELVORN_SEED=" + std::to_string(seed));
+  RandomItems items(seed);
+  for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
+    const std::string extension = format == ItemFormat::Hif ? ".hif" : ".itm";
+    for (int item = 0; item < itemsPerFormat; ++item) {
+      const ItemRecord loaded = items.Next(format);
+      Load(folder.Write("loaded" + extension, {loaded.begin(), loaded.end()}));
+      const std::string saved = folder.File("saved" + extension);
+      Save(saved);
+      ASSERT_TRUE(messages.Shown().empty()) << "item " << item << ": " << MessageTexts().front();
+      const auto bytes = TempFolder::Read(saved);
+      ASSERT_EQ(bytes.size(), RecordSize);
+      ItemRecord written;
+      std::copy(bytes.begin(), bytes.end(), written.begin());
+      ASSERT_EQ(written, loaded) << "item " << item << extension << Differences(loaded, written, format);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Saving an item: what each control stores, the unchanged round trip, and the failure paths.
+
+#include <QTest>
+
+#include "window_fixture.h"
+
+#include "encodings.h"
+
+namespace {
+
+
+std::vector<int> WordBytes(const std::vector<std::uint8_t>& file, std::size_t offset) {
+  return {file[offset], file[offset + 1], file[offset + 2], file[offset + 3]};
+}
+
+// An item whose every shown value comes back unchanged, with arbitrary bytes in the raw fields.
+void FillRoundTrip(RecordView& record) {
+  int seed = 1;
+  for (const RecordField& field : RecordFields()) {
+    if (field.id != FieldId::Unknown0 && field.name.substr(0, 7) == "Unknown" && record.Has(field.id)) {
+      record.SetValue(field.id, seed++ * -977);
+    }
+  }
+  record.SetValue(FieldId::Unknown0, -1);
+  record.SetValue(record.Format() == ItemFormat::Hif ? FieldId::HifOnly396 : FieldId::ItmOnly28, 0x12345678);
+  record.SetNameField(FieldId::Name, StoreName("Short Sword"));
+  record.SetNameField(FieldId::IdentifiedName, StoreName(std::string(63, '\xE9')));
+  record.SetByte(FieldId::Quality, 2);
+  record.SetWord(FieldId::Identified, 1);
+  record.SetWord(FieldId::UseAllowed, 1);
+  record.SetValue(FieldId::StrRequired, 250);
+  record.SetValue(FieldId::Price, -123456);
+  record.SetValue(FieldId::TransferCode, 0x9C);
+  record.SetValue(FieldId::SpellLevel, 200);
+  record.SetWord(FieldId::Mana, -1024 * 64);
+  record.SetWord(FieldId::Life, 1023 * 64);
+  record.SetValue(FieldId::Graphic, 0xE2);
+  record.SetValue(FieldId::Spell, 0x33);
+  record.SetValue(FieldId::ItemType, 0x0F);
+  record.SetValue(FieldId::UniqueNumber, 0x6D);
+  record.SetValue(FieldId::Prefix, 0xFF);
+  record.SetValue(FieldId::MagicSpec1, 0x80);
+}
+
+class Saving : public WindowTest {};
+
+TEST_F(Saving, AnItemSavedUnchangedIsTheSameFileInBothFormats) {
+  for (const auto& [name, format] : {std::pair{"in.hif", ItemFormat::Hif}, std::pair{"in.itm", ItemFormat::Itm}}) {
+    const std::string original = WriteItem(name, format, FillRoundTrip);
+    Load(original);
+    const std::string copy = folder.File(std::string("copy-") + name);
+    Save(copy);
+    EXPECT_TRUE(messages.Shown().empty()) << MessageTexts().front();
+    EXPECT_EQ(TempFolder::Read(copy), TempFolder::Read(original)) << name;
+    EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + copy + " ]");
+  }
+}
+
+TEST_F(Saving, EditsLandInTheirBytes) {
+  Load(WriteItem("a.hif", ItemFormat::Hif));
+  Form1->Edit19->SetText("-5");
+  Form1->Edit20->SetText("7");
+  Form1->Edit2->SetText("300");
+  Form1->Edit29->SetText("-3");
+  Form1->Edit26->SetText("1F");
+  Form1->Edit24->SetText("Edited");
+  Form1->ComboBox10->SetText("");
+  Form1->ComboBox10->setFocus();
+  QTest::keyClicks(Form1->ComboBox10, "1f - x");
+  Form1->ComboBox3->SetText("");
+  Form1->RadioButton2->SetChecked(true);
+  Form1->CheckBox2->SetChecked(true);
+  const std::string path = folder.File("b.hif");
+  Save(path);
+
+  const auto file = TempFolder::Read(path);
+  ASSERT_EQ(file.size(), 400u);
+  EXPECT_EQ(WordBytes(file, 312), (std::vector<int>{0xC0, 0xFE, 0xFF, 0xFF}));  // Mana
+  EXPECT_EQ(WordBytes(file, 316), (std::vector<int>{0xC0, 0x01, 0x00, 0x00}));  // Life
+  EXPECT_EQ(file[380], 44);                                                     // StrRequired
+  EXPECT_EQ(file[332], 253);                                                    // SpellLevel
+  EXPECT_EQ(file[388], 0x1F);                                                   // TransferCode
+  EXPECT_EQ(file[247], 15);                                                     // AddDamageKind
+  EXPECT_EQ(WordBytes(file, 220), (std::vector<int>{0, 0, 0, 0}));              // Graphic, cleared
+  EXPECT_EQ(file[88], 1);                                                       // Quality
+  EXPECT_EQ(file[384], 1);                                                      // UseAllowed
+  EXPECT_EQ(std::string(file.begin() + 153, file.begin() + 160), std::string("Edited\0", 7));
+  // The window keeps what the user typed.
+  EXPECT_EQ(Form1->Edit2->Text(), "300");
+  EXPECT_EQ(Form1->ComboBox10->Text(), "1f - x");
+}
+
+TEST_F(Saving, AnInvalidNumberStopsTheSaveThere) {
+  const std::string loaded = WriteItem("a.itm", ItemFormat::Itm);
+  Load(loaded);
+  Form1->Edit2->SetText("77");
+  Form1->Edit9->SetText("12x");
+  Form1->Edit30->SetText("5");
+  Save(folder.File("b.itm"));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'12x' is not a valid integer value."});
+  EXPECT_FALSE(std::filesystem::exists(folder.File("b.itm")));
+  EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + loaded + " ]");
+  const RecordView record = RecordOf(ItemFormat::Itm);
+  EXPECT_EQ(record.Value(FieldId::StrRequired), 77);  // stored before the failing box
+  EXPECT_EQ(record.Value(FieldId::Price), 0);         // after it
+}
+
+TEST_F(Saving, RightAfterStartTheEmptyBoxesStopTheSave) {
+  Save(folder.File("new.itm"));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'' is not a valid integer value."});
+  EXPECT_EQ(folder.Names().size(), 2u);  // the catalogue and the help only
+}
+
+TEST_F(Saving, AfterANameThatIsNoItemNameNothingIsWrittenAndTheUserIsTold) {
+  Load(WriteItem("a.hif", ItemFormat::Hif));
+  Load(folder.WriteText("ITEM.TXT", "x"));
+  const ItemRecord before = HifRecord;
+  Form1->Edit2->SetText("9");
+  Save(folder.File("b.hif"));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Not ITM or HIF file !", "Not ITM or HIF file !"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("b.hif")));
+  EXPECT_EQ(HifRecord, before);
+  EXPECT_EQ(dialogs.Asked().back().fileName, folder.File("ITEM.TXT"));
+}
+
+TEST_F(Saving, AWriteErrorIsShownAndKeepsTheCaption) {
+  const std::string loaded = WriteItem("a.hif", ItemFormat::Hif);
+  Load(loaded);
+  Form1->Edit2->SetText("5");
+  Save(folder.File("gone/b.hif"));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid filename."});
+  EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + loaded + " ]");
+  EXPECT_EQ(RecordOf(ItemFormat::Hif).Value(FieldId::StrRequired), 5);
+}
+
+TEST_F(Saving, TheDialogProposesTheLoadedFileWithTheFilterOfItsFormat) {
+  dialogs.CancelNext();
+  Form1->BitBtn2->click();
+  EXPECT_EQ(dialogs.Asked().at(0).title, "Save HIF or ITM file");
+  EXPECT_EQ(dialogs.Asked().at(0).filter, "HellFire Item File (HIF)|*.hif|Diablo Item File (ITM)|*.itm");
+  EXPECT_EQ(dialogs.Asked().at(0).fileName, "");
+  EXPECT_EQ(dialogs.Asked().at(0).mode, toolkit::FileDialogMode::Save);
+
+  const std::string loaded = WriteItem("a.itm", ItemFormat::Itm);
+  Load(loaded);
+  dialogs.CancelNext();
+  Form1->BitBtn2->click();
+  EXPECT_EQ(dialogs.Asked().back().fileName, loaded);
+  EXPECT_EQ(dialogs.Asked().back().filter, "Diablo Item File (ITM)|*.itm");
+  EXPECT_EQ(folder.Names().size(), 3u);  // cancelling writes nothing
+}
+
+}  // namespace

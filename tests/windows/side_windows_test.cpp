@@ -1,0 +1,244 @@
+// The "Unknown values", conversion, Help and About windows, opened from the main window.
+
+#include "Convert.h"
+#include "Help.h"
+#include "Nepoznati.h"
+#include "About.h"
+#include "support/modal.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::int32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return static_cast<std::int32_t>(std::uint32_t{bytes[offset]} | std::uint32_t{bytes[offset + 1]} << 8 |
+                                   std::uint32_t{bytes[offset + 2]} << 16 | std::uint32_t{bytes[offset + 3]} << 24);
+}
+
+// An item file whose bytes are given by offset, so that the mapping under test is checked against
+// the layout rather than against the program's own tables.
+std::vector<std::uint8_t> ItemBytes(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
+  std::vector<std::uint8_t> item(RecordSize, 0);
+  for (const auto& [offset, value] : bytes) item[offset] = value;
+  return item;
+}
+
+class UnknownValues : public WindowTest {
+ protected:
+  // Opens the window, runs `use` on it, and checks that it ran.
+  void WithWindow(const std::function<void(TForm4&)>& use) {
+    DuringNextModal during([&](QWidget& window) { use(static_cast<TForm4&>(window)); });
+    Form1->Button6->click();
+    EXPECT_TRUE(during.Ran());
+  }
+  static std::vector<std::string> Texts(const TForm4& window) {
+    std::vector<std::string> texts;
+    for (const toolkit::EditBox* box : window.Edits) texts.push_back(box->Text());
+    return texts;
+  }
+};
+
+TEST_F(UnknownValues, ShowZerosRightAfterStart) {
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(Texts(window), std::vector<std::string>(30, "0"));
+    EXPECT_EQ(window.Caption(), "Unknown values  (Do not change if you don't know what value means)");
+    EXPECT_EQ(window.Edits[6]->geometry(), QRect(88, 32, 73, 21));
+    window.Button1->click();
+  });
+}
+
+TEST_F(UnknownValues, EachFormatShowsItsOwnFieldsInTheSlots) {
+  Load(folder.Write("a.hif", ItemBytes({{396, 0x78}, {397, 0x56}, {398, 0x34}, {399, 0x12}, {356, 9}, {249, 4}})));
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(window.Edits[23]->Text(), "305419896");  // slot 24: HIF 396..399
+    EXPECT_EQ(window.Edits[19]->Text(), "9");          // slot 20: HIF 356
+    EXPECT_EQ(window.Edits[24]->Text(), "4");          // slot 25: HIF 249
+    window.Button1->click();
+  });
+  Load(folder.Write("a.itm", ItemBytes({{28, 0xFF}, {29, 0xFF}, {30, 0xFF}, {31, 0xFF}, {253, 3}, {360, 5}})));
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(window.Edits[29]->Text(), "-1");  // slot 30: ITM 28..31
+    EXPECT_EQ(window.Edits[19]->Text(), "3");   // slot 20: ITM 253
+    EXPECT_EQ(window.Edits[25]->Text(), "5");   // slot 26: ITM 360
+    window.Button1->click();
+  });
+}
+
+TEST_F(UnknownValues, SaveAndExitStoresEverySlotAndTheNextOpeningShowsIt) {
+  Load(folder.Write("a.hif", ItemBytes({})));
+  WithWindow([](TForm4& window) {
+    window.Edits[18]->SetText("300");  // slot 19, a byte
+    window.Edits[0]->SetText("$FFFFFFFF");
+    window.Button2->click();
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_EQ(HifRecord[219], 44);
+  EXPECT_EQ(WordAt({HifRecord.begin(), HifRecord.end()}, 0), -1);
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(window.Edits[18]->Text(), "44");
+    window.Edits[18]->SetText("7");
+    window.Button1->click();  // exit stores nothing
+  });
+  EXPECT_EQ(HifRecord[219], 44);
+}
+
+TEST_F(UnknownValues, AnInvalidNumberStopsAtItsSlotAndTheWindowStaysOpen) {
+  Load(folder.Write("a.itm", ItemBytes({})));
+  WithWindow([this](TForm4& window) {
+    window.Edits[1]->SetText("12");
+    window.Edits[2]->SetText("x");
+    window.Edits[3]->SetText("14");
+    window.Button2->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'x' is not a valid integer value."});
+    window.Button1->click();
+  });
+  EXPECT_EQ(ItmRecord[4], 12);
+  EXPECT_EQ(ItmRecord[12], 0);
+}
+
+TEST_F(UnknownValues, WithNoItemFormatNothingIsShownOrStored) {
+  Load(folder.Write("a.hif", ItemBytes({{0, 5}})));
+  WithWindow([](TForm4& window) { window.Button1->click(); });
+  Load(folder.WriteText("notes.txt", "x"));
+  const ItemRecord hif = HifRecord;
+  const ItemRecord itm = ItmRecord;
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(window.Edits[0]->Text(), "5");  // what the last opening showed
+    window.Edits[0]->SetText("99");
+    window.Button2->click();
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_EQ(HifRecord, hif);
+  EXPECT_EQ(ItmRecord, itm);
+}
+
+class Conversion : public WindowTest {
+ protected:
+  void WithWindow(const std::function<void(TForm5&)>& use) {
+    DuringNextModal during([&](QWidget& window) { use(static_cast<TForm5&>(window)); });
+    Form1->Button5->click();
+    EXPECT_TRUE(during.Ran());
+  }
+};
+
+TEST_F(Conversion, TheButtonsOfferTheOtherFormat) {
+  const auto enabled = [this] {
+    std::pair<bool, bool> state;
+    WithWindow([&](TForm5& window) {
+      state = {window.Button1->isEnabled(), window.Button2->isEnabled()};
+      window.Button3->click();
+    });
+    return state;
+  };
+  EXPECT_EQ(enabled(), std::pair(true, false));  // ITM at start
+  Load(folder.Write("a.hif", ItemBytes({})));
+  EXPECT_EQ(enabled(), std::pair(false, true));
+  Load(folder.WriteText("a.txt", ""));
+  EXPECT_EQ(enabled(), std::pair(true, true));
+}
+
+TEST_F(Conversion, ItmToHifCopiesTheItemAndProposesAHifName) {
+  const std::string path = folder.Write("ring.itm", ItemBytes({{257, 7}, {28, 0x34}, {29, 0x12}, {93, 'R'}, {316, 0x40},
+                                                              {319, 0xFF}, {40, 3}}));
+  Load(path);
+  const ItemRecord itm = ItmRecord;
+  WithWindow([](TForm5& window) {
+    window.Button1->click();
+    EXPECT_FALSE(window.Button1->isEnabled());
+    EXPECT_TRUE(window.Button2->isEnabled());
+    window.Button3->click();
+  });
+  const std::string proposed = folder.File("ring.Hif");
+  EXPECT_EQ(CurrentFormat, ItemFormat::Hif);
+  EXPECT_EQ(Form1->SaveDialog1.FileName(), proposed);
+  EXPECT_EQ(Form1->SaveDialog1.Filter(), "HellFire Item File (HIF)|*.hif");
+  EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + proposed + " ]");
+  const std::vector<std::uint8_t> hif(HifRecord.begin(), HifRecord.end());
+  EXPECT_EQ(WordAt(hif, 392), 7);            // ITM Unknown253 -> HIF Unknown392 (slot 23)
+  EXPECT_EQ(hif[89], 'R');                   // the name, 4 bytes earlier
+  EXPECT_EQ(WordAt(hif, 312), static_cast<std::int32_t>(0xFF000040));  // Mana, its four bytes
+  EXPECT_EQ(WordAt(hif, 36), 3);             // ItemType
+  EXPECT_EQ(WordAt(hif, 396), 0);            // HifOnly396 <- ITM Unknown254 (slot 24)
+  EXPECT_EQ(hif[255], 0x34);                 // HIF Unknown255 <- ITM ItmOnly28, low 8 bits (slot 30)
+  EXPECT_EQ(ItmRecord, itm);                 // the source stays as it was
+}
+
+TEST_F(Conversion, HifToItmNarrowsWordsToTheirLow8Bits) {
+  Load(folder.Write("x.hif", ItemBytes({{356, 0x2C}, {357, 0x01}, {396, 0x99}})));
+  WithWindow([](TForm5& window) {
+    window.Button2->click();
+    window.Button3->click();
+  });
+  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(ItmRecord[253], 44);    // HIF Unknown356 = 300 -> ITM Unknown249 (slot 20)
+  EXPECT_EQ(ItmRecord[258], 0x99);  // HIF HifOnly396 -> ITM Unknown254 (slot 24)
+  EXPECT_EQ(Form1->SaveDialog1.FileName(), folder.File("x.Itm"));
+  EXPECT_EQ(Form1->SaveDialog1.Filter(), "Diablo Item File (ITM)|*.itm");
+}
+
+TEST_F(Conversion, SavingAfterwardsWritesTheNewFormatWithTheWindowsValues) {
+  Load(folder.Write("old.itm", ItemBytes({{93, 'O'}, {257, 7}, {384, 18}})));
+  Form1->Edit25->SetText("New name");
+  WithWindow([](TForm5& window) {
+    window.Button1->click();
+    window.Button3->click();
+  });
+  Save(Form1->SaveDialog1.FileName());
+  const auto file = TempFolder::Read(folder.File("old.Hif"));
+  ASSERT_EQ(file.size(), 400u);
+  EXPECT_EQ(std::string(file.begin() + 89, file.begin() + 98), std::string("New name\0", 9));
+  EXPECT_EQ(file[380], 18);         // Str required, shown and stored from the window
+  EXPECT_EQ(WordAt(file, 392), 7);  // the "Unknown values" field keeps the copied value
+}
+
+TEST(FileNamesForAnotherFormat, ReplaceTheLastThreeCharacters) {
+  const std::tuple<const char*, ItemFormat, const char*> cases[] = {
+      {"C:\\items\\ring.itm", ItemFormat::Hif, "C:\\items\\ring.Hif"},
+      {"/items/x.hif", ItemFormat::Itm, "/items/x.Itm"},
+      {"abc", ItemFormat::Hif, "Hif"},
+      {"ab", ItemFormat::Hif, "abHif"},
+      {"", ItemFormat::Itm, "Itm"},
+  };
+  for (const auto& [name, format, renamed] : cases) EXPECT_EQ(RenamedForFormat(name, format), renamed) << name;
+}
+
+class HelpWindow : public WindowTest {
+ protected:
+  std::string OpenAndRead() {
+    std::string shown;
+    DuringNextModal during([&](QWidget& window) {
+      auto& help = static_cast<TForm3&>(window);
+      shown = help.RichEdit1->toPlainText().toStdString();
+      help.Button1->click();
+      EXPECT_TRUE(help.RichEdit1->toPlainText().isEmpty());
+    });
+    Form1->Button3->click();
+    EXPECT_TRUE(during.Ran());
+    return shown;
+  }
+};
+
+TEST_F(HelpWindow, ReadsTheHelpFileAtEveryOpening) {
+  EXPECT_EQ(OpenAndRead(), "Kelvorn help\nSecond line\n");
+  folder.WriteText("Help.txt", "Changed\r\n");
+  EXPECT_EQ(OpenAndRead(), "Changed\n");
+}
+
+TEST_F(HelpWindow, AMissingHelpFileIsReportedWithItsPath) {
+  std::filesystem::remove(folder.File("Help.txt"));
+  EXPECT_EQ(OpenAndRead(), "");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open file " + folder.File("Help.txt") + "."});
+}
+
+TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
+  DuringNextModal during([](QWidget& window) {
+    auto& about = static_cast<TForm2&>(window);
+    EXPECT_EQ(about.Caption(), "About Kelvorn");
+    EXPECT_EQ(about.size(), QSize(441, 253));
+    about.Button1->click();
+  });
+  Form1->Button1->click();
+  EXPECT_TRUE(during.Ran());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// The program's windows as the program creates them, started in a folder of the test's own with a
+// catalogue and a help file, and with the dialogs and message boxes scripted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Glavni.h"
+#include "catalogue.h"
+#include "item_files.h"
+#include "program.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/scripted_messages.h"
+#include "support/shaped_catalogue.h"
+#include "support/temp_folder.h"
+
+// The catalogue the windows start with unless a test gives another.
+inline std::vector<std::string> StandardCatalogue() { return ShapedCatalogue(55, 89, 16, 110); }
+
+class WindowTest : public ::testing::Test {
+ protected:
+  ~WindowTest() override {
+    DestroyWindows();
+    ResetCore();
+  }
+
+  // Starts the program; a catalogue of nullptr means no "Data.txt" at all.
+  void Start(const std::vector<std::string>* catalogue) {
+    ResetCore();
+    if (catalogue) folder.WriteText("Data.txt", CatalogueText(*catalogue));
+    folder.WriteText("Help.txt", "Kelvorn help\r\nSecond line\r\n");
+    const InFolder inside(folder.Path());
+    CreateWindows();
+  }
+  void SetUp() override {
+    const auto catalogue = StandardCatalogue();
+    Start(&catalogue);
+  }
+
+  static void ResetCore() {
+    HifRecord = {};
+    ItmRecord = {};
+    CurrentFormat = ItemFormat::Itm;
+    Catalogue.clear();
+    SectionMarks = {};
+  }
+
+  // An item file of a format, made by setting fields by name on an empty record.
+  std::string WriteItem(const std::string& name, ItemFormat format,
+                        const std::function<void(RecordView&)>& fill = {}) {
+    ItemRecord bytes{};
+    RecordView record(bytes, format);
+    if (fill) fill(record);
+    return folder.Write(name, {bytes.begin(), bytes.end()});
+  }
+
+  void Load(const std::string& path) {
+    dialogs.PickNext(path);
+    Form1->BitBtn1->click();
+  }
+  void Save(const std::string& path) {
+    dialogs.PickNext(path);
+    Form1->BitBtn2->click();
+  }
+
+  // The texts of the message boxes shown so far.
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const toolkit::Message& message : messages.Shown()) texts.push_back(message.text);
+    return texts;
+  }
+
+  TempFolder folder;
+  ScriptedFileDialogs dialogs;
+  ScriptedMessages messages;
+};

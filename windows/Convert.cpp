@@ -1,0 +1,65 @@
+#include "Convert.h"
+
+#include <QColor>
+
+#include "Glavni.h"
+#include "item_files.h"
+#include "record_conversion.h"
+#include "toolkit/tab_order.h"
+#include "toolkit/text_color.h"
+#include "window_texts.h"
+
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5() {
+  SetCaption("Hif/Itm and Itm/Hif conversion");
+  SetOuterSize(290, 116);
+  CenterOnScreen();
+
+  Label1 = new toolkit::Label(this, 8, 8, 265, 39,
+                              "Warning ! ITM files can be converted to HIF normaly, but some items, attributes, "
+                              "spells, etc. from Hellfire do not exist in Diablo !");
+  toolkit::SetTextColor(*Label1, Qt::red);
+  Button1 = new toolkit::Button(this, 8, 56, 75, "ITM to &HIF");
+  Button3 = new toolkit::Button(this, 104, 56, 75, "E&xit");
+  Button2 = new toolkit::Button(this, 200, 56, 75, "HIF to &ITM");
+  Button1->setObjectName("Button1");
+  Button2->setObjectName("Button2");
+  Button3->setObjectName("Button3");
+  toolkit::SetTabOrder({{Button1, 0}, {Button2, 1}, {Button3, 2}});
+
+  SetOnActivate([this] { FormActivate(); });
+  Button1->SetOnClick([this] { Button1Click(); });
+  Button2->SetOnClick([this] { Button2Click(); });
+  Button3->SetOnClick([this] { Button3Click(); });
+}
+
+void TForm5::FormActivate() {
+  Button1->setEnabled(CurrentFormat != ItemFormat::Hif);
+  Button2->setEnabled(CurrentFormat != ItemFormat::Itm);
+}
+
+void TForm5::Button1Click() { ConvertTo(ItemFormat::Hif); }
+
+void TForm5::Button2Click() { ConvertTo(ItemFormat::Itm); }
+
+void TForm5::Button3Click() { Close(); }
+
+void TForm5::ConvertTo(ItemFormat target) {
+  const ItemFormat source = target == ItemFormat::Hif ? ItemFormat::Itm : ItemFormat::Hif;
+  Button1->setEnabled(target != ItemFormat::Hif);
+  Button2->setEnabled(target != ItemFormat::Itm);
+  CurrentFormat = target;
+  Form1->SaveDialog1.SetFilter(window_texts::SaveFilterFor(target));
+  Form1->SaveDialog1.SetFileName(RenamedForFormat(Form1->SaveDialog1.FileName(), target));
+  Form1->SetCaption(CaptionFor(Form1->SaveDialog1.FileName()));
+
+  RecordView to = RecordOf(target);
+  ConvertRecord(RecordOf(source), to);
+}
+
+std::string RenamedForFormat(const std::string& fileName, ItemFormat target) {
+  std::string renamed = fileName;
+  if (renamed.size() >= 3) renamed.erase(renamed.size() - 3);
+  return renamed + (target == ItemFormat::Hif ? "Hif" : "Itm");
+}

@@ -1,0 +1,172 @@
+#include "Glavni.h"
+
+#include <QColor>
+#include <filesystem>
+#include <vector>
+
+#include "About.h"
+#include "Convert.h"
+#include "Glavni_layout.h"
+#include "Help.h"
+#include "Nepoznati.h"
+#include "catalogue.h"
+#include "item_files.h"
+#include "toolkit/application.h"
+#include "toolkit/tab_order.h"
+#include "toolkit/text_color.h"
+#include "window_texts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr char creditHint[] = "Good hunting down there, and mind the Butcher!";
+
+}  // namespace
+
+TForm1::TForm1() {
+  SetCaption(std::string(ApplicationTitle));
+  SetTitleBar(TitleBar::MainWindowButtons);
+  SetOuterSize(695, 556);
+  BuildControls();
+  CenterOnScreen();
+
+  OpenDialog1.SetTitle("Open HIF or ITM file");
+  OpenDialog1.SetFilter(window_texts::openFilter);
+  SaveDialog1.SetTitle("Save HIF or ITM file");
+  SaveDialog1.SetFilter(window_texts::firstSaveFilter);
+
+  toolkit::RunGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::BuildControls() {
+  using namespace main_window;
+  std::vector<toolkit::TabPosition> tabs;
+
+  for (const Frame& frame : frames) new toolkit::Bevel(this, frame.left, frame.top, frame.width, frame.height);
+  Panel1 = new toolkit::Panel(this, 488, 344, 185, 81);
+  Panel2 = new toolkit::Panel(this, 488, 432, 185, 57);
+  SetHint(Panel1, "Type of item");
+  tabs.insert(tabs.end(), {{Panel1, 54}, {Panel2, 55}});
+
+  const auto addCaption = [this](const ControlCaption& caption, int controlTop) {
+    if (caption.text) new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
+  };
+  for (const EditPlacement& place : editPlacements) {
+    auto* edit = new toolkit::EditBox(this, place.left, place.top, place.width);
+    edit->setObjectName(place.name);
+    edit->SetMaxLength(place.maxLength);
+    edit->SetUpperCase(place.upperCase);
+    SetHint(edit, place.hint);
+    addCaption(place.caption, place.top);
+    tabs.emplace_back(edit, place.tab);
+    this->*place.control = edit;
+  }
+  for (const ComboPlacement& place : comboPlacements) {
+    QWidget* parent = place.panel ? static_cast<QWidget*>(this->*place.panel) : this;
+    auto* combo = new toolkit::ComboBox(parent, place.left, place.top, place.width);
+    combo->setObjectName(place.name);
+    combo->SetCodePage(place.codePage);
+    SetHint(combo, place.hint, place.alwaysHint);
+    addCaption(place.caption, place.top);
+    tabs.emplace_back(combo, place.tab);
+    this->*place.control = combo;
+  }
+  for (const ButtonPlacement& place : buttonPlacements) {
+    auto* button = new toolkit::Button(this, place.left, place.top, place.width, place.text);
+    button->setObjectName(place.name);
+    SetHint(button, place.hint, place.alwaysHint);
+    tabs.emplace_back(button, place.tab);
+    this->*place.control = button;
+  }
+  for (const FreeCaption& caption : freeCaptions) new toolkit::Label(this, caption.left, caption.top, caption.text);
+
+  RadioButton1 = new toolkit::RadioButton(Panel1, 8, 8, 57, "Normal");
+  RadioButton2 = new toolkit::RadioButton(Panel1, 8, 32, 57, "Magic");
+  RadioButton3 = new toolkit::RadioButton(Panel1, 8, 56, 57, "Unique");
+  const std::pair<toolkit::RadioButton*, QColor> qualityColors[] = {
+      {RadioButton1, Qt::white}, {RadioButton2, Qt::blue}, {RadioButton3, Qt::yellow}};
+  int radioTab = 0;
+  for (const auto& [radio, color] : qualityColors) {
+    toolkit::SetTextColor(*radio, color);
+    tabs.emplace_back(radio, radioTab++);
+  }
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton2->setObjectName("RadioButton2");
+  RadioButton3->setObjectName("RadioButton3");
+
+  CheckBox1 = new toolkit::CheckBox(Panel2, 8, 8, 97, "Identified");
+  CheckBox2 = new toolkit::CheckBox(Panel2, 8, 32, 97, "Use Allowed");
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox2->setObjectName("CheckBox2");
+  SetHint(CheckBox1, "Identified", true);
+  SetHint(CheckBox2, "Use allowed", true);
+  tabs.insert(tabs.end(), {{CheckBox1, 0}, {CheckBox2, 1}});
+
+  CreditLabel = new toolkit::Label(this, 560, 496, "by Drensil ");
+  CreditLabel->SetFont(toolkit::ArialFont(16, true));
+  toolkit::SetTextColor(*CreditLabel, Qt::blue);
+  SetHint(CreditLabel, creditHint);
+
+  toolkit::SetTabOrder(tabs);
+
+  for (const ListDefinition& definition : CatalogueLists()) {
+    listBoxes_[static_cast<std::size_t>(definition.list)] =
+        findChild<toolkit::ComboBox*>(QString::fromLatin1(definition.control.data(), int(definition.control.size())));
+  }
+
+  BitBtn1->SetOnClick([this] { BitBtn1Click(); });
+  BitBtn2->SetOnClick([this] { BitBtn2Click(); });
+  Button1->SetOnClick([this] { Button1Click(); });
+  Button2->SetOnClick([this] { Button2Click(); });
+  Button3->SetOnClick([this] { Button3Click(); });
+  Button4->SetOnClick([this] { Button4Click(); });
+  Button5->SetOnClick([this] { Button5Click(); });
+  Button6->SetOnClick([this] { Button6Click(); });
+  ComboBox13->SetOnChange([this] { ComboBox13Change(); });
+  RadioButton1->SetOnClick([this] { RadioButton1Click(); });
+  RadioButton2->SetOnClick([this] { RadioButton2Click(); });
+}
+
+void TForm1::FormCreate() {
+  // The help path does not depend on the catalogue, so Help works even without one.
+  HelpFilePath = std::filesystem::current_path().string() + "/Help.txt";
+  LoadCatalogue();
+}
+
+void TForm1::FormDestroy() { Catalogue.clear(); }
+
+void TForm1::Button1Click() { Form2->ShowModal(); }
+
+void TForm1::Button2Click() { Close(); }
+
+void TForm1::Button3Click() { Form3->ShowModal(); }
+
+void TForm1::Button4Click() {
+  const bool show = !ShowHints();
+  SetShowHints(show);
+  Button4->SetCaption(show ? "Hi&nts off" : "Hi&nts on");
+}
+
+void TForm1::Button5Click() { Form5->ShowModal(); }
+
+void TForm1::Button6Click() { Form4->ShowModal(); }
+
+void TForm1::ComboBox13Change() { RadioButton3->SetChecked(true); }
+
+void TForm1::RadioButton1Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+
+void TForm1::RadioButton2Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+
+toolkit::ComboBox* TForm1::ComboBoxOf(CatalogueList list) const {
+  return listBoxes_[static_cast<std::size_t>(list)];
+}
+
+toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
+  for (const main_window::EditPlacement& place : main_window::editPlacements) {
+    if (place.field == field) return this->*place.control;
+  }
+  return nullptr;
+}

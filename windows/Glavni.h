@@ -1,0 +1,67 @@
+#pragma once
+// The main window: every field of the item that has a meaning, and the eight commands.
+
+#include <array>
+#include <string>
+
+#include "catalogue_lists.h"
+#include "item_record.h"
+#include "toolkit/buttons.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/form.h"
+#include "toolkit/frames.h"
+#include "toolkit/label.h"
+
+class TForm1 : public toolkit::Form {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  toolkit::EditBox *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
+  toolkit::EditBox *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19;
+  toolkit::EditBox *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26, *Edit27, *Edit28;
+  toolkit::EditBox *Edit29, *Edit30, *Edit31, *Edit32, *Edit33, *Edit35, *Edit36, *Edit37, *Edit38;
+  toolkit::EditBox *Edit39, *Edit40, *Edit41, *Edit42, *Edit43;
+  toolkit::ComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox5, *ComboBox6, *ComboBox7;
+  toolkit::ComboBox *ComboBox8, *ComboBox9, *ComboBox10, *ComboBox11, *ComboBox12, *ComboBox13;
+  toolkit::Button *BitBtn1, *BitBtn2, *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
+  toolkit::RadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+  toolkit::CheckBox *CheckBox1, *CheckBox2;
+  toolkit::Panel *Panel1, *Panel2;
+  toolkit::Label* CreditLabel;
+  toolkit::OpenDialog OpenDialog1;
+  toolkit::SaveDialog SaveDialog1;
+
+  // Where the Help window finds its text; set when the catalogue could be read at start.
+  std::string HelpFilePath;
+
+  void FormCreate();
+  void FormDestroy();
+  void BitBtn1Click();  // load
+  void BitBtn2Click();  // save
+  void Button1Click();  // About
+  void Button2Click();  // exit
+  void Button3Click();  // Help
+  void Button4Click();  // hints off and on
+  void Button5Click();  // conversion
+  void Button6Click();  // "Unknown values"
+  void ComboBox13Change();
+  void RadioButton1Click();
+  void RadioButton2Click();
+
+  toolkit::ComboBox* ComboBoxOf(CatalogueList list) const;
+  toolkit::EditBox* EditBoxOf(FieldId field) const;
+
+ private:
+  void BuildControls();
+  void ShowRecord(const RecordView& record);
+  void FillLists(ItemFormat format);
+  void ShowListEntries(const RecordView& record);
+  void StoreControls(RecordView& record) const;
+
+  std::array<toolkit::ComboBox*, 13> listBoxes_{};
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,63 @@
+#pragma once
+// Where each control of the main window stands, what it says, and which field it edits.
+
+#include <optional>
+
+#include "Glavni.h"
+#include "toolkit/code_page.h"
+
+namespace main_window {
+
+// A caption at the left of its control, 8 pixels lower than the control's top.
+struct ControlCaption {
+  const char* text;
+  int left;
+};
+
+struct EditPlacement {
+  toolkit::EditBox* TForm1::*control;
+  const char* name;
+  int left, top, width, tab;
+  ControlCaption caption;
+  const char* hint;
+  FieldId field;
+  int maxLength;   // 0: no limit
+  bool upperCase;  // typed letters become upper case
+};
+
+struct ComboPlacement {
+  toolkit::ComboBox* TForm1::*control;
+  const char* name;
+  toolkit::Panel* TForm1::*panel;  // nullptr: on the window itself
+  int left, top, width, tab;
+  ControlCaption caption;
+  const char* hint;
+  bool alwaysHint;
+  toolkit::CodePage codePage;
+};
+
+struct ButtonPlacement {
+  toolkit::Button* TForm1::*control;
+  const char* name;
+  const char* text;
+  int left, top, width, tab;
+  const char* hint;
+  bool alwaysHint;
+};
+
+struct FreeCaption {
+  const char* text;
+  int left, top;
+};
+
+struct Frame {
+  int left, top, width, height;
+};
+
+extern const EditPlacement editPlacements[42];
+extern const ComboPlacement comboPlacements[13];
+extern const ButtonPlacement buttonPlacements[8];
+extern const FreeCaption freeCaptions[5];
+extern const Frame frames[5];
+
+}  // namespace main_window

@@ -1,0 +1,26 @@
+#include "Help.h"
+
+#include "Glavni.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3() {
+  SetCaption("Help");
+  SetOuterSize(544, 375);
+  CenterOnScreen();
+
+  RichEdit1 = new toolkit::TextViewer(this, 8, 8, 521, 305);
+  Button1 = new toolkit::Button(this, 8, 320, 521, "Yeah, of course ...");
+  RichEdit1->setObjectName("RichEdit1");
+  Button1->setObjectName("Button1");
+
+  SetOnActivate([this] { FormActivate(); });
+  Button1->SetOnClick([this] { Button1Click(); });
+}
+
+void TForm3::FormActivate() { RichEdit1->LoadFromFile(Form1->HelpFilePath); }
+
+void TForm3::Button1Click() {
+  RichEdit1->Clear();
+  Close();
+}

@@ -1,0 +1,33 @@
+#include "program.h"
+
+#include <string>
+
+#include "About.h"
+#include "Convert.h"
+#include "Glavni.h"
+#include "Help.h"
+#include "Nepoznati.h"
+#include "item_files.h"
+#include "toolkit/application.h"
+
+void CreateWindows() {
+  toolkit::SetApplicationTitle(std::string(ApplicationTitle));
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  Form4 = new TForm4;
+  Form5 = new TForm5;
+}
+
+void DestroyWindows() {
+  delete Form5;
+  delete Form4;
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  Form5 = nullptr;
+  Form4 = nullptr;
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+}

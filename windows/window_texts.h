@@ -1,0 +1,21 @@
+#pragma once
+// Texts that more than one window uses.
+
+#include "item_record.h"
+
+namespace window_texts {
+
+constexpr char notAnItemFile[] = "Not ITM or HIF file !";
+// What ComboBox13 shows for an item that is not unique.
+constexpr char noUniqueItem[] = "00 - None";
+
+constexpr char openFilter[] =
+    "HellFire/Diablo Item Files (HIF/ITM)|*.hif;*.itm|Diablo Item Files (ITM)|*.itm|HellFire Item Files (HIF)|*.hif";
+constexpr char firstSaveFilter[] = "HellFire Item File (HIF)|*.hif|Diablo Item File (ITM)|*.itm";
+
+// The save dialog's filter for an item of one format.
+inline const char* SaveFilterFor(ItemFormat format) {
+  return format == ItemFormat::Hif ? "HellFire Item File (HIF)|*.hif" : "Diablo Item File (ITM)|*.itm";
+}
+
+}  // namespace window_texts
