@@ -31,7 +31,7 @@ bool Button::event(QEvent* event) {
 
 void Button::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier) {
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     click();
   } else {
     QPushButton::keyPressEvent(event);

@@ -1,7 +1,11 @@
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "support/modal.h"
+#include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "toolkit/application.h"
 #include "toolkit/buttons.h"
@@ -64,6 +68,32 @@ TEST_F(MessageBoxes, AThrowingClickHandlerShowsTheErrorBoxEachTime) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(messages.Shown(),
             (std::vector<Message>(2, {MessageKind::Error, "Kelvorn v1.5", "List index out of bounds (20)"})));
+}
+
+TEST(QtMessageBoxes, ShowTheTitleTheIconAndOneOkButton) {
+  toolkit::SetApplicationTitle("Kelvorn v1.5");
+  toolkit::MessageDriver* const previous = toolkit::SetMessageDriver(nullptr);
+  struct Case {
+    void (*show)(const std::string&);
+    QMessageBox::Icon icon;
+    QString text;
+  };
+  for (const Case& c : {Case{toolkit::ShowMessage, QMessageBox::NoIcon, "File not found"},
+                        Case{toolkit::ShowError, QMessageBox::Critical, "File not found."}}) {
+    DuringNextModal modal([&](QWidget& window) {
+      auto* box = qobject_cast<QMessageBox*>(&window);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Kelvorn v1.5");
+      EXPECT_EQ(box->icon(), c.icon);
+      EXPECT_EQ(box->text(), c.text);
+      ASSERT_EQ(box->buttons().size(), 1);
+      EXPECT_EQ(box->standardButton(box->buttons()[0]), QMessageBox::Ok);
+      box->buttons()[0]->click();
+    });
+    c.show("File not found");
+    EXPECT_TRUE(modal.Ran());
+  }
+  toolkit::SetMessageDriver(previous);
 }
 
 }  // namespace
