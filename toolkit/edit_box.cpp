@@ -1,21 +1,25 @@
 #include "toolkit/edit_box.h"
 
 #include <QValidator>
+#include <algorithm>
 
 namespace toolkit {
 
 // A validator, not QLineEdit's own maximum length, because that one also cuts text set by code.
-// Qt undoes a user edit that the validator calls invalid, and keeps text set by code as it is.
+// Qt undoes a user edit that the validator calls invalid, but only while the text before it was
+// valid: a longer text set by code must count as valid, or the user could lengthen it further.
 class EditBox::InputRules : public QValidator {
  public:
   explicit InputRules(QObject* parent) : QValidator(parent) {}
 
   State validate(QString& input, int&) const override {
     if (upperCase) input = UpperCaseIn(input, codePage);
-    return maxLength > 0 && input.size() > maxLength ? Invalid : Acceptable;
+    const qsizetype allowed = std::max<qsizetype>(maxLength, lengthSetByCode);
+    return maxLength > 0 && input.size() > allowed ? Invalid : Acceptable;
   }
 
   int maxLength = 0;
+  qsizetype lengthSetByCode = 0;
   bool upperCase = false;
   CodePage codePage = CodePage::Western1252;
 };
@@ -27,7 +31,9 @@ EditBox::EditBox(QWidget* parent, int left, int top, int width, int height)
 }
 
 void EditBox::SetText(const std::string& text) {
-  setText(ToDisplay(text, rules_->codePage));
+  const QString shown = ToDisplay(text, rules_->codePage);
+  rules_->lengthSetByCode = shown.size();
+  setText(shown);
   setCursorPosition(0);
 }
 

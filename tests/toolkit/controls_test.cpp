@@ -66,10 +66,14 @@ TEST_F(EditBoxes, TheMaximumLengthLimitsTypingButNotTextSetByCode) {
   edit.SetMaxLength(5);
   QTest::keyClicks(&edit, "abcdefg");
   EXPECT_EQ(edit.Text(), "abcde");
-  const std::string longer(70, 'x');
+  const std::string longer(7, 'x');
   edit.SetText(longer);
   EXPECT_EQ(edit.Text(), longer);
   EXPECT_EQ(edit.cursorPosition(), 0);  // shown from its start
+  QTest::keyClicks(&edit, "y");
+  EXPECT_EQ(edit.Text(), longer);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.Text(), "xxxxxx");
 }
 
 TEST_F(EditBoxes, UpperCaseTurnsTypedLettersIntoCapitals) {
