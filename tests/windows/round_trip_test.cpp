@@ -107,7 +107,7 @@ TEST_F(RoundTrip, AnItemSavedUnchangedComesBackByteForByte) {
       ASSERT_EQ(bytes.size(), RecordSize);
       ItemRecord written;
       std::copy(bytes.begin(), bytes.end(), written.begin());
-      ASSERT_EQ(written, loaded) << "item " << item << extension << Differences(loaded, written, format);
+      ASSERT_TRUE(written == loaded) << "item " << item << extension << Differences(loaded, written, format);
     }
   }
 }
