@@ -127,12 +127,6 @@ double Seconds(const Timings& timings, const std::string& name, int lines) {
   return found == timings.end() ? NAN : found->second;
 }
 
-std::string TimesText(double factor) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2fx", factor);
-  return text;
-}
-
 double CatalogueToPlainRead(const Timings& timings, int lines) {
   return Seconds(timings, "ReadCatalogue", lines) / Seconds(timings, "PlainReadOfTheFile", lines);
 }

@@ -52,3 +52,9 @@ std::string DurationText(double seconds) {
   }
   return text;
 }
+
+std::string TimesText(double factor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fx", factor);
+  return text;
+}

@@ -19,3 +19,5 @@ void PrintFigure(const std::string& figure, const std::string& measured);
 
 // "12.3 ms", "850 us": a time in the unit that suits it.
 std::string DurationText(double seconds);
+// "1.73x": a ratio of two figures.
+std::string TimesText(double factor);

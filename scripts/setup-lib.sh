@@ -4,9 +4,11 @@
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building the editor and its tests needs.
-build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev fonts-liberation)
+build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libx11-dev qt6-base-dev fonts-liberation)
 # What the fuzz targets need beyond that: clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
+# What timing the start-up needs beyond that: a virtual X display.
+startup_packages=(xvfb)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
