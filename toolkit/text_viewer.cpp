@@ -1,8 +1,5 @@
 #include "toolkit/text_viewer.h"
 
-#include <QFile>
-#include <stdexcept>
-
 #include "toolkit/application.h"
 #include "toolkit/code_page.h"
 
@@ -17,14 +14,9 @@ TextViewer::TextViewer(QWidget* parent, int left, int top, int width, int height
   setGeometry(left, top, width, height);
 }
 
-void TextViewer::LoadFromFile(const std::string& path) {
-  clear();
-  QFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot open file " + path);
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw std::runtime_error("Cannot open file " + path);
+void TextViewer::SetText(const std::string& bytes) {
   // Help files come from Windows: CR LF ends a line, and so does a lone CR.
-  QString text = ToDisplay(bytes.toStdString(), CodePage::EastEuropean1250);
+  QString text = ToDisplay(bytes, CodePage::EastEuropean1250);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   setPlainText(text);

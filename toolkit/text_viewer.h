@@ -1,6 +1,6 @@
 #pragma once
-// A read-only viewer of a plain text file, wrapped at its width, in the bold program font and the
-// East European code page.
+// A read-only viewer of plain text, wrapped at its width, in the bold program font and the East
+// European code page.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -11,9 +11,8 @@ class TextViewer : public QPlainTextEdit {
  public:
   TextViewer(QWidget* parent, int left, int top, int width, int height);
 
-  // Replaces the text with the file's. Throws std::runtime_error("Cannot open file " + path) when
-  // the file cannot be read, and then shows no text.
-  void LoadFromFile(const std::string& path);
+  // Replaces the text with the bytes of a text file, whose lines may end in CR LF, LF or CR.
+  void SetText(const std::string& bytes);
   void Clear() { clear(); }
 };
 

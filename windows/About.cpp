@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/label.h"
-#include "toolkit/text_color.h"
+#include "toolkit/colors.h"
 
 TForm2* Form2 = nullptr;
 
@@ -22,7 +22,10 @@ constexpr AboutText aboutTexts[] = {
     {"This is :", 8, 316, 45,
      "An editor for Hellfire (HIF) and Diablo (ITM) item files. Take an item out of the game and put it "
      "back with a separate trainer tool. ITM is not saved as HIF, nor HIF as ITM, but by the conversion."},
-    {"Made by:", 56, 341, 30, "Drensil, who wanted to know what every byte of an item means."},
+    {"Made by:", 56, 341, 72,
+     "Drensil, who wanted to know what every byte of an item means. For players and modders who want "
+     "their items exact: every field shown, every code named in Data.txt, and nothing lost on the way "
+     "back into the file."},
     {"Greetingz 2:", 136, 324, 36,
      "Every player of Diablo and Hellfire, and the friends who kept the fire burning in Tristram."},
 };

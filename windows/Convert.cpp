@@ -6,7 +6,7 @@
 #include "item_files.h"
 #include "record_conversion.h"
 #include "toolkit/tab_order.h"
-#include "toolkit/text_color.h"
+#include "toolkit/colors.h"
 #include "window_texts.h"
 
 TForm5* Form5 = nullptr;

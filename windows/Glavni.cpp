@@ -13,7 +13,7 @@
 #include "item_files.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
-#include "toolkit/text_color.h"
+#include "toolkit/colors.h"
 #include "window_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -86,8 +86,11 @@ void TForm1::BuildControls() {
   RadioButton1 = new toolkit::RadioButton(Panel1, 8, 8, 57, "Normal");
   RadioButton2 = new toolkit::RadioButton(Panel1, 8, 32, 57, "Magic");
   RadioButton3 = new toolkit::RadioButton(Panel1, 8, 56, 57, "Unique");
+  // The game's colours of normal, magic and unique items, on the dark ground they are drawn on
+  // there: white and yellow text cannot be read on the window's light grey.
+  toolkit::SetBackgroundColor(*Panel1, QColor(0x20, 0x20, 0x20));
   const std::pair<toolkit::RadioButton*, QColor> qualityColors[] = {
-      {RadioButton1, Qt::white}, {RadioButton2, Qt::blue}, {RadioButton3, Qt::yellow}};
+      {RadioButton1, Qt::white}, {RadioButton2, QColor(0x60, 0x80, 0xFF)}, {RadioButton3, Qt::yellow}};
   int radioTab = 0;
   for (const auto& [radio, color] : qualityColors) {
     toolkit::SetTextColor(*radio, color);

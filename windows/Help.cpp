@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "Glavni.h"
+#include "text_file.h"
 
 TForm3* Form3 = nullptr;
 
@@ -18,7 +19,11 @@ TForm3::TForm3() {
   Button1->SetOnClick([this] { Button1Click(); });
 }
 
-void TForm3::FormActivate() { RichEdit1->LoadFromFile(Form1->HelpFilePath); }
+void TForm3::FormActivate() {
+  // A help file that cannot be read leaves the viewer empty behind the error.
+  RichEdit1->Clear();
+  RichEdit1->SetText(ReadTextFile(Form1->HelpFilePath));
+}
 
 void TForm3::Button1Click() {
   RichEdit1->Clear();

@@ -1,4 +1,4 @@
-#include "toolkit/text_color.h"
+#include "toolkit/colors.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -9,6 +9,13 @@ void SetTextColor(QWidget& control, const QColor& color) {
   QPalette colored = control.palette();
   colored.setColor(control.foregroundRole(), color);
   control.setPalette(colored);
+}
+
+void SetBackgroundColor(QWidget& control, const QColor& color) {
+  QPalette colored = control.palette();
+  colored.setColor(control.backgroundRole(), color);
+  control.setPalette(colored);
+  control.setAutoFillBackground(true);
 }
 
 }  // namespace toolkit
