@@ -57,9 +57,11 @@ class TForm1 : public toolkit::Form {
  private:
   void BuildControls();
   void ShowRecord(const RecordView& record);
+  void ShowNumber(const RecordView& record, FieldId field);
   void FillLists(ItemFormat format);
   void ShowListEntries(const RecordView& record);
   void StoreControls(RecordView& record) const;
+  void StoreNumber(RecordView& record, FieldId field) const;
 
   std::array<toolkit::ComboBox*, 13> listBoxes_{};
 };

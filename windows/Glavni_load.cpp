@@ -1,6 +1,7 @@
 // The load command: pick an item file, read it into the record of its format, and show it.
 
 #include "Glavni.h"
+#include "Glavni_fields.h"
 #include "catalogue.h"
 #include "encodings.h"
 #include "item_files.h"
@@ -9,14 +10,8 @@
 
 namespace {
 
-// The plain numbers in the order they are shown, before and after the transfer code.
-constexpr FieldId numbersBeforeTransferCode[] = {
-    FieldId::StrRequired, FieldId::MagRequired, FieldId::DexRequired, FieldId::VitRequired,
-    FieldId::AddStr, FieldId::AddMag, FieldId::AddDex, FieldId::AddVit,
-    FieldId::MinDamage, FieldId::MaxDamage, FieldId::Durability, FieldId::MaxDurability,
-    FieldId::Charges, FieldId::MaxCharges, FieldId::Armor,
-    FieldId::ResFire, FieldId::ResLightning, FieldId::ResMagic,
-    FieldId::PctDamage, FieldId::PctToHit, FieldId::PctArmor, FieldId::LightRadius,
+// The plain numbers shown after the leading ones, before and after the transfer code.
+constexpr FieldId moreNumbersBeforeTransferCode[] = {
     FieldId::AddDamage2, FieldId::FireDamageMin, FieldId::FireDamageMax,
     FieldId::LightningDamageMin, FieldId::LightningDamageMax,
 };
@@ -75,9 +70,10 @@ void TForm1::ShowRecord(const RecordView& record) {
   if (const auto checked = FlagChecked(record.Word(FieldId::Identified))) CheckBox1->SetChecked(*checked);
   if (const auto checked = FlagChecked(record.Word(FieldId::UseAllowed))) CheckBox2->SetChecked(*checked);
 
-  for (const FieldId field : numbersBeforeTransferCode) EditBoxOf(field)->SetText(NumberText(record.Value(field)));
+  for (const FieldId field : main_window::leadingPlainNumbers) ShowNumber(record, field);
+  for (const FieldId field : moreNumbersBeforeTransferCode) ShowNumber(record, field);
   Edit26->SetText(HexCodeText(record.Word(FieldId::TransferCode)));
-  for (const FieldId field : numbersAfterTransferCode) EditBoxOf(field)->SetText(NumberText(record.Value(field)));
+  for (const FieldId field : numbersAfterTransferCode) ShowNumber(record, field);
   Edit29->SetText(SpellLevelText(record.Word(FieldId::SpellLevel)));
   Edit19->SetText(FixedText(record.Word(FieldId::Mana)));
   Edit20->SetText(FixedText(record.Word(FieldId::Life)));
@@ -85,6 +81,10 @@ void TForm1::ShowRecord(const RecordView& record) {
   FillLists(record.Format());
   ShowListEntries(record);
   if (!RadioButton3->Checked()) ComboBox13->SetText(window_texts::noUniqueItem);
+}
+
+void TForm1::ShowNumber(const RecordView& record, FieldId field) {
+  EditBoxOf(field)->SetText(NumberText(record.Value(field)));
 }
 
 void TForm1::FillLists(ItemFormat format) {

@@ -1,6 +1,7 @@
 // The save command: store every control into the current record and write it to the chosen file.
 
 #include "Glavni.h"
+#include "Glavni_fields.h"
 #include "encodings.h"
 #include "item_files.h"
 #include "toolkit/message_box.h"
@@ -8,15 +9,9 @@
 
 namespace {
 
-// The plain numbers in the order they are stored, before and after the transfer code. A text
+// The plain numbers stored after the leading ones, before and after the transfer code. A text
 // that is not a number stops the save there, with the fields before it already stored.
-constexpr FieldId numbersBeforeTransferCode[] = {
-    FieldId::StrRequired, FieldId::MagRequired, FieldId::DexRequired, FieldId::VitRequired,
-    FieldId::AddStr, FieldId::AddMag, FieldId::AddDex, FieldId::AddVit,
-    FieldId::MinDamage, FieldId::MaxDamage, FieldId::Durability, FieldId::MaxDurability,
-    FieldId::Charges, FieldId::MaxCharges, FieldId::Armor,
-    FieldId::ResFire, FieldId::ResLightning, FieldId::ResMagic,
-    FieldId::PctDamage, FieldId::PctToHit, FieldId::PctArmor, FieldId::LightRadius,
+constexpr FieldId moreNumbersBeforeTransferCode[] = {
     FieldId::DamageFromEnemies, FieldId::AddDamage2, FieldId::LightningDamageMin, FieldId::LightningDamageMax,
     FieldId::FireDamageMin, FieldId::FireDamageMax, FieldId::Price, FieldId::UnidPrice,
 };
@@ -39,6 +34,10 @@ void TForm1::BitBtn2Click() {
   SetCaption(CaptionFor(path));
 }
 
+void TForm1::StoreNumber(RecordView& record, FieldId field) const {
+  record.SetValue(field, ParseNumber(EditBoxOf(field)->Text()));
+}
+
 void TForm1::StoreControls(RecordView& record) const {
   record.SetNameField(FieldId::Name, StoreName(Edit25->Text()));
   record.SetNameField(FieldId::IdentifiedName, StoreName(Edit24->Text()));
@@ -51,9 +50,10 @@ void TForm1::StoreControls(RecordView& record) const {
   record.SetWord(FieldId::Identified, FlagWord(CheckBox1->Checked()));
   record.SetWord(FieldId::UseAllowed, FlagWord(CheckBox2->Checked()));
 
-  for (const FieldId field : numbersBeforeTransferCode) record.SetValue(field, ParseNumber(EditBoxOf(field)->Text()));
+  for (const FieldId field : main_window::leadingPlainNumbers) StoreNumber(record, field);
+  for (const FieldId field : moreNumbersBeforeTransferCode) StoreNumber(record, field);
   record.SetWord(FieldId::TransferCode, ParseHexCode(Edit26->Text()));
-  for (const FieldId field : numbersAfterTransferCode) record.SetValue(field, ParseNumber(EditBoxOf(field)->Text()));
+  for (const FieldId field : numbersAfterTransferCode) StoreNumber(record, field);
   record.SetWord(FieldId::SpellLevel, StoreSpellLevel(Edit29->Text()));
   record.SetWord(FieldId::Mana, StoreFixed(Edit19->Text()));
   record.SetWord(FieldId::Life, StoreFixed(Edit20->Text()));

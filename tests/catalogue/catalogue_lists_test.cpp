@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../support/error_text.h"
 #include "../support/shaped_catalogue.h"
 #include "catalogue_lists.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const UserError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 class CatalogueLists : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "../support/error_text.h"
 #include "../support/temp_folder.h"
 #include "../support/unprivileged.h"
 #include "item_files.h"
@@ -24,15 +25,6 @@ std::vector<std::uint8_t> BytesOf(const ItemRecord& record) { return {record.beg
 void Fill(ItemRecord& record, std::uint8_t seed) {
   const auto bytes = Pattern(RecordSize, seed);
   std::copy(bytes.begin(), bytes.end(), record.begin());
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const UserError& error) {
-    return error.what();
-  }
-  return "(no error)";
 }
 
 mode_t ModeOf(const std::string& path) {
