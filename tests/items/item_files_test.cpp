@@ -88,15 +88,13 @@ TEST_F(ItemFiles, AFailedReadChangesNothing) {
 
 TEST_F(ItemFiles, ReadingNeedsOnlyReadAccess) {
   std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
-  const std::string readOnly = folder.Write("cd.hif", Pattern(400, 2));
-  ::chmod(readOnly.c_str(), 0444);
-  const std::string unreadable = folder.Write("locked.hif", Pattern(400, 4));
-  ::chmod(unreadable.c_str(), 0200);
+  ::chmod(folder.Write("cd.hif", Pattern(400, 2)).c_str(), 0444);
+  ::chmod(folder.Write("locked.hif", Pattern(400, 4)).c_str(), 0200);
 
-  EXPECT_EQ(RunUnprivileged([&] {
-              ReadItemFile(readOnly, ItemFormat::Hif);
+  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
+              ReadItemFile("cd.hif", ItemFormat::Hif);
               return BytesOf(HifRecord) == Pattern(400, 2) &&
-                     ErrorOf([&] { ReadItemFile(unreadable, ItemFormat::Itm); }) == "File access denied" &&
+                     ErrorOf([&] { ReadItemFile("locked.hif", ItemFormat::Itm); }) == "File access denied" &&
                      ItmRecord == ItemRecord{};
             }),
             0);
@@ -148,11 +146,10 @@ TEST_F(ItemFiles, TargetsThatMayNotBeWrittenAreRefusedAndKept) {
   std::filesystem::create_directory(aFolder);
   Fill(HifRecord, 99);
 
-  EXPECT_EQ(RunUnprivileged([&] {
-              return ErrorOf([&] { WriteItemFile(readOnly, ItemFormat::Hif); }) == "File access denied" &&
-                     ErrorOf([&] { WriteItemFile(closedFolder + "/x.hif", ItemFormat::Hif); }) ==
-                         "File access denied" &&
-                     ErrorOf([&] { WriteItemFile(aFolder, ItemFormat::Hif); }) == "File access denied";
+  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
+              return ErrorOf([&] { WriteItemFile("cd.hif", ItemFormat::Hif); }) == "File access denied" &&
+                     ErrorOf([&] { WriteItemFile("closed/x.hif", ItemFormat::Hif); }) == "File access denied" &&
+                     ErrorOf([&] { WriteItemFile("folder.hif", ItemFormat::Hif); }) == "File access denied";
             }),
             0);
   EXPECT_EQ(TempFolder::Read(readOnly), Pattern(400, 2));
