@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace {
@@ -11,16 +12,25 @@ class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   explicit KeepingReporter(Timings& timings) : timings_(timings) {}
 
+  // With repetitions the median stands for the benchmark, whatever the single runs gave.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      timings_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      if (median || medians_.count(name) == 0) {
+        timings_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+      if (median) medians_.insert(name);
     }
   }
 
  private:
   Timings& timings_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <map>
 #include <string>
 
-// Real seconds per iteration, by benchmark name ("PlainRead/1000000").
+// Real seconds per iteration, by benchmark name ("PlainRead/1000000"); the median of the
+// repetitions when the benchmarks were repeated.
 using Timings = std::map<std::string, double>;
 
 // Runs what the command line selects; false when the command line was not understood.
