@@ -21,20 +21,15 @@ void CheckLines() {
   }
 }
 
+// Each marker's line is the last one that begins with its character, or 0 as before the scan.
 void CheckSectionMarks() {
   const char characters[] = {'%', '#', '$', '*', '&'};
   for (int marker = 0; marker < 5; ++marker) {
-    const int line = SectionMarks.LineOf(static_cast<SectionMarker>(marker));
-    bool carried = false;
-    for (std::size_t at = 0; at < Catalogue.size(); ++at) {
-      if (!Catalogue[at].empty() && Catalogue[at].front() == characters[marker]) carried = true;
+    int last = 0;
+    for (std::size_t line = 0; line < Catalogue.size(); ++line) {
+      if (!Catalogue[line].empty() && Catalogue[line].front() == characters[marker]) last = static_cast<int>(line);
     }
-    if (carried) {
-      Require(Catalogue[static_cast<std::size_t>(line)].front() == characters[marker],
-              "a marker's line begins with its character");
-    } else {
-      Require(line == 0, "a marker that no line carries keeps its line from before the scan");
-    }
+    Require(SectionMarks.LineOf(static_cast<SectionMarker>(marker)) == last, "a marker's line is the last to carry it");
   }
 }
 
