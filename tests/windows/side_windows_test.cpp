@@ -4,7 +4,6 @@
 #include "Help.h"
 #include "Nepoznati.h"
 #include "About.h"
-#include "support/modal.h"
 #include "window_fixture.h"
 
 namespace {
@@ -24,12 +23,7 @@ std::vector<std::uint8_t> ItemBytes(std::initializer_list<std::pair<std::size_t,
 
 class UnknownValues : public WindowTest {
  protected:
-  // Opens the window, runs `use` on it, and checks that it ran.
-  void WithWindow(const std::function<void(TForm4&)>& use) {
-    DuringNextModal during([&](QWidget& window) { use(static_cast<TForm4&>(window)); });
-    Form1->Button6->click();
-    EXPECT_TRUE(during.Ran());
-  }
+  static void WithWindow(const std::function<void(TForm4&)>& use) { WithModal(Form1->Button6, use); }
   static std::vector<std::string> Texts(const TForm4& window) {
     std::vector<std::string> texts;
     for (const toolkit::EditBox* box : window.Edits) texts.push_back(box->Text());
@@ -114,11 +108,7 @@ TEST_F(UnknownValues, WithNoItemFormatNothingIsShownOrStored) {
 
 class Conversion : public WindowTest {
  protected:
-  void WithWindow(const std::function<void(TForm5&)>& use) {
-    DuringNextModal during([&](QWidget& window) { use(static_cast<TForm5&>(window)); });
-    Form1->Button5->click();
-    EXPECT_TRUE(during.Ran());
-  }
+  static void WithWindow(const std::function<void(TForm5&)>& use) { WithModal(Form1->Button5, use); }
 };
 
 TEST_F(Conversion, TheButtonsOfferTheOtherFormat) {
@@ -206,14 +196,11 @@ class HelpWindow : public WindowTest {
  protected:
   std::string OpenAndRead() {
     std::string shown;
-    DuringNextModal during([&](QWidget& window) {
-      auto& help = static_cast<TForm3&>(window);
+    WithModal<TForm3>(Form1->Button3, [&](TForm3& help) {
       shown = help.RichEdit1->toPlainText().toStdString();
       help.Button1->click();
       EXPECT_TRUE(help.RichEdit1->toPlainText().isEmpty());
     });
-    Form1->Button3->click();
-    EXPECT_TRUE(during.Ran());
     return shown;
   }
 };
@@ -231,14 +218,11 @@ TEST_F(HelpWindow, AMissingHelpFileIsReportedWithItsPath) {
 }
 
 TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
-  DuringNextModal during([](QWidget& window) {
-    auto& about = static_cast<TForm2&>(window);
+  WithModal<TForm2>(Form1->Button1, [](TForm2& about) {
     EXPECT_EQ(about.Caption(), "About Kelvorn");
     EXPECT_EQ(about.size(), QSize(441, 253));
     about.Button1->click();
   });
-  Form1->Button1->click();
-  EXPECT_TRUE(during.Ran());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "catalogue.h"
 #include "item_files.h"
 #include "program.h"
+#include "support/modal.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/shaped_catalogue.h"
@@ -64,6 +65,15 @@ class WindowTest : public ::testing::Test {
   void Save(const std::string& path) {
     dialogs.PickNext(path);
     Form1->BitBtn2->click();
+  }
+
+  // Clicks the main window's button that opens a modal window, runs `use` on that window while it
+  // is open (`use` closes it), and checks that it ran.
+  template <typename Window>
+  static void WithModal(toolkit::Button* opener, const std::function<void(Window&)>& use) {
+    DuringNextModal during([&](QWidget& window) { use(static_cast<Window&>(window)); });
+    opener->click();
+    EXPECT_TRUE(during.Ran());
   }
 
   // The texts of the message boxes shown so far.
