@@ -14,24 +14,24 @@ constexpr auto dollar = SectionMarker::Dollar;
 constexpr auto star = SectionMarker::Star;
 constexpr auto ampersand = SectionMarker::Ampersand;
 
-constexpr std::array<ListDefinition, 13> listTable{{
-    {CatalogueList::EquipPlace, "ComboBox1", FieldId::EquipPlace, Lines(2, 8), Lines(2, 8), Lines(2, 8), false},
-    {CatalogueList::ItemClass, "ComboBox2", FieldId::ItemClass, Lines(10, 15), Lines(10, 15), Lines(10, 15), false},
-    {CatalogueList::MagicSpec1, "ComboBox8", FieldId::MagicSpec1, Lines(17, 22), Lines(17, 22), Lines(17, 22), true},
-    {CatalogueList::MagicSpec2, "ComboBox11", FieldId::MagicSpec2, Lines(24, 32), Lines(24, 32), Lines(24, 32), false},
-    {CatalogueList::CombatSpec, "ComboBox9", FieldId::CombatSpec, Lines(34, 42), Lines(34, 42), Lines(34, 42), false},
-    {CatalogueList::AddDamageKind, "ComboBox10", FieldId::AddDamageKind, Lines(44, 51), Lines(44, 51), Lines(44, 51), false},
-    {CatalogueList::Graphic, "ComboBox3", FieldId::Graphic, Lines(53, 279), Lines(53, 220), Lines(53, 278), false},
-    {CatalogueList::Spell, "ComboBox7", FieldId::Spell, Lines(280, 332), Lines(280, 317), Lines(280, 331), false},
-    {CatalogueList::MagicStuff, "ComboBox6", FieldId::MagicStuff,
+constexpr std::array<ListDefinition, ListCount> listTable{{
+    {CatalogueList::EquipPlace, FieldId::EquipPlace, Lines(2, 8), Lines(2, 8), Lines(2, 8), false},
+    {CatalogueList::ItemClass, FieldId::ItemClass, Lines(10, 15), Lines(10, 15), Lines(10, 15), false},
+    {CatalogueList::MagicSpec1, FieldId::MagicSpec1, Lines(17, 22), Lines(17, 22), Lines(17, 22), true},
+    {CatalogueList::MagicSpec2, FieldId::MagicSpec2, Lines(24, 32), Lines(24, 32), Lines(24, 32), false},
+    {CatalogueList::CombatSpec, FieldId::CombatSpec, Lines(34, 42), Lines(34, 42), Lines(34, 42), false},
+    {CatalogueList::AddDamageKind, FieldId::AddDamageKind, Lines(44, 51), Lines(44, 51), Lines(44, 51), false},
+    {CatalogueList::Graphic, FieldId::Graphic, Lines(53, 279), Lines(53, 220), Lines(53, 278), false},
+    {CatalogueList::Spell, FieldId::Spell, Lines(280, 332), Lines(280, 317), Lines(280, 331), false},
+    {CatalogueList::MagicStuff, FieldId::MagicStuff,
      {At(percent, 1), At(hash, -1)}, {At(percent, 1), At(hash, -20)}, {At(percent, 1), At(hash, 0)}, false},
-    {CatalogueList::Prefix, "ComboBox4", FieldId::Prefix,
+    {CatalogueList::Prefix, FieldId::Prefix,
      {At(hash, 1), At(dollar, -1)}, {At(hash, 1), At(dollar, -11)}, {At(hash, 1), At(dollar, 0)}, false},
-    {CatalogueList::Suffix, "ComboBox5", FieldId::Suffix,
+    {CatalogueList::Suffix, FieldId::Suffix,
      {At(hash, 1), At(dollar, -1)}, {At(hash, 1), At(dollar, -11)}, {At(hash, 1), At(dollar, 0)}, false},
-    {CatalogueList::ItemType, "ComboBox12", FieldId::ItemType,
+    {CatalogueList::ItemType, FieldId::ItemType,
      {At(dollar, 1), At(star, -1)}, {At(dollar, 1), At(star, -1)}, {At(dollar, 1), At(star, 0)}, false},
-    {CatalogueList::UniqueNumber, "ComboBox13", FieldId::UniqueNumber,
+    {CatalogueList::UniqueNumber, FieldId::UniqueNumber,
      {At(star, 1), At(ampersand, -1)}, {At(star, 1), At(ampersand, -24)}, {At(star, 1), At(ampersand, 0)}, false},
 }};
 
@@ -43,19 +43,24 @@ constexpr bool RowsFollowListOrder() {
 }
 static_assert(RowsFollowListOrder(), "list table rows must follow the order of CatalogueList");
 
-const std::string& CatalogueLine(int line) {
-  if (line < 0 || static_cast<std::size_t>(line) >= Catalogue.size()) throw ListIndexError(line);
-  return Catalogue[static_cast<std::size_t>(line)];
-}
-
 }  // namespace
 
-const std::array<ListDefinition, 13>& CatalogueLists() { return listTable; }
+const std::array<ListDefinition, ListCount>& CatalogueLists() { return listTable; }
 
 const ListDefinition& DefinitionOf(CatalogueList list) { return listTable[static_cast<std::size_t>(list)]; }
 
+std::optional<CatalogueList> ListOfField(FieldId field) {
+  for (const ListDefinition& definition : listTable) {
+    if (definition.field == field) return definition.list;
+  }
+  return std::nullopt;
+}
+
 IncompleteListError::IncompleteListError(int missingLine, std::vector<std::string> entriesBefore)
     : UserError(ListIndexError(missingLine)), entriesBefore_(std::move(entriesBefore)) {}
+
+IncompleteLookupError::IncompleteLookupError(int missingLine, std::optional<std::string> matchBefore)
+    : UserError(ListIndexError(missingLine)), matchBefore_(std::move(matchBefore)) {}
 
 std::vector<std::string> ListEntries(CatalogueList list, ItemFormat format) {
   const ListDefinition& definition = DefinitionOf(list);
@@ -82,12 +87,13 @@ std::string LookupEntry(CatalogueList list, std::int32_t code) {
   // A block between two markers is searched only when its end marker comes after its start.
   if (range.first.marker && last <= SectionMarks.LineOf(*range.first.marker)) return wanted;
 
-  std::string shown = wanted;
+  std::optional<std::string> match;
   for (int line = first; line <= last; ++line) {
-    const std::string& text = CatalogueLine(line);
-    if (text.compare(0, 2, wanted) == 0) shown = text;
+    if (line < 0 || static_cast<std::size_t>(line) >= Catalogue.size()) throw IncompleteLookupError(line, match);
+    const std::string& text = Catalogue[static_cast<std::size_t>(line)];
+    if (text.compare(0, 2, wanted) == 0) match = text;
   }
-  return shown;
+  return match.value_or(wanted);
 }
 
 std::int32_t CodeOfEntryText(std::string_view text) { return ParseHexCode(text); }

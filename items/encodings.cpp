@@ -1,12 +1,16 @@
 #include "encodings.h"
 
 #include <algorithm>
+#include <array>
 
+#include "ascii.h"
 #include "user_errors.h"
 
 namespace {
 
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
+// By quality byte.
+constexpr std::array<std::string_view, 3> qualityNames = {"Normal", "Magic", "Unique"};
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -37,7 +41,8 @@ std::optional<std::int32_t> NumberOf(std::string_view text) {
   const bool negative = text[at] == '-';
   if (text[at] == '-' || text[at] == '+') ++at;
   if (at == text.size()) return std::nullopt;
-  constexpr std::int64_t limit = 2147483647;
+  // Down to the lowest 32-bit value, so that every word the editor shows can be stored again.
+  const std::int64_t limit = negative ? 2147483648 : 2147483647;
   std::int64_t magnitude = 0;
   for (; at < text.size(); ++at) {
     if (text[at] < '0' || text[at] > '9') return std::nullopt;
@@ -145,4 +150,13 @@ std::optional<ItemQuality> QualityOfByte(std::uint8_t value) {
 
 std::uint8_t QualityByte(std::optional<ItemQuality> selected) {
   return selected ? static_cast<std::uint8_t>(*selected) : 0;
+}
+
+std::string_view QualityName(ItemQuality quality) { return qualityNames[static_cast<std::size_t>(quality)]; }
+
+std::optional<ItemQuality> QualityOfName(std::string_view name) {
+  for (std::size_t quality = 0; quality < qualityNames.size(); ++quality) {
+    if (EqualsIgnoringAsciiCase(name, qualityNames[quality])) return static_cast<ItemQuality>(quality);
+  }
+  return std::nullopt;
 }

@@ -12,7 +12,7 @@
 // Plain numbers, decimal. A byte field passes its value 0..255.
 std::string NumberText(std::int32_t value);
 // A number text: leading blanks, then an optional sign and decimal digits within
-// -2147483647..2147483647, or "$" and hexadecimal digits (any leading zeros, then at most eight
+// -2147483648..2147483647, or "$" and hexadecimal digits (any leading zeros, then at most eight
 // digits, taken as 32 bits unchanged). Nothing may follow. Throws InvalidIntegerError otherwise.
 std::int32_t ParseNumber(std::string_view text);
 
@@ -49,3 +49,7 @@ std::int32_t FlagWord(bool checked);
 enum class ItemQuality : std::uint8_t { Normal = 0, Magic = 1, Unique = 2 };
 std::optional<ItemQuality> QualityOfByte(std::uint8_t value);
 std::uint8_t QualityByte(std::optional<ItemQuality> selected);
+// "Normal", "Magic", "Unique": the captions of the main window's quality buttons. A name matches in
+// any case.
+std::string_view QualityName(ItemQuality quality);
+std::optional<ItemQuality> QualityOfName(std::string_view name);

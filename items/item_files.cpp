@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <vector>
 
+#include "ascii.h"
 #include "user_errors.h"
 
 ItemFormat CurrentFormat = ItemFormat::Itm;
@@ -122,11 +122,15 @@ std::string CaptionFor(std::string_view path) {
 
 ItemFormat FormatOfFileName(std::string_view path) {
   const std::string_view tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-  std::string upper;
-  for (const char c : tail) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == "HIF") return ItemFormat::Hif;
-  if (upper == "ITM") return ItemFormat::Itm;
+  if (EqualsIgnoringAsciiCase(tail, "HIF")) return ItemFormat::Hif;
+  if (EqualsIgnoringAsciiCase(tail, "ITM")) return ItemFormat::Itm;
   return ItemFormat::None;
+}
+
+std::string RenamedForFormat(std::string_view fileName, ItemFormat target) {
+  std::string renamed(fileName);
+  if (renamed.size() >= 3) renamed.erase(renamed.size() - 3);
+  return renamed + (target == ItemFormat::Hif ? "Hif" : "Itm");
 }
 
 void ReadItemFile(const std::string& path, ItemFormat format) {

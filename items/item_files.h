@@ -18,6 +18,10 @@ std::string CaptionFor(std::string_view path);
 // HIF or ITM by the last three characters of the name, in any case; the contents play no part.
 ItemFormat FormatOfFileName(std::string_view path);
 
+// The name with its last three characters replaced by the format's extension ("Hif" or "Itm"); a
+// name shorter than three characters keeps all of them.
+std::string RenamedForFormat(std::string_view fileName, ItemFormat target);
+
 // Reads the first RecordSize bytes of the file into the record of `format`. The record changes only
 // when the whole record arrived. Throws UserError with the file error text.
 void ReadItemFile(const std::string& path, ItemFormat format);

@@ -37,12 +37,26 @@ enum class FieldId : std::uint8_t {
 
 constexpr std::size_t FieldCount = static_cast<std::size_t>(FieldId::HifOnly396) + 1;
 
+// How a field is shown and how a text is stored into it (see field_texts.h).
+enum class FieldKind : std::uint8_t {
+  Name,           // a zero-terminated text of single-byte characters
+  Number,         // a plain number in a box of the main window
+  CatalogueCode,  // a code shown as its catalogue entry
+  TransferCode,   // a code shown as its hexadecimal digits alone
+  Fixed,          // mana and life, an amount in 64ths
+  SpellLevel,     // the spell level bonus, biased into one byte
+  Quality,        // Normal, Magic or Unique
+  Flag,           // a check box: 0 or 1
+  Raw,            // a field the editor gives no meaning, edited as a number in "Unknown values"
+};
+
 struct RecordField {
   FieldId id;
   std::string_view name;
   std::optional<std::size_t> hifOffset;  // none: the field is not part of the HIF layout
   std::optional<std::size_t> itmOffset;  // none: the field is not part of the ITM layout
   std::size_t size;                      // 1, 4 or NameSize
+  FieldKind kind;
 };
 
 // The field table, one row per field, in layout order.

@@ -19,6 +19,16 @@ UserError InvalidIntegerError(std::string_view text) {
   return UserError("'" + std::string(text) + "' is not a valid integer value");
 }
 
+UserError NotOneOfError(std::string_view text, std::initializer_list<std::string_view> choices) {
+  std::string message = "'" + std::string(text) + "' is not one of ";
+  const char* separator = "";
+  for (const std::string_view choice : choices) {
+    message.append(separator).append(choice);
+    separator = ", ";
+  }
+  return UserError(message);
+}
+
 UserError CannotOpenFileError(std::string_view path) {
   return UserError("Cannot open file " + std::string(path));
 }

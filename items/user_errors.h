@@ -2,6 +2,7 @@
 // Every failure the user can meet travels as a UserError whose what() is exactly the text shown.
 // The texts live here and nowhere else.
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ class UserError : public std::runtime_error {
 };
 
 UserError InvalidIntegerError(std::string_view text);  // "'%s' is not a valid integer value"
+// "'%s' is not one of a, b, c": a text for a field that takes only a few, such as a quality name.
+UserError NotOneOfError(std::string_view text, std::initializer_list<std::string_view> choices);
 UserError CannotOpenFileError(std::string_view path);  // "Cannot open file %s"
 UserError ListIndexError(int line);                    // "List index out of bounds (%d)"
 

@@ -1,13 +1,14 @@
 #pragma once
-// The core keeps every text as bytes in a Windows code page; these two functions are the only place
-// where bytes become characters for the screen and back.
+// The step from the core's code-page texts to the QStrings on the screen and back.
 
 #include <QString>
 #include <string>
 
+#include "code_pages.h"
+
 namespace toolkit {
 
-enum class CodePage { Western1252, EastEuropean1250 };
+using ::CodePage;
 
 // Every byte value has a character, so any record text survives being shown and read back.
 QString ToDisplay(const std::string& bytes, CodePage codePage);

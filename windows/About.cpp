@@ -20,8 +20,8 @@ struct AboutText {
 
 constexpr AboutText aboutTexts[] = {
     {"This is :", 8, 316, 45,
-     "An editor for Hellfire (HIF) and Diablo (ITM) item files. Take an item out of the game and put it "
-     "back with a separate trainer tool. ITM is not saved as HIF, nor HIF as ITM, but by the conversion."},
+     "An editor for Hellfire (HIF) and Diablo (ITM) item files. HIF files are taken out of the game and "
+     "put back with a separate trainer tool. ITM files cannot be saved as HIF, nor HIF files as ITM."},
     {"Made by:", 56, 341, 72,
      "Drensil, who wanted to know what every byte of an item means. For players and modders who want "
      "their items exact: every field shown, every code named in Data.txt, and nothing lost on the way "

@@ -57,9 +57,3 @@ void TForm5::ConvertTo(ItemFormat target) {
   RecordView to = RecordOf(target);
   ConvertRecord(RecordOf(source), to);
 }
-
-std::string RenamedForFormat(const std::string& fileName, ItemFormat target) {
-  std::string renamed = fileName;
-  if (renamed.size() >= 3) renamed.erase(renamed.size() - 3);
-  return renamed + (target == ItemFormat::Hif ? "Hif" : "Itm");
-}

@@ -23,8 +23,4 @@ class TForm5 : public toolkit::Form {
   void ConvertTo(ItemFormat target);
 };
 
-// The save dialog's file name with its last three characters replaced by the new extension; a
-// name shorter than three characters keeps all of them.
-std::string RenamedForFormat(const std::string& fileName, ItemFormat target);
-
 extern TForm5* Form5;

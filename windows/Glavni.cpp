@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "About.h"
@@ -10,6 +11,7 @@
 #include "Help.h"
 #include "Nepoznati.h"
 #include "catalogue.h"
+#include "field_texts.h"
 #include "item_files.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
@@ -73,6 +75,7 @@ void TForm1::BuildControls() {
     addCaption(place.caption, place.top);
     tabs.emplace_back(combo, place.tab);
     this->*place.control = combo;
+    listBoxes_[static_cast<std::size_t>(place.list)] = combo;
   }
   for (const ButtonPlacement& place : buttonPlacements) {
     auto* button = new toolkit::Button(this, place.left, place.top, place.width, place.text);
@@ -83,9 +86,10 @@ void TForm1::BuildControls() {
   }
   for (const FreeCaption& caption : freeCaptions) new toolkit::Label(this, caption.left, caption.top, caption.text);
 
-  RadioButton1 = new toolkit::RadioButton(Panel1, 8, 8, 57, "Normal");
-  RadioButton2 = new toolkit::RadioButton(Panel1, 8, 32, 57, "Magic");
-  RadioButton3 = new toolkit::RadioButton(Panel1, 8, 56, 57, "Unique");
+  const auto qualityCaption = [](ItemQuality quality) { return std::string(QualityName(quality)); };
+  RadioButton1 = new toolkit::RadioButton(Panel1, 8, 8, 57, qualityCaption(ItemQuality::Normal));
+  RadioButton2 = new toolkit::RadioButton(Panel1, 8, 32, 57, qualityCaption(ItemQuality::Magic));
+  RadioButton3 = new toolkit::RadioButton(Panel1, 8, 56, 57, qualityCaption(ItemQuality::Unique));
   // The game's colours of normal, magic and unique items, on the dark ground they are drawn on
   // there: white and yellow text cannot be read on the window's light grey.
   toolkit::SetBackgroundColor(*Panel1, QColor(0x20, 0x20, 0x20));
@@ -114,11 +118,6 @@ void TForm1::BuildControls() {
   SetHint(CreditLabel, creditHint);
 
   toolkit::SetTabOrder(tabs);
-
-  for (const ListDefinition& definition : CatalogueLists()) {
-    listBoxes_[static_cast<std::size_t>(definition.list)] =
-        findChild<toolkit::ComboBox*>(QString::fromLatin1(definition.control.data(), int(definition.control.size())));
-  }
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });
   BitBtn2->SetOnClick([this] { BitBtn2Click(); });
@@ -172,4 +171,34 @@ toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
     if (place.field == field) return this->*place.control;
   }
   return nullptr;
+}
+
+toolkit::CheckBox* TForm1::CheckBoxOf(FieldId field) const {
+  return field == FieldId::Identified ? CheckBox1 : CheckBox2;
+}
+
+toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {
+  switch (quality) {
+    case ItemQuality::Normal: return RadioButton1;
+    case ItemQuality::Magic: return RadioButton2;
+    case ItemQuality::Unique: return RadioButton3;
+  }
+  return nullptr;
+}
+
+std::string TForm1::ControlText(FieldId field) const {
+  switch (FieldOf(field).kind) {
+    case FieldKind::Quality:
+      for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
+        if (QualityButton(quality)->Checked()) return std::string(QualityName(quality));
+      }
+      return "";
+    case FieldKind::Flag:
+      return std::string(FlagText(CheckBoxOf(field)->Checked()));
+    case FieldKind::CatalogueCode:
+      return ComboBoxOf(*ListOfField(field))->Text();
+    default:
+      if (const toolkit::EditBox* box = EditBoxOf(field)) return box->Text();
+      throw std::logic_error(std::string(FieldOf(field).name) + " is not shown in the main window");
+  }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue_lists.h"
+#include "encodings.h"
 #include "item_record.h"
 #include "toolkit/buttons.h"
 #include "toolkit/combo_box.h"
@@ -52,18 +53,25 @@ class TForm1 : public toolkit::Form {
   void RadioButton2Click();
 
   toolkit::ComboBox* ComboBoxOf(CatalogueList list) const;
-  toolkit::EditBox* EditBoxOf(FieldId field) const;
+  toolkit::EditBox* EditBoxOf(FieldId field) const;  // nullptr for a field no edit box shows
+
+  // The text of the control that edits the field, as the save stores it: a box's text, the selected
+  // quality's name ("" for none), a check box's FlagText.
+  std::string ControlText(FieldId field) const;
+  // Stores every control into the record in the save's order; stops at the first text that cannot
+  // be stored, with the fields before it stored.
+  void StoreControls(RecordView& record) const;
 
  private:
   void BuildControls();
   void ShowRecord(const RecordView& record);
-  void ShowNumber(const RecordView& record, FieldId field);
+  void ShowField(const RecordView& record, FieldId field);
   void FillLists(ItemFormat format);
   void ShowListEntries(const RecordView& record);
-  void StoreControls(RecordView& record) const;
-  void StoreNumber(RecordView& record, FieldId field) const;
+  toolkit::CheckBox* CheckBoxOf(FieldId field) const;
+  toolkit::RadioButton* QualityButton(ItemQuality quality) const;
 
-  std::array<toolkit::ComboBox*, 13> listBoxes_{};
+  std::array<toolkit::ComboBox*, ListCount> listBoxes_{};
 };
 
 extern TForm1* Form1;

@@ -66,20 +66,20 @@ const EditPlacement editPlacements[42] = {
 #undef EDIT
 #define COMBO(control) &TForm1::control, #control
 
-const ComboPlacement comboPlacements[13] = {
-    {COMBO(ComboBox1), nullptr, 480, 216, 193, 42, {"Equip place", 424}, "Equipment place", false, CodePage::Western1252},
-    {COMBO(ComboBox2), nullptr, 480, 240, 193, 43, {"Class", 424}, "Item class", false, CodePage::Western1252},
-    {COMBO(ComboBox3), nullptr, 480, 264, 193, 44, {"Graphic", 424}, "Graphic", false, CodePage::Western1252},
-    {COMBO(ComboBox4), nullptr, 288, 296, 385, 45, {"Prefix", 208}, "Prefix", false, CodePage::EastEuropean1250},
-    {COMBO(ComboBox5), nullptr, 288, 320, 385, 46, {"Sufix", 208}, "Sufix", false, CodePage::EastEuropean1250},
-    {COMBO(ComboBox6), nullptr, 288, 344, 193, 47, {"Magic Stuff", 208}, "Magic stuff", false, CodePage::Western1252},
-    {COMBO(ComboBox7), nullptr, 288, 368, 193, 48, {"Spell", 208}, "Spell", false, CodePage::Western1252},
-    {COMBO(ComboBox8), nullptr, 288, 392, 193, 49, {"Magic Spec 1 ", 208}, "Special magic ability 1", false, CodePage::Western1252},
-    {COMBO(ComboBox11), nullptr, 288, 416, 193, 50, {"Magic Spec 2", 208}, "Special magic ability 2", false, CodePage::Western1252},
-    {COMBO(ComboBox9), nullptr, 288, 440, 193, 51, {"Combat Spec.", 208}, "Special combat ability", false, CodePage::Western1252},
-    {COMBO(ComboBox10), nullptr, 288, 464, 193, 52, {"Addit. Damage", 208}, "Additional damage", false, CodePage::Western1252},
-    {COMBO(ComboBox12), nullptr, 288, 488, 193, 53, {"Type", 208}, "Type of item", false, CodePage::Western1252},
-    {COMBO(ComboBox13), &TForm1::Panel1, 64, 48, 113, 3, {nullptr, 0}, "Unique item number", true, CodePage::Western1252},
+const ComboPlacement comboPlacements[ListCount] = {
+    {COMBO(ComboBox1), CatalogueList::EquipPlace, nullptr, 480, 216, 193, 42, {"Equip place", 424}, "Equipment place", false, CodePage::Western1252},
+    {COMBO(ComboBox2), CatalogueList::ItemClass, nullptr, 480, 240, 193, 43, {"Class", 424}, "Item class", false, CodePage::Western1252},
+    {COMBO(ComboBox3), CatalogueList::Graphic, nullptr, 480, 264, 193, 44, {"Graphic", 424}, "Graphic", false, CodePage::Western1252},
+    {COMBO(ComboBox4), CatalogueList::Prefix, nullptr, 288, 296, 385, 45, {"Prefix", 208}, "Prefix", false, CodePage::EastEuropean1250},
+    {COMBO(ComboBox5), CatalogueList::Suffix, nullptr, 288, 320, 385, 46, {"Sufix", 208}, "Sufix", false, CodePage::EastEuropean1250},
+    {COMBO(ComboBox6), CatalogueList::MagicStuff, nullptr, 288, 344, 193, 47, {"Magic Stuff", 208}, "Magic stuff", false, CodePage::Western1252},
+    {COMBO(ComboBox7), CatalogueList::Spell, nullptr, 288, 368, 193, 48, {"Spell", 208}, "Spell", false, CodePage::Western1252},
+    {COMBO(ComboBox8), CatalogueList::MagicSpec1, nullptr, 288, 392, 193, 49, {"Magic Spec 1 ", 208}, "Special magic ability 1", false, CodePage::Western1252},
+    {COMBO(ComboBox11), CatalogueList::MagicSpec2, nullptr, 288, 416, 193, 50, {"Magic Spec 2", 208}, "Special magic ability 2", false, CodePage::Western1252},
+    {COMBO(ComboBox9), CatalogueList::CombatSpec, nullptr, 288, 440, 193, 51, {"Combat Spec.", 208}, "Special combat ability", false, CodePage::Western1252},
+    {COMBO(ComboBox10), CatalogueList::AddDamageKind, nullptr, 288, 464, 193, 52, {"Addit. Damage", 208}, "Additional damage", false, CodePage::Western1252},
+    {COMBO(ComboBox12), CatalogueList::ItemType, nullptr, 288, 488, 193, 53, {"Type", 208}, "Type of item", false, CodePage::Western1252},
+    {COMBO(ComboBox13), CatalogueList::UniqueNumber, &TForm1::Panel1, 64, 48, 113, 3, {nullptr, 0}, "Unique item number", true, CodePage::Western1252},
 };
 
 #undef COMBO

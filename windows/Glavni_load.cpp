@@ -1,39 +1,12 @@
 // The load command: pick an item file, read it into the record of its format, and show it.
 
 #include "Glavni.h"
-#include "Glavni_fields.h"
+#include "Glavni_orders.h"
 #include "catalogue.h"
-#include "encodings.h"
+#include "field_texts.h"
 #include "item_files.h"
 #include "toolkit/message_box.h"
 #include "window_texts.h"
-
-namespace {
-
-// The plain numbers shown after the leading ones, before and after the transfer code.
-constexpr FieldId moreNumbersBeforeTransferCode[] = {
-    FieldId::AddDamage2, FieldId::FireDamageMin, FieldId::FireDamageMax,
-    FieldId::LightningDamageMin, FieldId::LightningDamageMax,
-};
-constexpr FieldId numbersAfterTransferCode[] = {
-    FieldId::UniCode, FieldId::CheckCode, FieldId::Price, FieldId::UnidPrice, FieldId::DamageFromEnemies,
-    FieldId::Pfv, FieldId::Sfv, FieldId::Pfn, FieldId::Sfn,
-};
-
-constexpr CatalogueList fillingOrder[] = {
-    CatalogueList::EquipPlace, CatalogueList::ItemClass, CatalogueList::Graphic, CatalogueList::Prefix,
-    CatalogueList::Suffix, CatalogueList::ItemType, CatalogueList::MagicStuff, CatalogueList::Spell,
-    CatalogueList::MagicSpec1, CatalogueList::MagicSpec2, CatalogueList::CombatSpec,
-    CatalogueList::AddDamageKind, CatalogueList::UniqueNumber,
-};
-constexpr CatalogueList lookupOrder[] = {
-    CatalogueList::ItemClass, CatalogueList::EquipPlace, CatalogueList::AddDamageKind, CatalogueList::CombatSpec,
-    CatalogueList::MagicSpec1, CatalogueList::MagicSpec2, CatalogueList::Spell, CatalogueList::MagicStuff,
-    CatalogueList::Prefix, CatalogueList::ItemType, CatalogueList::Suffix, CatalogueList::Graphic,
-    CatalogueList::UniqueNumber,
-};
-
-}  // namespace
 
 void TForm1::BitBtn1Click() {
   if (!OpenDialog1.Execute()) return;
@@ -60,35 +33,31 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::ShowRecord(const RecordView& record) {
-  Edit25->SetText(ReadName(record.NameField(FieldId::Name)));
-  Edit24->SetText(ReadName(record.NameField(FieldId::IdentifiedName)));
-
-  if (const auto quality = QualityOfByte(record.Byte(FieldId::Quality))) {
-    toolkit::RadioButton* const buttons[] = {RadioButton1, RadioButton2, RadioButton3};
-    buttons[static_cast<int>(*quality)]->SetChecked(true);
-  }
-  if (const auto checked = FlagChecked(record.Word(FieldId::Identified))) CheckBox1->SetChecked(*checked);
-  if (const auto checked = FlagChecked(record.Word(FieldId::UseAllowed))) CheckBox2->SetChecked(*checked);
-
-  for (const FieldId field : main_window::leadingPlainNumbers) ShowNumber(record, field);
-  for (const FieldId field : moreNumbersBeforeTransferCode) ShowNumber(record, field);
-  Edit26->SetText(HexCodeText(record.Word(FieldId::TransferCode)));
-  for (const FieldId field : numbersAfterTransferCode) ShowNumber(record, field);
-  Edit29->SetText(SpellLevelText(record.Word(FieldId::SpellLevel)));
-  Edit19->SetText(FixedText(record.Word(FieldId::Mana)));
-  Edit20->SetText(FixedText(record.Word(FieldId::Life)));
-
-  FillLists(record.Format());
+  for (const FieldId field : main_window::namesAndChoices) ShowField(record, field);
+  for (const FieldId field : main_window::leadingPlainNumbers) ShowField(record, field);
+  for (const FieldId field : main_window::restShown) ShowField(record, field);
   ShowListEntries(record);
   if (!RadioButton3->Checked()) ComboBox13->SetText(window_texts::noUniqueItem);
 }
 
-void TForm1::ShowNumber(const RecordView& record, FieldId field) {
-  EditBoxOf(field)->SetText(NumberText(record.Value(field)));
+void TForm1::ShowField(const RecordView& record, FieldId field) {
+  const auto shown = ShownText(record, field);
+  // A quality or flag that no control can show: the controls keep what they showed.
+  if (!shown) return;
+  switch (FieldOf(field).kind) {
+    case FieldKind::Quality:
+      QualityButton(*QualityOfName(*shown))->SetChecked(true);
+      return;
+    case FieldKind::Flag:
+      CheckBoxOf(field)->SetChecked(*shown == FlagText(true));
+      return;
+    default:
+      EditBoxOf(field)->SetText(*shown);
+  }
 }
 
 void TForm1::FillLists(ItemFormat format) {
-  for (const CatalogueList list : fillingOrder) {
+  for (const CatalogueList list : main_window::fillingOrder) {
     toolkit::ComboBox* box = ComboBoxOf(list);
     box->Clear();
     try {
@@ -101,7 +70,30 @@ void TForm1::FillLists(ItemFormat format) {
 }
 
 void TForm1::ShowListEntries(const RecordView& record) {
-  for (const CatalogueList list : lookupOrder) {
-    ComboBoxOf(list)->SetText(LookupEntry(list, record.Value(DefinitionOf(list).field)));
+  std::array<bool, ListCount> shownByThisLoad{};
+  const auto show = [&](CatalogueList list, const std::string& text) {
+    ComboBoxOf(list)->SetText(text);
+    shownByThisLoad[static_cast<std::size_t>(list)] = true;
+  };
+  try {
+    FillLists(record.Format());
+    for (const CatalogueList list : main_window::lookupOrder) {
+      try {
+        show(list, LookupEntry(list, record.Value(DefinitionOf(list).field)));
+      } catch (const IncompleteLookupError& error) {
+        if (error.MatchBefore()) show(list, *error.MatchBefore());
+        throw;
+      }
+    }
+  } catch (const UserError&) {
+    // A catalogue too short for the lists stops the load. Each box it did not reach shows its code
+    // as a code without an entry shows, so that a save writes the item's codes back unchanged
+    // instead of the codes of an empty box or of the item before.
+    for (const ListDefinition& definition : CatalogueLists()) {
+      if (!shownByThisLoad[static_cast<std::size_t>(definition.list)]) {
+        ComboBoxOf(definition.list)->SetText(*ShownText(record, definition.field));
+      }
+    }
+    throw;
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "encodings.h"
+#include "field_texts.h"
 #include "item_files.h"
 #include "slot_table.h"
 #include "toolkit/tab_order.h"
@@ -16,17 +16,20 @@ TForm4::TForm4() {
   CenterOnScreen();
 
   std::vector<toolkit::TabPosition> tabs;
-  for (int k = 1; k <= 30; ++k) {
-    auto* box = new toolkit::EditBox(this, 8 + 80 * ((k - 1) % 5), 8 + 24 * ((k - 1) / 5), 73);
-    box->setObjectName("Edit" + QString::number(k));
-    Edits[static_cast<std::size_t>(k - 1)] = box;
-    tabs.emplace_back(box, k - 1);
+  for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
+    const int column = static_cast<int>(slot % 5);
+    const int row = static_cast<int>(slot / 5);
+    auto* box = new toolkit::EditBox(this, 8 + 80 * column, 8 + 24 * row, 73);
+    box->setObjectName("Edit" + QString::number(slot + 1));
+    Edits[slot] = box;
+    tabs.emplace_back(box, static_cast<int>(slot));
   }
   Button2 = new toolkit::Button(this, 8, 160, 193, "&Save && Exit");
   Button1 = new toolkit::Button(this, 208, 160, 193, "E&xit");
   Button2->setObjectName("Button2");
   Button1->setObjectName("Button1");
-  tabs.insert(tabs.end(), {{Button2, 31}, {Button1, 30}});
+  const int afterTheBoxes = static_cast<int>(SlotTable.size());
+  tabs.insert(tabs.end(), {{Button2, afterTheBoxes + 1}, {Button1, afterTheBoxes}});
   toolkit::SetTabOrder(tabs);
 
   SetOnActivate([this] { FormActivate(); });
@@ -38,7 +41,7 @@ void TForm4::FormActivate() {
   if (CurrentFormat == ItemFormat::None) return;
   const RecordView record = RecordOf(CurrentFormat);
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-    Edits[slot]->SetText(NumberText(record.Value(SlotTable[slot].In(CurrentFormat))));
+    Edits[slot]->SetText(*ShownText(record, SlotTable[slot].In(CurrentFormat)));
   }
 }
 
@@ -48,7 +51,7 @@ void TForm4::Button2Click() {
   if (CurrentFormat != ItemFormat::None) {
     RecordView record = RecordOf(CurrentFormat);
     for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-      record.SetValue(SlotTable[slot].In(CurrentFormat), ParseNumber(Edits[slot]->Text()));
+      StoreText(record, SlotTable[slot].In(CurrentFormat), Edits[slot]->Text());
     }
   }
   Close();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "slot_table.h"
 #include "toolkit/buttons.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/form.h"
@@ -13,7 +14,7 @@ class TForm4 : public toolkit::Form {
   TForm4();
 
   // Box k of the grid shows slot k; Edits[k - 1] is the designer's EditK.
-  std::array<toolkit::EditBox*, 30> Edits{};
+  std::array<toolkit::EditBox*, SlotTable.size()> Edits{};
   toolkit::Button *Button1, *Button2;
 
   void FormActivate();

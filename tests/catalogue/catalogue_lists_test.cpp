@@ -30,10 +30,10 @@ TEST_F(CatalogueLists, EachListHasItsSizeInEachLayout) {
   for (const auto& [list, hifSize, itmSize] : cases) {
     const auto hif = ListEntries(list, ItemFormat::Hif);
     const auto itm = ListEntries(list, ItemFormat::Itm);
-    EXPECT_EQ(hif.size(), hifSize) << DefinitionOf(list).control;
-    EXPECT_EQ(itm.size(), itmSize) << DefinitionOf(list).control;
+    EXPECT_EQ(hif.size(), hifSize) << FieldOf(DefinitionOf(list).field).name;
+    EXPECT_EQ(itm.size(), itmSize) << FieldOf(DefinitionOf(list).field).name;
     // Both layouts start with the same entries, from the first line after the block's heading.
-    EXPECT_EQ(hif.front().substr(0, 2), "00") << DefinitionOf(list).control;
+    EXPECT_EQ(hif.front().substr(0, 2), "00") << FieldOf(DefinitionOf(list).field).name;
   }
   EXPECT_EQ(ListEntries(CatalogueList::Graphic, ItemFormat::Hif).back(), Catalogue[279]);
   EXPECT_EQ(ListEntries(CatalogueList::Graphic, ItemFormat::Itm).back(), Catalogue[220]);
@@ -74,7 +74,7 @@ TEST_F(CatalogueLists, AnItmItemWithAShortCatalogueStopsInTheSpellLookup) {
   lines.resize(320);
   Use(lines);
   for (const ListDefinition& definition : ::CatalogueLists()) {
-    EXPECT_NO_THROW(ListEntries(definition.list, ItemFormat::Itm)) << definition.control;
+    EXPECT_NO_THROW(ListEntries(definition.list, ItemFormat::Itm)) << FieldOf(definition.field).name;
   }
   EXPECT_EQ(LookupEntry(CatalogueList::Graphic, 1), Catalogue[54]);
   EXPECT_EQ(ErrorOf([] { LookupEntry(CatalogueList::Spell, 1); }), "List index out of bounds (320)");

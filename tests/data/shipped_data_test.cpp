@@ -144,10 +144,10 @@ TEST_F(ShippedCatalogue, EveryListOffersEntriesForBothFormats) {
   for (const CatalogueList list : allLists) {
     for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
       const auto entries = ListEntries(list, format);
-      ASSERT_FALSE(entries.empty()) << DefinitionOf(list).control;
+      ASSERT_FALSE(entries.empty()) << FieldOf(DefinitionOf(list).field).name;
       for (std::size_t i = 0; i < entries.size(); ++i) {
         const bool blanked = format == ItemFormat::Itm && list == CatalogueList::MagicSpec1 && i == 1;
-        EXPECT_TRUE(blanked || IsEntryLine(entries[i])) << DefinitionOf(list).control << " " << i << ": " << entries[i];
+        EXPECT_TRUE(blanked || IsEntryLine(entries[i])) << FieldOf(DefinitionOf(list).field).name << " " << i << ": " << entries[i];
       }
     }
   }
@@ -166,13 +166,13 @@ TEST_F(ShippedCatalogue, EachCodeShowsItsOwnEntry) {
     for (const auto& entry : entries) {
       const int code = CodeOfEntryText(entry);
       EXPECT_TRUE(lastEntryOf.count(code) == 0 || repeated.count(code) == 1)
-          << DefinitionOf(list).control << ": code " << HexCodeText(code) << " twice";
+          << FieldOf(DefinitionOf(list).field).name << ": code " << HexCodeText(code) << " twice";
       lastEntryOf[code] = entry;
     }
     const bool lastIsUnreachable = list == CatalogueList::Graphic || list == CatalogueList::Spell;
     for (const auto& [code, entry] : lastEntryOf) {
       const bool unreachable = lastIsUnreachable && entry == entries.back();
-      EXPECT_EQ(LookupEntry(list, code), unreachable ? HexCodeText(code) : entry) << DefinitionOf(list).control;
+      EXPECT_EQ(LookupEntry(list, code), unreachable ? HexCodeText(code) : entry) << FieldOf(DefinitionOf(list).field).name;
     }
   }
 }
@@ -206,12 +206,12 @@ TEST_F(ShippedCatalogue, DiabloCodesAreOfferedForItmAndHellfireOnlyCodesForHifOn
     const auto hif = CodesOf(ListEntries(list, ItemFormat::Hif));
     const auto itm = CodesOf(ListEntries(list, ItemFormat::Itm));
     for (const int code : diablo) {
-      EXPECT_EQ(itm.count(code), 1u) << DefinitionOf(list).control << ": ITM lacks " << HexCodeText(code);
-      EXPECT_EQ(hif.count(code), 1u) << DefinitionOf(list).control << ": HIF lacks " << HexCodeText(code);
+      EXPECT_EQ(itm.count(code), 1u) << FieldOf(DefinitionOf(list).field).name << ": ITM lacks " << HexCodeText(code);
+      EXPECT_EQ(hif.count(code), 1u) << FieldOf(DefinitionOf(list).field).name << ": HIF lacks " << HexCodeText(code);
     }
     for (const int code : hellfireOnly) {
-      EXPECT_EQ(itm.count(code), 0u) << DefinitionOf(list).control << ": ITM offers " << HexCodeText(code);
-      EXPECT_EQ(hif.count(code), 1u) << DefinitionOf(list).control << ": HIF lacks " << HexCodeText(code);
+      EXPECT_EQ(itm.count(code), 0u) << FieldOf(DefinitionOf(list).field).name << ": ITM offers " << HexCodeText(code);
+      EXPECT_EQ(hif.count(code), 1u) << FieldOf(DefinitionOf(list).field).name << ": HIF lacks " << HexCodeText(code);
     }
   }
   EXPECT_EQ(ListEntries(CatalogueList::Suffix, ItemFormat::Itm), ListEntries(CatalogueList::Prefix, ItemFormat::Itm));
@@ -242,8 +242,8 @@ TEST_F(ShippedCatalogue, CodesNameWhatTheGamesCallThem) {
   };
   for (const auto& [list, code, name] : cases) {
     const std::string shown = LookupEntry(list, code);
-    EXPECT_EQ(shown.substr(0, 5), HexCodeText(code) + " - ") << DefinitionOf(list).control;
-    EXPECT_NE(shown.find(name), std::string::npos) << DefinitionOf(list).control << ": " << shown;
+    EXPECT_EQ(shown.substr(0, 5), HexCodeText(code) + " - ") << FieldOf(DefinitionOf(list).field).name;
+    EXPECT_NE(shown.find(name), std::string::npos) << FieldOf(DefinitionOf(list).field).name << ": " << shown;
   }
 }
 

@@ -15,6 +15,7 @@ class ScriptedMessages : public toolkit::MessageDriver {
 
   void Show(const toolkit::Message& message) override { shown_.push_back(message); }
   const std::vector<toolkit::Message>& Shown() const { return shown_; }
+  void Clear() { shown_.clear(); }
 
  private:
   toolkit::MessageDriver* previous_;

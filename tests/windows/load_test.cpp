@@ -223,17 +223,47 @@ TEST_F(LoadingWithAShortCatalogue, StopsAtTheFirstListItLacks) {
   }
 }
 
-TEST_F(LoadingWithAShortCatalogue, AnItmItemStopsInTheSpellLookup) {
+// An item whose codes all differ from those of the item loaded before it.
+void FillCodes(RecordView& record, int first) {
+  for (const ListDefinition& list : CatalogueLists()) record.SetValue(list.field, first++);
+}
+
+TEST_F(LoadingWithAShortCatalogue, AnItmItemStopsInTheSpellLookupWithItsLastMatch) {
   StartWith(320);
-  Load(WriteItem("a.itm", ItemFormat::Itm, [](RecordView& record) {
+  const std::string path = WriteItem("a.itm", ItemFormat::Itm, [](RecordView& record) {
     record.SetValue(FieldId::ItemClass, 1);
     record.SetValue(FieldId::Spell, 1);
-    record.SetValue(FieldId::Graphic, 1);
-  }));
+    record.SetValue(FieldId::Graphic, 0x45);
+    record.SetValue(FieldId::UniqueNumber, 7);
+  });
+  Load(path);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"List index out of bounds (320)"});
   EXPECT_EQ(Form1->ComboBox7->Count(), 38);
-  EXPECT_EQ(Form1->ComboBox2->Text(), "01 - line 11");  // looked up before the spell
-  EXPECT_EQ(Form1->ComboBox3->Text(), "");               // after it
+  EXPECT_EQ(Form1->ComboBox2->Text(), "01 - line 11");   // looked up before the spell
+  EXPECT_EQ(Form1->ComboBox7->Text(), "01 - line 281");  // the match before the end of the catalogue
+  EXPECT_EQ(Form1->ComboBox3->Text(), "45");             // not reached: its code alone
+  EXPECT_EQ(Form1->ComboBox13->Text(), "07");
+  Save(folder.File("b.itm"));
+  EXPECT_EQ(TempFolder::Read(folder.File("b.itm")), TempFolder::Read(path));
+}
+
+// When the lists cannot be filled, no box shows an entry, and each shows the code of the item being
+// loaded, not an empty text nor the code of the item before: a save keeps the item's codes.
+TEST_F(LoadingWithAShortCatalogue, TheBoxesShowTheNewItemsCodesSoASaveKeepsThem) {
+  for (const std::size_t lines : {std::size_t{20}, std::size_t{300}}) {
+    StartWith(lines);
+    Load(WriteItem("first.hif", ItemFormat::Hif, [](RecordView& record) { FillCodes(record, 0x20); }));
+    const std::string second = WriteItem("second.hif", ItemFormat::Hif, [](RecordView& record) {
+      FillCodes(record, 0x40);
+      record.SetValue(FieldId::UniqueNumber, 0x1FF);  // a code of more than two digits
+    });
+    Load(second);
+    EXPECT_EQ(Form1->ComboBox1->Text(), "40") << lines;
+    EXPECT_EQ(Form1->ComboBox13->Text(), "$1FF") << lines;
+    Save(folder.File("saved.hif"));
+    EXPECT_EQ(TempFolder::Read(folder.File("saved.hif")), TempFolder::Read(second)) << lines;
+    DestroyWindows();
+  }
 }
 
 TEST_F(LoadingWithAShortCatalogue, WithoutACatalogueTheWindowOpensAndLoadsStopAtTheFirstList) {

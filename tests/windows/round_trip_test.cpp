@@ -2,6 +2,7 @@
 // what the main window can show and store again: names of at most 63 characters with zero bytes
 // after them, codes 0..255, a quality 0..2, flags 0 or 1, no unique number unless the item is unique,
 // mana and life in whole units of 64 within range, a spell level 0..255, anything in the raw fields.
+// Every item holds the lowest 32-bit value in one of its number boxes.
 // Run with KELVORN_SEED=<n> to repeat the seed that a failure names.
 
 #include <cstdlib>
@@ -30,12 +31,12 @@ class RandomItems {
     ItemRecord bytes;
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(Between(0, 255));
     RecordView record(bytes, format);
+    // The lowest word, whose decimal text is the longest a number box can hold, in one box each time.
+    std::vector<FieldId> numberWords;
     for (const RecordField& field : RecordFields()) {
-      // The lowest word shows as a decimal text that no number text may hold.
-      if (field.size == 4 && Form1->EditBoxOf(field.id) && record.Word(field.id) == lowestWord) {
-        record.SetWord(field.id, 0);
-      }
+      if (field.size == 4 && field.kind == FieldKind::Number) numberWords.push_back(field.id);
     }
+    record.SetWord(numberWords[static_cast<std::size_t>(Between(0, int(numberWords.size()) - 1))], lowestWord);
     record.SetNameField(FieldId::Name, StoreName(Name()));
     record.SetNameField(FieldId::IdentifiedName, StoreName(Name()));
     const auto quality = static_cast<std::uint8_t>(Between(0, 2));

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "encodings.h"
+#include "support/field_text_cases.h"
 
 namespace {
 
@@ -148,6 +149,58 @@ TEST_F(Saving, TheDialogProposesTheLoadedFileWithTheFilterOfItsFormat) {
   EXPECT_EQ(dialogs.Asked().back().fileName, loaded);
   EXPECT_EQ(dialogs.Asked().back().filter, "Diablo Item File (ITM)|*.itm");
   EXPECT_EQ(folder.Names().size(), 3u);  // cancelling writes nothing
+}
+
+}  // namespace
+
+namespace {
+
+// Puts a text into the control that edits the field, as a user would leave it.
+void SetControlText(FieldId field, const std::string& text) {
+  switch (FieldOf(field).kind) {
+    case FieldKind::Quality:
+      for (toolkit::RadioButton* button : {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3}) {
+        button->SetChecked(false);
+      }
+      if (const auto quality = QualityOfName(text)) {
+        toolkit::RadioButton* const buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3};
+        buttons[static_cast<int>(*quality)]->SetChecked(true);
+      }
+      return;
+    case FieldKind::Flag:
+      (field == FieldId::Identified ? Form1->CheckBox1 : Form1->CheckBox2)->SetChecked(text == "1");
+      return;
+    case FieldKind::CatalogueCode:
+      Form1->ComboBoxOf(*ListOfField(field))->SetText(text);
+      return;
+    default:
+      Form1->EditBoxOf(field)->SetText(text);
+  }
+}
+
+TEST_F(Saving, EachTextStoresWhatTheCoreStores) {
+  for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
+    const std::string item = WriteItem(format == ItemFormat::Hif ? "a.hif" : "a.itm", format);
+    for (const FieldTextCase& c : FieldTextCases()) {
+      const std::string name = FieldOf(c.field).name.data();
+      Load(item);
+      SetControlText(c.field, c.text);
+      const std::string saved = folder.File("saved");
+      std::filesystem::remove(saved);
+      Save(saved);
+      if (c.error.empty()) {
+        ASSERT_TRUE(messages.Shown().empty()) << name << ": " << MessageTexts().front();
+        const auto file = TempFolder::Read(saved);
+        const std::size_t at = *OffsetOf(c.field, format);
+        EXPECT_EQ(std::string(file.begin() + at, file.begin() + at + FieldOf(c.field).size), c.bytes)
+            << name << " '" << c.text << "'";
+      } else {
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{toolkit::ErrorBoxText(c.error)}) << name;
+        EXPECT_FALSE(std::filesystem::exists(saved)) << name;
+        messages.Clear();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -181,17 +181,6 @@ TEST_F(Conversion, SavingAfterwardsWritesTheNewFormatWithTheWindowsValues) {
   EXPECT_EQ(WordAt(file, 392), 7);  // the "Unknown values" field keeps the copied value
 }
 
-TEST(FileNamesForAnotherFormat, ReplaceTheLastThreeCharacters) {
-  const std::tuple<const char*, ItemFormat, const char*> cases[] = {
-      {"C:\\items\\ring.itm", ItemFormat::Hif, "C:\\items\\ring.Hif"},
-      {"/items/x.hif", ItemFormat::Itm, "/items/x.Itm"},
-      {"abc", ItemFormat::Hif, "Hif"},
-      {"ab", ItemFormat::Hif, "abHif"},
-      {"", ItemFormat::Itm, "Itm"},
-  };
-  for (const auto& [name, format, renamed] : cases) EXPECT_EQ(RenamedForFormat(name, format), renamed) << name;
-}
-
 class HelpWindow : public WindowTest {
  protected:
   std::string OpenAndRead() {

@@ -1,0 +1,20 @@
+#pragma once
+// The two Windows code pages the games' texts are written in, and UTF-8 on the other side. The core
+// keeps every text as code-page bytes; this is the only place where bytes become characters and back.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class CodePage { Western1252, EastEuropean1250 };
+
+// Every byte value has a character of its own, so any record text survives being shown and read back.
+// The bytes a code page leaves undefined stand for the control character of the same number.
+char32_t CharacterOfByte(std::uint8_t byte, CodePage codePage);
+// None for a character the code page cannot hold.
+std::optional<std::uint8_t> ByteOfCharacter(char32_t character, CodePage codePage);
+
+std::string DecodeToUtf8(std::string_view bytes, CodePage codePage);
+// A character the code page cannot hold, or a byte that is not valid UTF-8, becomes "?".
+std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage);

@@ -1,0 +1,26 @@
+#pragma once
+// A field's text and back, by the kind the field table gives it: what every program shows for a field
+// and how it stores a text into one, so that the main window, "Unknown values" and the command line
+// agree byte for byte.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "item_record.h"
+
+// The text of a check box: "1" checked, "0" not.
+std::string_view FlagText(bool checked);
+
+// The field's text: a name's bytes, a number in decimal, a code in hexadecimal (HexCodeText: the
+// catalogue turns a catalogue code into its entry), mana and life as whole amounts, the spell level
+// unbiased, a quality's name, a flag's FlagText. None where the window keeps what its control showed
+// before: a quality byte outside 0..2 or a flag word other than 0 and 1.
+std::optional<std::string> ShownText(const RecordView& record, FieldId field);
+
+// Stores a text into the field as a save does: a name is cut to 63 bytes, a number or code keeps the
+// low 8 bits in a byte field, mana and life take their sign from the text's first character, the
+// empty quality text stores 0 as a save with no quality button selected does. A text the field does
+// not take throws UserError with the text the user sees and changes nothing: "'%s' is not a valid
+// integer value", or for a quality or flag "'%s' is not one of ..."; a name takes any text.
+void StoreText(RecordView& record, FieldId field, std::string_view text);
