@@ -133,8 +133,7 @@ std::string RenamedForFormat(std::string_view fileName, ItemFormat target) {
   return renamed + (target == ItemFormat::Hif ? "Hif" : "Itm");
 }
 
-void ReadItemFile(const std::string& path, ItemFormat format) {
-  ItemRecord& record = RecordOf(format).Bytes();
+ItemRecord ReadRecordFile(const std::string& path) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) Fail(errno, path);
 
@@ -149,11 +148,12 @@ void ReadItemFile(const std::string& path, ItemFormat format) {
     if (count == 0) throw ReadBeyondEndError();
     received += static_cast<std::size_t>(count);
   }
-  record = incoming;
+  return incoming;
 }
 
-void WriteItemFile(const std::string& path, ItemFormat format) {
-  const ItemRecord& record = RecordOf(format).Bytes();
+void ReadItemFile(const std::string& path, ItemFormat format) { RecordOf(format).Bytes() = ReadRecordFile(path); }
+
+void WriteRecordFile(const std::string& path, const ItemRecord& record) {
   if (path.empty()) Fail(ENOENT, path);
 
   const std::string target = ResolveLinks(path);
@@ -173,3 +173,5 @@ void WriteItemFile(const std::string& path, ItemFormat format) {
   unfinished.Keep();
   SyncFolder(FolderOf(target));
 }
+
+void WriteItemFile(const std::string& path, ItemFormat format) { WriteRecordFile(path, RecordOf(format).Bytes()); }

@@ -22,12 +22,15 @@ ItemFormat FormatOfFileName(std::string_view path);
 // name shorter than three characters keeps all of them.
 std::string RenamedForFormat(std::string_view fileName, ItemFormat target);
 
-// Reads the first RecordSize bytes of the file into the record of `format`. The record changes only
-// when the whole record arrived. Throws UserError with the file error text.
+// The first RecordSize bytes of the file. Throws UserError with the file error text.
+ItemRecord ReadRecordFile(const std::string& path);
+// Reads the file into the record of `format`, which changes only when the whole record arrived.
 void ReadItemFile(const std::string& path, ItemFormat format);
 
-// Writes the record of `format` as a file of exactly RecordSize bytes. The bytes go to a new file
-// beside the target, which replaces the target only once it is complete and on disk, so a failed
-// write leaves an existing file as it was. A symbolic link keeps pointing at the replaced file.
-// Throws UserError with the file error text.
+// Writes the record as a file of exactly RecordSize bytes. The bytes go to a new file beside the
+// target, which replaces the target only once it is complete and on disk, so a failed write leaves
+// an existing file as it was. A symbolic link keeps pointing at the replaced file. Throws UserError
+// with the file error text.
+void WriteRecordFile(const std::string& path, const ItemRecord& record);
+// Writes the record of `format`.
 void WriteItemFile(const std::string& path, ItemFormat format);
