@@ -1,7 +1,10 @@
 #include "toolkit/form.h"
 
 #include <QFile>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QScreen>
 #include <algorithm>
 
@@ -73,6 +76,36 @@ void Form::keyPressEvent(QKeyEvent* event) {
   // Skips QDialog's keys: Escape would close the window, and Enter would click a button the user
   // never chose. A window closes only through its own buttons or its title bar.
   QWidget::keyPressEvent(event);
+}
+
+void Form::SetOnDropFiles(std::function<void(const DroppedFiles&)> handler) {
+  onDropFiles_ = std::move(handler);
+  setAcceptDrops(true);
+  // Edit boxes take drops of their own, and would write a dropped file's address into their text.
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (!onDropFiles_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)) {
+    return QDialog::eventFilter(watched, event);
+  }
+  auto* drop = static_cast<QDropEvent*>(event);
+  if (!drop->mimeData()->hasUrls()) return QDialog::eventFilter(watched, event);
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) {
+    DroppedFiles dropped;
+    for (const QUrl& url : drop->mimeData()->urls()) {
+      if (url.isLocalFile()) {
+        dropped.localFiles.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+      } else {
+        ++dropped.others;
+      }
+    }
+    RunGuarded([&] { onDropFiles_(dropped); });
+  }
+  return true;
 }
 
 void Form::SetShowHints(bool show) {

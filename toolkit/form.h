@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,19 @@ class Form : public QDialog {
   bool ShowHints() const { return showHints_; }
   void SetHint(QWidget* control, const std::string& text, bool always = false);
 
+  // What was dropped on the window: the local files, in the file-name encoding, and how many
+  // dropped things were no local file (a web address, say).
+  struct DroppedFiles {
+    std::vector<std::string> localFiles;
+    int others = 0;
+  };
+  // Takes files dragged from a file manager onto the window or any of its controls (call it once
+  // the controls exist); the handler runs guarded. Text dropped into an edit box stays its own.
+  void SetOnDropFiles(std::function<void(const DroppedFiles&)> handler);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Hint {
@@ -62,6 +74,7 @@ class Form : public QDialog {
   Handler onActivate_;
   bool showHints_ = true;
   std::vector<Hint> hints_;
+  std::function<void(const DroppedFiles&)> onDropFiles_;
 };
 
 }  // namespace toolkit

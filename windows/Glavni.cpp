@@ -130,6 +130,7 @@ void TForm1::BuildControls() {
   ComboBox13->SetOnChange([this] { ComboBox13Change(); });
   RadioButton1->SetOnClick([this] { RadioButton1Click(); });
   RadioButton2->SetOnClick([this] { RadioButton2Click(); });
+  SetOnDropFiles([this](const DroppedFiles& dropped) { FormDropFiles(dropped); });
 }
 
 void TForm1::FormCreate() {

@@ -41,6 +41,9 @@ class TForm1 : public toolkit::Form {
   void FormCreate();
   void FormDestroy();
   void BitBtn1Click();  // load
+  // The load command for a file already chosen: named on the command line or dropped on the window.
+  void LoadItem(const std::string& path);
+  void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About
   void Button2Click();  // exit

@@ -9,9 +9,10 @@
 #include "window_texts.h"
 
 void TForm1::BitBtn1Click() {
-  if (!OpenDialog1.Execute()) return;
-  const std::string path = OpenDialog1.FileName();
+  if (OpenDialog1.Execute()) LoadItem(OpenDialog1.FileName());
+}
 
+void TForm1::LoadItem(const std::string& path) {
   const ItemFormat format = FormatOfFileName(path);
   if (format != ItemFormat::None) {
     // Read first, so that a file that cannot be read leaves the format, the records and the
@@ -21,6 +22,7 @@ void TForm1::BitBtn1Click() {
   }
   CurrentFormat = format;
   SaveDialog1.SetFileName(path);
+  OpenDialog1.SetFileName(path);
   OpenDialog1.SetFilter(window_texts::openFilter);
   ScanSectionMarks();
 
@@ -30,6 +32,14 @@ void TForm1::BitBtn1Click() {
   }
   SetCaption(CaptionFor(path));
   ShowRecord(RecordOf(CurrentFormat));
+}
+
+void TForm1::FormDropFiles(const toolkit::Form::DroppedFiles& dropped) {
+  if (dropped.localFiles.size() == 1 && dropped.others == 0) {
+    LoadItem(dropped.localFiles.front());
+  } else {
+    toolkit::ShowMessage(window_texts::dropOneItemFile);
+  }
 }
 
 void TForm1::ShowRecord(const RecordView& record) {

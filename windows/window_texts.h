@@ -6,6 +6,8 @@
 namespace window_texts {
 
 constexpr char notAnItemFile[] = "Not ITM or HIF file !";
+// Shown when more than one file, or something that is no file, is dropped on the main window.
+constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
 // What ComboBox13 shows for an item that is not unique.
 constexpr char noUniqueItem[] = "00 - None";
 

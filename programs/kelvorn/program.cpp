@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <QTimer>
 #include <string>
 
 #include "About.h"
@@ -9,6 +10,7 @@
 #include "Nepoznati.h"
 #include "item_files.h"
 #include "toolkit/application.h"
+#include "toolkit/handler.h"
 
 void CreateWindows() {
   toolkit::SetApplicationTitle(std::string(ApplicationTitle));
@@ -17,6 +19,10 @@ void CreateWindows() {
   Form3 = new TForm3;
   Form4 = new TForm4;
   Form5 = new TForm5;
+}
+
+void LoadAtStart(const std::string& path) {
+  QTimer::singleShot(0, Form1, [path] { toolkit::RunGuarded([&] { Form1->LoadItem(path); }); });
 }
 
 void DestroyWindows() {

@@ -17,6 +17,7 @@
 #include "support/scripted_messages.h"
 #include "support/shaped_catalogue.h"
 #include "support/temp_folder.h"
+#include "window_texts.h"
 
 // The catalogue the windows start with unless a test gives another.
 inline std::vector<std::string> StandardCatalogue() { return ShapedCatalogue(55, 89, 16, 110); }
