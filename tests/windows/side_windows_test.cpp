@@ -4,6 +4,7 @@
 #include "Help.h"
 #include "Nepoznati.h"
 #include "About.h"
+#include "toolkit/label.h"
 #include "window_fixture.h"
 
 namespace {
@@ -210,6 +211,16 @@ TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
   WithModal<TForm2>(Form1->Button1, [](TForm2& about) {
     EXPECT_EQ(about.Caption(), "About Kelvorn");
     EXPECT_EQ(about.size(), QSize(441, 253));
+    // What the editor is: HIF files go in and out of the game with a trainer, and neither format
+    // is saved as the other.
+    std::string description;
+    for (const toolkit::Label* label : about.Panel1->findChildren<toolkit::Label*>()) {
+      if (label->Text().rfind("An editor", 0) == 0) description = label->Text();
+    }
+    EXPECT_NE(description.find("HIF files are taken out of the game and put back with a separate trainer tool"),
+              std::string::npos) << description;
+    EXPECT_NE(description.find("ITM files cannot be saved as HIF, nor HIF files as ITM."), std::string::npos)
+        << description;
     about.Button1->click();
   });
 }
