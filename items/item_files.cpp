@@ -9,32 +9,15 @@
 #include <climits>
 #include <vector>
 
+#include "file_descriptor.h"
+#include "file_io.h"
+#include "file_paths.h"
+#include "regular_file.h"
 #include "user_errors.h"
 
 ItemFormat CurrentFormat = ItemFormat::Itm;
 
 namespace {
-
-// Closes the descriptor on every way out of a call.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now and reports the result, for writes whose close may still fail.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 // Removes the temporary file unless the write got as far as renaming it.
 class TemporaryFile {
@@ -51,11 +34,6 @@ class TemporaryFile {
  private:
   std::string path_;
 };
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // The file that writing `path` must replace: the target of a symbolic link, followed through
 // chains of links, so that the link itself stays.
@@ -95,23 +73,10 @@ mode_t PermissionsFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
-void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count, const std::string& path) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno, path);
-    }
-    if (written == 0) Fail(ENOSPC, path);
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-}
-
 void SyncFolder(const std::string& folder) {
   const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
   // The rename is already done; a folder that cannot be synced does not undo the save.
-  if (directory.Get() >= 0) ::fsync(directory.Get());
+  if (directory.IsOpen()) ::fsync(directory.Get());
 }
 
 }  // namespace
@@ -129,27 +94,17 @@ ItemFormat FormatOfFileName(std::string_view path) {
   return ItemFormat::None;
 }
 
-void ReadItemFile(const std::string& path, ItemFormat format) {
-  ItemRecord& record = RecordOf(format).Bytes();
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) Fail(errno, path);
-
-  ItemRecord incoming{};
-  std::size_t received = 0;
-  while (received < incoming.size()) {
-    const ssize_t count = ::read(file.Get(), incoming.data() + received, incoming.size() - received);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno, path);
-    }
-    if (count == 0) throw ReadBeyondEndError();
-    received += static_cast<std::size_t>(count);
-  }
-  record = incoming;
+ItemRecord ReadRecordFile(const std::string& path) {
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.descriptor.IsOpen()) throw FileError(opened.error, path);
+  ItemRecord record{};
+  const Transfer read = ReadAt(opened.descriptor.Get(), record.data(), record.size(), 0);
+  if (read.error != 0) throw FileError(read.error, path);
+  if (read.done < record.size()) throw ReadBeyondEndError();
+  return record;
 }
 
-void WriteItemFile(const std::string& path, ItemFormat format) {
-  const ItemRecord& record = RecordOf(format).Bytes();
+void WriteRecordFile(const std::string& path, const ItemRecord& record) {
   if (path.empty()) Fail(ENOENT, path);
 
   const std::string target = ResolveLinks(path);
@@ -158,14 +113,24 @@ void WriteItemFile(const std::string& path, ItemFormat format) {
 
   std::string pattern = FolderOf(target) + ".kelvorn-XXXXXX";
   FileDescriptor temporary(::mkstemp(pattern.data()));
-  if (temporary.Get() < 0) Fail(errno, target);
+  if (!temporary.IsOpen()) Fail(errno, target);
   TemporaryFile unfinished(pattern);
 
-  WriteAll(temporary.Get(), record.data(), record.size(), target);
+  const Transfer written = WriteAt(temporary.Get(), record.data(), record.size(), 0);
+  if (written.error != 0) Fail(written.error, target);
   if (::fchmod(temporary.Get(), permissions) != 0) Fail(errno, target);
   if (::fsync(temporary.Get()) != 0) Fail(errno, target);
   if (temporary.Close() != 0) Fail(errno, target);
   if (::rename(unfinished.Path().c_str(), target.c_str()) != 0) Fail(errno, target);
   unfinished.Keep();
   SyncFolder(FolderOf(target));
+}
+
+void ReadItemFile(const std::string& path, ItemFormat format) {
+  ItemRecord& record = RecordOf(format).Bytes();
+  record = ReadRecordFile(path);
+}
+
+void WriteItemFile(const std::string& path, ItemFormat format) {
+  WriteRecordFile(path, RecordOf(format).Bytes());
 }
