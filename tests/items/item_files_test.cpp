@@ -177,6 +177,27 @@ TEST_F(ItemFiles, BadNamesAreReported) {
   EXPECT_EQ(ErrorOf([&] { WriteItemFile("", ItemFormat::Hif); }), "Invalid filename");
 }
 
+// The new file beside the target and every other step are named relative to the target's folder,
+// so a path that can be opened can be saved, even when the folder's own path and a hidden name in it
+// would be longer than the system's limit on paths.
+TEST_F(ItemFiles, APathCloseToTheLimitIsSavedAndLoaded) {
+  constexpr std::size_t pathLength = 4090;
+  const std::string name = "x.hif";
+  std::string deep = folder.Path();
+  while (pathLength - name.size() - deep.size() > 202) deep += "/" + std::string(200, 'd');
+  deep += "/" + std::string(pathLength - name.size() - deep.size() - 2, 'e');
+  std::filesystem::create_directories(deep);
+  const std::string path = deep + "/" + name;
+  ASSERT_EQ(path.size(), pathLength);
+
+  WriteRecordFile(path, RecordOfPattern(1));
+  WriteRecordFile(path, RecordOfPattern(2));
+  EXPECT_EQ(ReadRecordFile(path), RecordOfPattern(2));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(deep)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
+}
+
 TEST_F(ItemFiles, AWriteFailingHalfWayLeavesTheOldFileAndNoTemporaryFile) {
   const std::string existing = folder.Write("old.hif", Pattern(400, 5));
   Fill(HifRecord, 6);
