@@ -1,8 +1,10 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <new>
 
 #include "text_file.h"
+#include "user_errors.h"
 
 std::vector<std::string> Catalogue;
 SectionMarkLines SectionMarks;
@@ -51,7 +53,13 @@ std::vector<std::string> SplitCatalogueText(std::string_view text) {
 }
 
 std::vector<std::string> ReadCatalogueFile(const std::string& path) {
-  return SplitCatalogueText(ReadTextFile(path));
+  const std::string text = ReadTextFile(path);
+  // A catalogue of millions of short lines can need far more memory than its bytes.
+  try {
+    return SplitCatalogueText(text);
+  } catch (const std::bad_alloc&) {
+    throw CannotOpenFileError(path);
+  }
 }
 
 void LoadCatalogue() {

@@ -1,45 +1,35 @@
 #include "text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <new>
 
-#include <cerrno>
-
+#include "file_io.h"
+#include "regular_file.h"
 #include "user_errors.h"
 
 namespace {
 
-// Closes the descriptor on every way out.
-struct ReadOnlyFile {
-  explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  ~ReadOnlyFile() {
-    if (fd >= 0) ::close(fd);
+std::string ReadWhole(const std::string& path) {
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.descriptor.IsOpen() || opened.size > LargestFileRead) throw CannotOpenFileError(path);
+  std::string text;
+  // Room for the whole file at once: growing the text chunk by chunk copies a large catalogue over
+  // and over. A file that grows while it is read stops at the limit all the same.
+  text.reserve(static_cast<std::size_t>(opened.size));
+  char buffer[1 << 16];
+  for (;;) {
+    const Transfer read = ReadAt(opened.descriptor.Get(), buffer, sizeof buffer, static_cast<off_t>(text.size()));
+    if (read.error != 0 || text.size() + read.done > LargestFileRead) throw CannotOpenFileError(path);
+    text.append(buffer, read.done);
+    if (read.done < sizeof buffer) return text;
   }
-  int fd;
-};
+}
 
 }  // namespace
 
 std::string ReadTextFile(const std::string& path) {
-  const ReadOnlyFile file(path);
-  if (file.fd < 0) throw CannotOpenFileError(path);
-  std::string text;
-  // Room for the whole file at once: growing the text chunk by chunk copies a large catalogue over
-  // and over.
-  struct stat status {};
-  if (::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode)) text.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t count = ::read(file.fd, buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw CannotOpenFileError(path);
-    }
-    if (count == 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
+  try {
+    return ReadWhole(path);
+  } catch (const std::bad_alloc&) {
+    throw CannotOpenFileError(path);
   }
-  return text;
 }

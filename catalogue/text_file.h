@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The file's bytes. Throws CannotOpenFileError naming `path` when it cannot be read.
+// The file's bytes. Only a regular file (after symbolic links) of at most LargestFileRead bytes is
+// read; anything else, and a file that cannot be read or held, throws CannotOpenFileError naming `path`.
 std::string ReadTextFile(const std::string& path);

@@ -5,113 +5,107 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <vector>
+#include <optional>
 
 #include "ascii.h"
+#include "file_identity.h"
+#include "file_io.h"
+#include "in_place_write.h"
+#include "new_file_beside.h"
+#include "regular_file.h"
 #include "user_errors.h"
+#include "write_target.h"
 
 ItemFormat CurrentFormat = ItemFormat::Itm;
 
 namespace {
 
-// Closes the descriptor on every way out of a call.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now and reports the result, for writes whose close may still fail.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
+// The file a save writes over, open so that its identity can be carried over and its bytes kept.
+struct ExistingFile {
+  FileDescriptor descriptor;
+  struct stat status {};
+  bool readable = true;
 };
 
-// Removes the temporary file unless the write got as far as renaming it.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  const std::string& Path() const { return path_; }
-  void Keep() { path_.clear(); }
-
- private:
-  std::string path_;
-};
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+void RefuseAllButRegular(const struct stat& status, const std::string& shownPath) {
+  if (S_ISDIR(status.st_mode)) throw FileError(EISDIR, shownPath);
+  if (!S_ISREG(status.st_mode)) throw FileError(EACCES, shownPath);
 }
 
-// The file that writing `path` must replace: the target of a symbolic link, followed through
-// chains of links, so that the link itself stays.
-std::string ResolveLinks(std::string path) {
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
-    if (length < 0) return path;
-    std::string next(target.data(), static_cast<std::size_t>(length));
-    path = next.front() == '/' ? next : FolderOf(path) + next;
-  }
-  return path;
-}
-
-[[noreturn]] void Fail(int errorNumber, const std::string& path) { throw FileError(errorNumber, path); }
-
-// Refuses what the user may not overwrite: a folder, or a file without write access.
-void CheckReplaceable(const std::string& target) {
+// None when the target does not exist yet. Refuses what the saver may not overwrite.
+std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
+  const int folder = target.folder.Get();
+  const char* name = target.name.c_str();
   struct stat status {};
-  if (::stat(target.c_str(), &status) != 0) {
-    if (errno == ENOENT) return;
-    Fail(errno, target);
+  if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw FileError(errno, target.shownPath);
   }
-  if (S_ISDIR(status.st_mode)) Fail(EISDIR, target);
-  if (::access(target.c_str(), W_OK) != 0) Fail(errno, target);
-}
+  RefuseAllButRegular(status, target.shownPath);
+  if (::faccessat(folder, name, W_OK, 0) != 0) throw FileError(errno, target.shownPath);
 
-// The permission bits the finished file gets: those of the file it replaces, or those a newly
-// created file would get under the current umask.
-mode_t PermissionsFor(const std::string& target) {
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-void WriteAll(int fd, const std::uint8_t* bytes, std::size_t count, const std::string& path) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno, path);
-    }
-    if (written == 0) Fail(ENOSPC, path);
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
+  // Non-blocking in case a FIFO took the name since; the status of what was opened is what counts.
+  constexpr int flags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  ExistingFile existing;
+  existing.descriptor = FileDescriptor(::openat(folder, name, O_RDWR | flags));
+  if (!existing.descriptor.IsOpen() && errno == EACCES) {
+    existing.descriptor = FileDescriptor(::openat(folder, name, O_WRONLY | flags));
+    existing.readable = false;
   }
+  if (!existing.descriptor.IsOpen() || ::fstat(existing.descriptor.Get(), &existing.status) != 0) {
+    throw FileError(errno, target.shownPath);
+  }
+  RefuseAllButRegular(existing.status, target.shownPath);
+  return existing;
 }
 
-void SyncFolder(const std::string& folder) {
-  const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-  // The rename is already done; a folder that cannot be synced does not undo the save.
-  if (directory.Get() >= 0) ::fsync(directory.Get());
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
+
+constexpr int unnamedUnavailable = -1;
+
+// Fills a new file of `kind` beside the target and renames it over the target. Returns 0 when done,
+// unnamedUnavailable when the file system or the kernel refuses an unnamed file, or the errno with
+// which the folder refused the new file or the rename; the target is then untouched.
+int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const ExistingFile* existing,
+                const ItemRecord& record) {
+  const bool unnamed = kind == NewFileBeside::Kind::Unnamed;
+  const std::string& shownPath = target.shownPath;
+  NewFileBeside file(target.folder.Get(), kind);
+  if (const int error = file.Error()) {
+    if (unnamed && RefusesUnnamedFiles(error)) return unnamedUnavailable;
+    if (FolderRefuses(error)) return error;
+    throw FileError(error, shownPath);
+  }
+  const Transfer written = WriteAt(file.Descriptor(), record.data(), record.size(), 0);
+  if (written.error != 0) throw FileError(written.error, shownPath);
+  if (existing != nullptr) {
+    CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath);
+  } else {
+    GiveNewFilePermissions(file.Descriptor(), shownPath);
+  }
+  if (::fsync(file.Descriptor()) != 0) throw FileError(errno, shownPath);
+  if (const int error = file.NameAndClose()) {
+    if (unnamed) return unnamedUnavailable;
+    throw FileError(error, shownPath);
+  }
+  if (const int error = file.Replace(target.name)) {
+    if (FolderRefuses(error)) return error;
+    throw FileError(error, shownPath);
+  }
+  SyncFolder(target.folder.Get());
+  return 0;
+}
+
+int ReplaceBeside(const WriteTarget& target, const ExistingFile* existing, const ItemRecord& record) {
+  const int outcome = WriteBeside(NewFileBeside::Kind::Unnamed, target, existing, record);
+  return outcome == unnamedUnavailable ? WriteBeside(NewFileBeside::Kind::Named, target, existing, record)
+                                       : outcome;
+}
+
+void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, const ItemRecord& record) {
+  // Its old bytes must be kept, and a file its saver may only write cannot give them.
+  if (!existing.readable) throw FileError(EACCES, target.shownPath);
+  RewriteInPlace(target.folder.Get(), existing.descriptor.Get(), existing.status, record, target.shownPath);
 }
 
 }  // namespace
@@ -134,44 +128,35 @@ std::string RenamedForFormat(std::string_view fileName, ItemFormat target) {
 }
 
 ItemRecord ReadRecordFile(const std::string& path) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) Fail(errno, path);
-
-  ItemRecord incoming{};
-  std::size_t received = 0;
-  while (received < incoming.size()) {
-    const ssize_t count = ::read(file.Get(), incoming.data() + received, incoming.size() - received);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno, path);
-    }
-    if (count == 0) throw ReadBeyondEndError();
-    received += static_cast<std::size_t>(count);
-  }
-  return incoming;
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.descriptor.IsOpen()) throw FileError(opened.error, path);
+  ItemRecord record{};
+  const Transfer read = ReadAt(opened.descriptor.Get(), record.data(), record.size(), 0);
+  if (read.error != 0) throw FileError(read.error, path);
+  if (read.done < record.size()) throw ReadBeyondEndError();
+  return record;
 }
-
-void ReadItemFile(const std::string& path, ItemFormat format) { RecordOf(format).Bytes() = ReadRecordFile(path); }
 
 void WriteRecordFile(const std::string& path, const ItemRecord& record) {
-  if (path.empty()) Fail(ENOENT, path);
-
-  const std::string target = ResolveLinks(path);
-  CheckReplaceable(target);
-  const mode_t permissions = PermissionsFor(target);
-
-  std::string pattern = FolderOf(target) + ".kelvorn-XXXXXX";
-  FileDescriptor temporary(::mkstemp(pattern.data()));
-  if (temporary.Get() < 0) Fail(errno, target);
-  TemporaryFile unfinished(pattern);
-
-  WriteAll(temporary.Get(), record.data(), record.size(), target);
-  if (::fchmod(temporary.Get(), permissions) != 0) Fail(errno, target);
-  if (::fsync(temporary.Get()) != 0) Fail(errno, target);
-  if (temporary.Close() != 0) Fail(errno, target);
-  if (::rename(unfinished.Path().c_str(), target.c_str()) != 0) Fail(errno, target);
-  unfinished.Keep();
-  SyncFolder(FolderOf(target));
+  if (path.empty()) throw FileError(ENOENT, path);
+  const WriteTarget target = ResolveWriteTarget(path);
+  const std::optional<ExistingFile> existing = OpenExisting(target);
+  // Every name of a file with hard links must show the new bytes.
+  if (existing && existing->status.st_nlink > 1) {
+    RewriteExisting(target, *existing, record);
+    return;
+  }
+  const int refusal = ReplaceBeside(target, existing ? &*existing : nullptr, record);
+  if (refusal == 0) return;
+  if (!existing) throw FileError(refusal, target.shownPath);
+  RewriteExisting(target, *existing, record);
 }
 
-void WriteItemFile(const std::string& path, ItemFormat format) { WriteRecordFile(path, RecordOf(format).Bytes()); }
+void ReadItemFile(const std::string& path, ItemFormat format) {
+  ItemRecord& record = RecordOf(format).Bytes();
+  record = ReadRecordFile(path);
+}
+
+void WriteItemFile(const std::string& path, ItemFormat format) {
+  WriteRecordFile(path, RecordOf(format).Bytes());
+}

@@ -22,15 +22,25 @@ ItemFormat FormatOfFileName(std::string_view path);
 // name shorter than three characters keeps all of them.
 std::string RenamedForFormat(std::string_view fileName, ItemFormat target);
 
-// The first RecordSize bytes of the file. Throws UserError with the file error text.
-ItemRecord ReadRecordFile(const std::string& path);
-// Reads the file into the record of `format`, which changes only when the whole record arrived.
-void ReadItemFile(const std::string& path, ItemFormat format);
-
-// Writes the record as a file of exactly RecordSize bytes. The bytes go to a new file beside the
-// target, which replaces the target only once it is complete and on disk, so a failed write leaves
-// an existing file as it was. A symbolic link keeps pointing at the replaced file. Throws UserError
+// The first RecordSize bytes of the file. Only a regular file (after symbolic links) is opened:
+// anything else, a FIFO or a device, is refused at once with "File access denied". Throws UserError
 // with the file error text.
+ItemRecord ReadRecordFile(const std::string& path);
+
+// Writes `record` as a file of exactly RecordSize bytes. A failed write leaves an existing file as it
+// was, and a written one stays what it was:
+// - a symbolic link stays, and the file it leads to is written; a target that is not a regular file
+//   is refused with "File access denied";
+// - the bytes go to a new file beside the target (unnamed until complete where the file system
+//   allows), which replaces the target once it is on disk, with the target's owner and group where
+//   the saver may give them, its permissions less set-user-ID and set-group-ID, and its extended
+//   attributes;
+// - a target with more than one hard link, or in a folder that takes no new file or no rename over
+//   it, is rewritten in place, its old bytes kept until the new ones are on disk and put back if the
+//   write fails.
+// Throws UserError with the file error text.
 void WriteRecordFile(const std::string& path, const ItemRecord& record);
-// Writes the record of `format`.
+
+// The same through the record of `format`, which changes only when the whole record arrived.
+void ReadItemFile(const std::string& path, ItemFormat format);
 void WriteItemFile(const std::string& path, ItemFormat format);

@@ -4,11 +4,13 @@
 
 #include <cerrno>
 
+#include "file_paths.h"
+
 namespace {
 
 bool FolderOfExists(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  std::string folder = FolderOf(path);
+  if (folder.empty()) folder = ".";
   struct stat status {};
   return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

@@ -6,32 +6,15 @@
 #include <csignal>
 #include <filesystem>
 
+#include "../support/deadline.h"
 #include "../support/error_text.h"
 #include "../support/temp_folder.h"
 #include "../support/unprivileged.h"
+#include "item_bytes.h"
 #include "item_files.h"
 #include "user_errors.h"
 
 namespace {
-
-std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
-  std::vector<std::uint8_t> bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
-  return bytes;
-}
-
-std::vector<std::uint8_t> BytesOf(const ItemRecord& record) { return {record.begin(), record.end()}; }
-
-void Fill(ItemRecord& record, std::uint8_t seed) {
-  const auto bytes = Pattern(RecordSize, seed);
-  std::copy(bytes.begin(), bytes.end(), record.begin());
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
 
 class ItemFiles : public ::testing::Test {
  protected:
@@ -83,6 +66,36 @@ TEST_F(ItemFiles, AFailedReadChangesNothing) {
   for (const auto& [path, text] : cases) {
     EXPECT_EQ(ErrorOf([&] { ReadItemFile(path, ItemFormat::Hif); }), text) << path;
     EXPECT_EQ(HifRecord, before) << path;
+  }
+}
+
+TEST_F(ItemFiles, RecordsAsValuesLeaveTheTwoRecordsAlone) {
+  const std::string path = folder.File("value.itm");
+  WriteRecordFile(path, RecordOfPattern(21));
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 21));
+  EXPECT_EQ(ReadRecordFile(path), RecordOfPattern(21));
+  EXPECT_EQ(HifRecord, ItemRecord{});
+  EXPECT_EQ(ItmRecord, ItemRecord{});
+  EXPECT_EQ(ErrorOf([&] { ReadRecordFile(folder.Write("short.itm", Pattern(10, 1))); }), "Read beyond end of file");
+}
+
+// A FIFO would block its reader until a writer came, a device can feed it for ever; the reads run
+// in a child process that is killed after five seconds, so that a read that blocks fails the test.
+TEST_F(ItemFiles, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(folder.File("pipe.hif").c_str(), 0666), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.File("zero.hif"));
+  std::filesystem::create_symlink("pipe.hif", folder.File("to-pipe.hif"));
+  Fill(HifRecord, 3);
+  const ItemRecord before = HifRecord;
+  for (const char* name : {"pipe.hif", "zero.hif", "to-pipe.hif", "/dev/null"}) {
+    EXPECT_EQ(RunWithin(5,
+                        [&] {
+                          return ErrorOf([&] { ReadItemFile(name, ItemFormat::Hif); }) == "File access denied" &&
+                                 HifRecord == before;
+                        },
+                        folder.Path()),
+              0)
+        << name << " (3: the read blocked and was killed)";
   }
 }
 
@@ -162,6 +175,27 @@ TEST_F(ItemFiles, BadNamesAreReported) {
   EXPECT_EQ(ErrorOf([&] { WriteItemFile(folder.File("no-such-folder/x.hif"), ItemFormat::Hif); }),
             "Invalid filename");
   EXPECT_EQ(ErrorOf([&] { WriteItemFile("", ItemFormat::Hif); }), "Invalid filename");
+}
+
+// The new file beside the target and every other step are named relative to the target's folder,
+// so a path that can be opened can be saved, even when the folder's own path and a hidden name in it
+// would be longer than the system's limit on paths.
+TEST_F(ItemFiles, APathCloseToTheLimitIsSavedAndLoaded) {
+  constexpr std::size_t pathLength = 4090;
+  const std::string name = "x.hif";
+  std::string deep = folder.Path();
+  while (pathLength - name.size() - deep.size() > 202) deep += "/" + std::string(200, 'd');
+  deep += "/" + std::string(pathLength - name.size() - deep.size() - 2, 'e');
+  std::filesystem::create_directories(deep);
+  const std::string path = deep + "/" + name;
+  ASSERT_EQ(path.size(), pathLength);
+
+  WriteRecordFile(path, RecordOfPattern(1));
+  WriteRecordFile(path, RecordOfPattern(2));
+  EXPECT_EQ(ReadRecordFile(path), RecordOfPattern(2));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(deep)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
 TEST_F(ItemFiles, AWriteFailingHalfWayLeavesTheOldFileAndNoTemporaryFile) {
