@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/code_page.h"
 
@@ -42,8 +44,10 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, const st
     : QRadioButton(QString(ToDisplay(caption, CodePage::Western1252)), parent) {
   setGeometry(left, top, width, height);
   connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+    MoveTabStopToSelection();
     if (checked) RunGuarded(onClick_);
   });
+  MoveTabStopToSelection();
 }
 
 void RadioButton::SetChecked(bool checked) {
@@ -54,6 +58,7 @@ void RadioButton::SetChecked(bool checked) {
       const QSignalBlocker quiet(this);
       setChecked(true);
     }
+    MoveTabStopToSelection();
     if (onClick_) onClick_();
   } else {
     // Qt refuses to clear the selected button of a group while the group is exclusive.
@@ -61,6 +66,23 @@ void RadioButton::SetChecked(bool checked) {
     setChecked(false);
     setAutoExclusive(true);
   }
+}
+
+void RadioButton::focusInEvent(QFocusEvent* event) {
+  // Qt makes the focused button the group's only Tab stop, selected or not.
+  QRadioButton::focusInEvent(event);
+  MoveTabStopToSelection();
+}
+
+void RadioButton::MoveTabStopToSelection() const {
+  if (!parentWidget()) return;
+  std::vector<RadioButton*> group;
+  for (QObject* sibling : parentWidget()->children()) {
+    if (auto* button = dynamic_cast<RadioButton*>(sibling)) group.push_back(button);
+  }
+  const auto selected = std::find_if(group.begin(), group.end(), [](const RadioButton* b) { return b->Checked(); });
+  const RadioButton* stop = selected != group.end() ? *selected : group.front();
+  for (RadioButton* button : group) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 CheckBox::CheckBox(QWidget* parent, int left, int top, int width, const std::string& caption, int height)

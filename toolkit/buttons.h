@@ -27,7 +27,9 @@ class Button : public QPushButton {
   Handler onClick_;
 };
 
-// The radio buttons with the same parent form one group, which starts with none selected.
+// The radio buttons with the same parent form one group, which starts with none selected. As in
+// the desktop's own groups, Tab stops at the selected button only (at the first one made while none
+// is selected), and the arrow keys move within the group.
 class RadioButton : public QRadioButton {
  public:
   RadioButton(QWidget* parent, int left, int top, int width, const std::string& caption, int height = 17);
@@ -40,7 +42,12 @@ class RadioButton : public QRadioButton {
   // again, not when a sibling takes the selection.
   void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
+  void MoveTabStopToSelection() const;
+
   Handler onClick_;
 };
 

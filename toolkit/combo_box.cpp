@@ -1,6 +1,13 @@
 #include "toolkit/combo_box.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -8,6 +15,9 @@ ComboBox::ComboBox(QWidget* parent, int left, int top, int width, int height) : 
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  // Qt's default also takes the focus on a wheel turn, so turning the wheel to scroll past a box
+  // would change it.
+  setFocusPolicy(Qt::StrongFocus);
   // When editing finishes (Enter, leaving the box) Qt looks the typed text up in the list, selects
   // the entry it finds and reports that as a choice: the user chose nothing.
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -42,12 +52,75 @@ void ComboBox::SetText(const std::string& text) {
   lineEdit()->setCursorPosition(0);
 }
 
+void ComboBox::showPopup() {
+  // Qt's current entry is the last one chosen or filled in, whatever the text says since.
+  const int shown = ShownEntry();
+  if (shown >= 0) setCurrentIndex(shown);
+  WidenListToEntries();
+  QComboBox::showPopup();
+  if (shown < 0) {
+    view()->selectionModel()->clear();
+    view()->scrollToTop();
+  }
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
+  const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
+  // Ctrl goes to the text, and Alt+Down opens the list, as in Qt.
+  if ((up && !(modifiers & Qt::ControlModifier)) ||
+      (down && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))) {
+    Step(up ? -1 : 1);
+    event->accept();
+  } else {
+    QComboBox::keyPressEvent(event);
+  }
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  // A box without the focus leaves the wheel to the window, as desktop boxes do.
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  const int turn = event->angleDelta().y();
+  if (turn != 0) Step(turn > 0 ? -1 : 1);
+  event->accept();
+}
+
 void ComboBox::KeepTextWhile(const std::function<void()>& change) {
   const QString text = currentText();
   const int cursor = lineEdit()->cursorPosition();
   change();
   setEditText(text);
   lineEdit()->setCursorPosition(cursor);
+}
+
+int ComboBox::ShownEntry() const {
+  const QString text = currentText();
+  if (currentIndex() >= 0 && itemText(currentIndex()) == text) return currentIndex();
+  return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::Step(int direction) {
+  const int shown = ShownEntry();
+  const int next = shown < 0 ? 0 : shown + direction;
+  if (next == shown || next < 0 || next >= count()) return;
+  setCurrentIndex(next);
+  RunGuarded(onChange_);
+}
+
+void ComboBox::WidenListToEntries() {
+  QAbstractItemView* list = view();
+  QWidget* popup = list->parentWidget();
+  const QMargins margins = popup->layout()->contentsMargins();
+  const int popupBorders = popup->width() - popup->contentsRect().width() + margins.left() + margins.right();
+  int width = popupBorders + 2 * list->frameWidth() + list->sizeHintForColumn(0);
+  if (count() > maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
+  // Qt opens the list no narrower than the box and moves it back onto the screen where it would
+  // stick out; the screen's width is the limit.
+  popup->setMinimumWidth(std::min(width, screen()->availableGeometry().width()));
 }
 
 }  // namespace toolkit

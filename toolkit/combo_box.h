@@ -1,7 +1,8 @@
 #pragma once
 // An editable drop-down box whose text is exactly what was set or typed. Qt's editable combo box
-// completes typed text, adds it to the list on Enter and picks the first entry when an empty list
-// is filled; this one does none of that. Texts are bytes in its code page (Western1252 unless set).
+// completes typed text, adds it to the list on Enter, picks the first entry when an empty list is
+// filled, takes wheel turns without the focus and steps from an entry the text may no longer show;
+// this one does none of that. Texts are bytes in its code page (Western1252 unless set).
 
 #include <QComboBox>
 #include <string>
@@ -31,11 +32,24 @@ class ComboBox : public QComboBox {
   // Shows the text from its start; this does not count as a change.
   void SetText(const std::string& text);
 
-  // Runs when the user types or chooses an entry, never when code changes the box.
+  // Runs when the user types or chooses an entry (from the list, by the wheel or by the arrow
+  // keys), never when code changes the box.
   void SetOnChange(Handler handler) { onChange_ = std::move(handler); }
+
+  // Opens the list with the entry shown current, and at least as wide as its widest entry.
+  void showPopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void KeepTextWhile(const std::function<void()>& change);
+  // The entry whose text the box shows, or -1.
+  int ShownEntry() const;
+  // Chooses the entry next to the one shown (the first when none is shown).
+  void Step(int direction);
+  void WidenListToEntries();
 
   CodePage codePage_ = CodePage::Western1252;
   Handler onChange_;

@@ -5,35 +5,58 @@
 
 namespace toolkit {
 
-// A validator, not QLineEdit's own maximum length, because that one also cuts text set by code.
-// Qt undoes a user edit that the validator calls invalid, but only while the text before it was
-// valid: a longer text set by code must count as valid, or the user could lengthen it further.
+// A validator, not QLineEdit's own maximum length, because that one also cuts text set by code and
+// lets a text that is already too long grow further. Every user edit is seen here as its result,
+// compared with the text before it: what the edit inserted is cut to the room left, as a
+// length-limited edit box does with a long paste, so the text never grows beyond the limit and a
+// longer text set by code can only become shorter.
 class EditBox::InputRules : public QValidator {
  public:
   explicit InputRules(QObject* parent) : QValidator(parent) {}
 
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& cursor) const override {
     if (upperCase) input = UpperCaseIn(input, codePage);
-    const qsizetype allowed = std::max<qsizetype>(maxLength, lengthSetByCode);
-    return maxLength > 0 && input.size() > allowed ? Invalid : Acceptable;
+    if (maxLength > 0 && !settingByCode) KeepWithinMaximum(input, cursor);
+    return Acceptable;
   }
 
   int maxLength = 0;
-  qsizetype lengthSetByCode = 0;
   bool upperCase = false;
+  bool settingByCode = false;
   CodePage codePage = CodePage::Western1252;
+  // The text as it was before the edit being validated.
+  QString before;
+
+ private:
+  // The edit replaced the middle of `before` by the middle of `input`; the unchanged end lies after
+  // the cursor, which stands behind the inserted characters.
+  void KeepWithinMaximum(QString& input, int& cursor) const {
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype end = 0;
+    const qsizetype endLimit = std::min<qsizetype>(shorter, input.size() - cursor);
+    while (end < endLimit && before[before.size() - 1 - end] == input[input.size() - 1 - end]) ++end;
+    qsizetype start = 0;
+    while (start < shorter - end && before[start] == input[start]) ++start;
+
+    const qsizetype inserted = input.size() - start - end;
+    const qsizetype room = std::max<qsizetype>(0, maxLength - (start + end));
+    if (inserted <= room) return;
+    input.remove(start + room, inserted - room);
+    cursor = static_cast<int>(start + room);
+  }
 };
 
 EditBox::EditBox(QWidget* parent, int left, int top, int width, int height)
     : QLineEdit(parent), rules_(new InputRules(this)) {
   setValidator(rules_);
   setGeometry(left, top, width, height);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { rules_->before = text; });
 }
 
 void EditBox::SetText(const std::string& text) {
-  const QString shown = ToDisplay(text, rules_->codePage);
-  rules_->lengthSetByCode = shown.size();
-  setText(shown);
+  rules_->settingByCode = true;
+  setText(ToDisplay(text, rules_->codePage));
+  rules_->settingByCode = false;
   setCursorPosition(0);
 }
 

@@ -16,7 +16,8 @@ class EditBox : public QLineEdit {
   void SetText(const std::string& text);
   std::string Text() const;
 
-  // Limits what the user can type; 0 means no limit.
+  // Limits what the user enters (0 means no limit): typed or pasted text keeps as much of its start
+  // as fits. Text set by code may be longer; the user can shorten it, never lengthen it.
   void SetMaxLength(int maxLength);
   // Letters become upper case as they are entered.
   void SetUpperCase(bool upperCase);

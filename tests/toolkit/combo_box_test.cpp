@@ -1,5 +1,8 @@
 #include <QAbstractItemView>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
@@ -25,6 +28,18 @@ class ComboBoxes : public testing::Test {
     QAbstractItemView* list = combo.view();
     list->setCurrentIndex(list->model()->index(index, 0));
     QTest::keyClick(list, Qt::Key_Return);
+  }
+
+  // Notches of the wheel turned with the pointer over the box, delivered as the desktop delivers
+  // them: to the window, which hands them to the control under the pointer and on to its parents.
+  // Negative notches turn away from the user.
+  static void TurnWheel(QWidget& box, int notches) {
+    QWidget* window = box.window();
+    const QPointF at = box.mapTo(window, box.rect().center());
+    QWheelEvent wheel(at, window->mapToGlobal(at), {}, QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(window->windowHandle(), &wheel);
   }
 
   toolkit::Form form;
@@ -103,6 +118,86 @@ TEST_F(ComboBoxes, ListEntriesAreThirteenPixelsHighInTheProgramFont) {
   combo.AddItems({"00 - None", "01 - Ring"});
   combo.showPopup();
   EXPECT_EQ(combo.view()->visualRect(combo.view()->model()->index(1, 0)).height(), 13);
+  combo.hidePopup();
+}
+
+TEST_F(ComboBoxes, WithoutTheFocusTheBoxLeavesTheWheelAlone) {
+  combo.AddItems({"00 - None", "01 - Ring", "02 - Amulet"});
+  combo.SetText("01 - Ring");
+  next.setFocus();
+  TurnWheel(combo, 1);
+  TurnWheel(combo, -1);
+  EXPECT_EQ(combo.Text(), "01 - Ring");
+  EXPECT_TRUE(next.hasFocus());
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ComboBoxes, TheWheelAndTheArrowKeysStepFromTheEntryShown) {
+  const std::vector<std::string> entries = {"00 - None", "01 - Ring", "02 - Amulet", "03 - Staff"};
+  const std::function<void(int)> steps[] = {
+      [this](int by) { TurnWheel(combo, by); },
+      [this](int by) { QTest::keyClick(&combo, by < 0 ? Qt::Key_Up : Qt::Key_Down); },
+      [this](int by) { QTest::keyClick(&combo, by < 0 ? Qt::Key_PageUp : Qt::Key_PageDown); },
+  };
+  struct Case {
+    std::string shown;
+    int by;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"02 - Amulet", 1, "03 - Staff"},  {"02 - Amulet", -1, "01 - Ring"}, {"03 - Staff", 1, "03 - Staff"},
+      {"00 - None", -1, "00 - None"},    {"typed", 1, "00 - None"},        {"typed", -1, "00 - None"},
+      {"02 - amulet", 1, "00 - None"},
+  };
+  for (const auto& step : steps) {
+    for (const Case& c : cases) {
+      combo.Clear();
+      combo.AddItems(entries);  // Qt's current entry is now the first
+      Choose(3);
+      combo.SetText(c.shown);
+      changes.clear();
+      step(c.by);
+      EXPECT_EQ(combo.Text(), c.after) << c.shown << " by " << c.by;
+      const bool moved = c.after != c.shown;
+      EXPECT_EQ(changes, moved ? std::vector<std::string>{c.after} : std::vector<std::string>{}) << c.shown;
+    }
+  }
+}
+
+TEST_F(ComboBoxes, TheListOpensAtTheEntryShown) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < 227; ++i) entries.push_back(std::to_string(i) + " - Graphic");
+  combo.AddItems(entries);
+  QAbstractItemView* list = combo.view();
+  for (const int shown : {0, 69, 226}) {
+    combo.SetText(entries[static_cast<std::size_t>(shown)]);
+    combo.showPopup();
+    EXPECT_EQ(list->currentIndex().row(), shown);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->currentIndex()))) << shown;
+    combo.hidePopup();
+  }
+  combo.SetText("set by code");
+  combo.showPopup();
+  EXPECT_FALSE(list->currentIndex().isValid());
+  EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
+  combo.hidePopup();
+  EXPECT_EQ(combo.Text(), "set by code");
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ComboBoxes, TheListIsAsWideAsItsWidestEntryWithinTheScreen) {
+  const std::string wide = "01 - The Undead Crown of the Long Forgotten King";
+  combo.AddItems({"00 - None", wide});
+  combo.showPopup();
+  QWidget* popup = combo.view()->window();
+  EXPECT_GE(combo.view()->viewport()->width(), combo.view()->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
+  EXPECT_EQ(combo.width(), 113);
+  combo.hidePopup();
+
+  combo.AddItems({std::string(400, 'W')});
+  combo.showPopup();
+  const QRect screen = combo.screen()->geometry();
+  EXPECT_TRUE(screen.contains(popup->geometry())) << popup->width();
   combo.hidePopup();
 }
 

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,39 @@ TEST_F(EditBoxes, TheMaximumLengthLimitsTypingButNotTextSetByCode) {
   EXPECT_EQ(edit.Text(), longer);
   QTest::keyClick(&edit, Qt::Key_Delete);
   EXPECT_EQ(edit.Text(), "xxxxxx");
+  // Shortened, it may not grow again beyond the maximum.
+  QTest::keyClick(&edit, Qt::Key_End);
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  QTest::keyClicks(&edit, "yz");
+  EXPECT_EQ(edit.Text(), "xxxxx");
+  QTest::keyClick(&edit, Qt::Key_Home);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  QTest::keyClicks(&edit, "yz");
+  EXPECT_EQ(edit.Text(), "yxxxx");
+}
+
+TEST_F(EditBoxes, APasteKeepsAsMuchOfItsStartAsFits) {
+  struct Case {
+    std::string before;
+    int selectFrom, selectLength;
+    std::string pasted, after;
+    int cursorAfter;
+  };
+  const Case cases[] = {
+      {"", 0, 0, "abcdefgh", "abcde", 5},   {"12", 1, 0, "abcdefgh", "1abc2", 4},
+      {"12345", 0, 5, "abcdefgh", "abcde", 5}, {"12345", 1, 2, "abcdefgh", "1ab45", 3},
+      {"12", 2, 0, "ab", "12ab", 4},        {"1234567", 0, 7, "abcdefgh", "abcde", 5},
+      {"1234567", 7, 0, "ab", "1234567", 7},
+  };
+  edit.SetMaxLength(5);
+  for (const Case& c : cases) {
+    edit.SetText(c.before);
+    edit.setSelection(c.selectFrom, c.selectLength);
+    QApplication::clipboard()->setText(QString::fromStdString(c.pasted));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), c.after) << c.before << " + " << c.pasted;
+    EXPECT_EQ(edit.cursorPosition(), c.cursorAfter) << c.before << " + " << c.pasted;
+  }
 }
 
 TEST_F(EditBoxes, UpperCaseTurnsTypedLettersIntoCapitals) {
