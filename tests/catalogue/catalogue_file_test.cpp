@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/temp_folder.h"
+#include "support/temp_folder.h"
 #include "catalogue.h"
 #include "user_errors.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../support/error_text.h"
-#include "../support/shaped_catalogue.h"
+#include "support/error_text.h"
+#include "support/shaped_catalogue.h"
 #include "catalogue_lists.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <functional>
 
-#include "../support/deadline.h"
-#include "../support/error_text.h"
-#include "../support/temp_folder.h"
+#include "support/deadline.h"
+#include "support/error_text.h"
+#include "support/temp_folder.h"
 #include "catalogue.h"
 #include "regular_file.h"
 #include "text_file.h"

@@ -6,10 +6,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "../support/deadline.h"
-#include "../support/error_text.h"
-#include "../support/temp_folder.h"
-#include "../support/unprivileged.h"
+#include "support/deadline.h"
+#include "support/error_text.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "item_bytes.h"
 #include "item_files.h"
 #include "user_errors.h"

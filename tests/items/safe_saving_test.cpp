@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <iterator>
 
-#include "../support/deadline.h"
-#include "../support/error_text.h"
-#include "../support/temp_folder.h"
-#include "../support/unprivileged.h"
+#include "support/deadline.h"
+#include "support/error_text.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "file_descriptor.h"
 #include "item_bytes.h"
 #include "item_files.h"
