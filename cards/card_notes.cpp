@@ -92,14 +92,13 @@ CardNote WideLineNote(const CardLine& line, int boxWidth) {
 
 CardNote UpperMiscBytesNote(const std::vector<FieldId>& fields, std::int32_t miscId,
                             const std::vector<std::string>& hiddenLines) {
-  return {fields, UpperBytesText(fields, "misc id", miscId) + ": the game shows none of the lines of misc id " +
-                      HexCodeText(miscId & 0xFF) + ", " + QuotedAll(hiddenLines) + "."};
+  return {fields, UpperBytesText(fields, "misc id", miscId) + ": the game leaves out " + QuotedAll(hiddenLines) + "."};
 }
 
 CardNote UpperSpellBytesNote(const std::vector<FieldId>& fields, std::int32_t spellId,
                              std::optional<std::string_view> hiddenName) {
   std::string text = UpperBytesText(fields, "spell id", spellId) +
-                     ": its spell table has no name for that, and the game prints whatever it finds past its end";
+                     ": the game's spell table has no name that far, so the game prints whatever lies past its end";
   text += hiddenName ? " instead of " + Quoted(*hiddenName) + "." : ".";
   return {fields, text};
 }
@@ -132,7 +131,7 @@ CardNote PreviousTextNote(const PowerSource& source, const std::vector<FieldId>&
                           const std::optional<std::string>& repeated) {
   std::vector<FieldId> fields{source.field};
   for (FieldId field : tested) AddOnce(fields, field);
-  std::string text = source.description + " writes no text of its own for this " + FieldNames(tested) +
+  std::string text = source.description + " writes no text of its own with this " + FieldNames(tested) +
                      ", so the game repeats the text it wrote before";
   text += repeated ? ": " + Quoted(*repeated) + "." : ", which the card cannot know.";
   return {fields, text};

@@ -107,6 +107,7 @@ class CardBuilder {
     while (end < bytes.size() && bytes[end] != 0) ++end;
     card_.name.text.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
                            bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end == start + NameSize) return;
     for (const RecordField& other : RecordFields()) {
       const auto offset = OffsetOf(other.id, game_);
       if (offset && *offset >= start + NameSize && *offset < end) card_.name.fields.push_back(other.id);
