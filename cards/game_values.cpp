@@ -20,8 +20,9 @@ std::int32_t SpellId(const RecordView& record) {
   return WordOfBytes(record, FieldId::Spell, FieldId::Unknown253, FieldId::Unknown254, FieldId::Unknown255);
 }
 
-// The game's item structure declares these as plain chars. Its compiler made char signed, which
-// is how the struct reads elsewhere too; nothing in the game's data settles it beyond doubt.
+// The game's item structure declares these as plain chars and marks only the magic requirement
+// unsigned. We read them signed, as the game's compiler made plain char; nothing the game prints
+// from its own items settles it beyond doubt.
 std::int32_t GameValue(const RecordView& record, FieldId field) {
   switch (field) {
     case FieldId::Prefix:

@@ -93,7 +93,8 @@ class CardBuilder {
     }
   }
 
-  // A name runs on into the bytes after its field until the game meets a zero byte.
+  // A name runs on into the bytes after its field until the game meets a zero byte. Past the
+  // record's end the game would read whatever follows the item in its memory; the card stops there.
   void NameLine(FieldId field) {
     const NameBytes own = record_.NameField(field);
     card_.name.fields = {field};
@@ -165,6 +166,8 @@ class CardBuilder {
     CardLine line;
     line.fields = {source.field};
     line.fields.insert(line.fields.end(), text.fields.begin(), text.fields.end());
+    // With no line before it, the game repeats whatever it formatted last for something else
+    // altogether; the card cannot know that text, leaves the line empty and says so.
     if (filled.kind == TextKind::PreviousText) {
       line.text = lastWritten_.value_or(std::string());
       card_.notes.push_back(PreviousTextNote(source, text.fields, lastWritten_));
@@ -181,6 +184,8 @@ class CardBuilder {
     return line;
   }
 
+  // For a spell id its table has no name for, the game prints whatever lies where the name would be;
+  // the card leaves the name out of the line.
   void NoteUnnamedSpell(std::int32_t spellId, const std::string& line) {
     const std::vector<FieldId> upper = NonZero({FieldId::Unknown253, FieldId::Unknown254, FieldId::Unknown255});
     if (upper.empty()) {
@@ -244,6 +249,7 @@ class CardBuilder {
   void UniqueBox() {
     const std::int32_t number = record_.Word(FieldId::UniqueNumber);
     const UniqueItem* unique = UniqueItemOf(number, game_);
+    // Past its table the game reads whatever lies beyond it: the card shows no box at all.
     if (unique == nullptr) {
       card_.notes.push_back(UniquePastTableNote(number, UniqueItemCount(game_), game_));
       return;
@@ -256,7 +262,8 @@ class CardBuilder {
     for (std::size_t i = 0; i < unique->powers.size(); ++i) {
       const PowerSource source{FieldId::UniqueNumber, "Power " + std::to_string(i + 1) + " of unique item " +
                                                           std::to_string(number) + " (" + box.title.text + ")"};
-      // The box goes on from the text the game wrote last for the information box.
+      // Its first power may repeat "the text formatted last": we take that to be the information
+      // box's last line, which the game formats just before it draws this box.
       std::optional<CardLine> line = FilledPowerLine(unique->powers[i], source, false);
       if (!line) continue;
       lastWritten_ = line->text;

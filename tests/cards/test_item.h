@@ -1,11 +1,11 @@
 #pragma once
 // Items for the card tests, made by setting fields by name on an empty record of one layout.
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "encodings.h"
 #include "item_card.h"
