@@ -1,0 +1,330 @@
+#include "item_card.h"
+
+#include <algorithm>
+
+#include "card_notes.h"
+#include "encodings.h"
+#include "game_lookup.h"
+#include "game_tables.h"
+#include "game_values.h"
+
+namespace {
+
+constexpr std::int32_t emptyItemType = -1;
+constexpr std::int32_t goldItemType = 11;
+constexpr std::int32_t ringItemType = 12;
+constexpr std::int32_t amuletItemType = 13;
+constexpr std::uint8_t weaponClass = 1;
+constexpr std::uint8_t armorClass = 2;
+constexpr std::uint8_t normalQuality = 0;
+constexpr std::uint8_t magicQuality = 1;
+constexpr std::uint8_t uniqueQuality = 2;
+constexpr std::int32_t staffMiscId = 0x17;
+constexpr std::int32_t indestructible = 255;
+constexpr std::int32_t powerByteZero = 0;
+
+class CardBuilder {
+ public:
+  explicit CardBuilder(const RecordView& record) : record_(record), game_(record.Format()) {
+    card_.format = game_;
+  }
+
+  ItemCard Build() {
+    const std::int32_t itemType = record_.Word(FieldId::ItemType);
+    if (itemType == emptyItemType) {
+      card_.boxShown = false;
+      card_.notes.push_back(EmptySlotNote());
+      return std::move(card_);
+    }
+    const std::uint8_t quality = record_.Byte(FieldId::Quality);
+    if (quality > uniqueQuality) card_.notes.push_back(QualityNote(quality));
+
+    if (itemType == goldItemType) {
+      const std::int32_t amount = record_.Word(FieldId::UnidPrice);
+      card_.name.text = std::to_string(amount) + (amount == 1 ? " gold piece" : " gold pieces");
+      card_.name.fields = {FieldId::ItemType, FieldId::UnidPrice};
+      FinishInfoBox(CardColour::White);
+      return std::move(card_);
+    }
+
+    const bool identified = record_.Word(FieldId::Identified) != 0;
+    NameLine(identified ? FieldId::IdentifiedName : FieldId::Name);
+    if (identified) {
+      IdentifiedLines(quality);
+    } else {
+      UnidentifiedLines(quality, itemType);
+    }
+    MiscLines();
+    RequirementLine();
+    NoteUpperMiscBytes(identified);
+    FinishInfoBox(quality == magicQuality ? CardColour::Blue : quality == uniqueQuality ? CardColour::Gold
+                                                                                          : CardColour::White);
+    if (identified && quality == uniqueQuality) UniqueBox();
+    return std::move(card_);
+  }
+
+ private:
+  void IdentifiedLines(std::uint8_t quality) {
+    const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
+    if (itemClass == weaponClass) WeaponLine();
+    if (itemClass == armorClass) ArmorLine();
+    ChargesLine();
+    const bool normal = quality == normalQuality;
+    PowerLine(FieldId::Prefix, normal);
+    PowerLine(FieldId::Suffix, normal);
+    if (quality == uniqueQuality) AddLine("unique item", {FieldId::Quality});
+  }
+
+  void UnidentifiedLines(std::uint8_t quality, std::int32_t itemType) {
+    const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
+    const bool magical = quality != normalQuality;
+    if (itemClass == weaponClass) {
+      WeaponLine();
+      ChargesLine();
+      if (magical) AddLine("Not Identified", {FieldId::Identified, FieldId::Quality});
+    }
+    if (itemClass == armorClass) {
+      ArmorLine();
+      if (magical) AddLine("Not Identified", {FieldId::Identified, FieldId::Quality});
+      ChargesLine();
+    }
+    if (itemType == ringItemType || itemType == amuletItemType) {
+      AddLine("Not Identified", {FieldId::Identified, FieldId::ItemType});
+    }
+  }
+
+  // A name runs on into the bytes after its field until the game meets a zero byte. Past the
+  // record's end the game would read whatever follows the item in its memory; the card stops there.
+  void NameLine(FieldId field) {
+    const NameBytes own = record_.NameField(field);
+    card_.name.fields = {field};
+    if (std::find(own.begin(), own.end(), std::uint8_t{0}) != own.end()) {
+      card_.name.text = ReadName(own);
+      return;
+    }
+    const ItemRecord& bytes = record_.Bytes();
+    const std::size_t start = *OffsetOf(field, game_);
+    std::size_t end = start + NameSize;
+    while (end < bytes.size() && bytes[end] != 0) ++end;
+    card_.name.text.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end == start + NameSize) return;
+    for (const RecordField& other : RecordFields()) {
+      const auto offset = OffsetOf(other.id, game_);
+      if (offset && *offset >= start + NameSize && *offset < end) card_.name.fields.push_back(other.id);
+    }
+    card_.notes.push_back(NameRunsOnNote(card_.name.fields));
+  }
+
+  // Hellfire prints one number where the least and most damage are the same; Diablo prints both.
+  void WeaponLine() {
+    const std::int32_t least = record_.Word(FieldId::MinDamage);
+    const std::int32_t most = record_.Word(FieldId::MaxDamage);
+    std::string text = "damage: " + std::to_string(least);
+    if (game_ == ItemFormat::Itm || least != most) text += "-" + std::to_string(most);
+    AddLine(text + Durability(), {FieldId::ItemClass, FieldId::MinDamage, FieldId::MaxDamage, FieldId::Durability,
+                                  FieldId::MaxDurability});
+  }
+
+  void ArmorLine() {
+    AddLine("armor: " + std::to_string(record_.Word(FieldId::Armor)) + Durability(),
+            {FieldId::ItemClass, FieldId::Armor, FieldId::Durability, FieldId::MaxDurability});
+  }
+
+  std::string Durability() const {
+    const std::int32_t most = record_.Word(FieldId::MaxDurability);
+    if (most == indestructible) return "  Indestructible";
+    return "  Dur: " + std::to_string(record_.Word(FieldId::Durability)) + "/" + std::to_string(most);
+  }
+
+  bool HasChargesLine(std::int32_t miscId) const {
+    return miscId == staffMiscId && record_.Word(FieldId::MaxCharges) != 0;
+  }
+
+  std::string ChargesText() const {
+    return "Charges: " + std::to_string(record_.Word(FieldId::Charges)) + "/" +
+           std::to_string(record_.Word(FieldId::MaxCharges));
+  }
+
+  void ChargesLine() {
+    if (!HasChargesLine(MiscId(record_))) return;
+    AddLine(ChargesText(), {FieldId::MagicStuff, FieldId::Charges, FieldId::MaxCharges});
+  }
+
+  void PowerLine(FieldId byte, bool normalItem) {
+    const int id = GameValue(record_, byte);
+    const PowerSource source{byte, std::string(FieldOf(byte).name) + " " + HexCodeText(record_.Byte(byte))};
+    std::optional<CardLine> line = FilledPowerLine(id, source, normalItem && id == powerByteZero);
+    if (line) AddLine(std::move(line->text), std::move(line->fields));
+  }
+
+  // The line of one power, with the notes it calls for; none where the power prints nothing.
+  std::optional<CardLine> FilledPowerLine(int id, const PowerSource& source, bool zeroByteOnNormalItem) {
+    const GameText& text = PowerText(id, game_);
+    const FilledText filled = FillText(text, record_);
+    if (filled.kind == TextKind::NoLine) return std::nullopt;
+    CardLine line;
+    line.fields = {source.field};
+    line.fields.insert(line.fields.end(), text.fields.begin(), text.fields.end());
+    // With no line before it, the game repeats whatever it formatted last for something else
+    // altogether; the card cannot know that text, leaves the line empty and says so.
+    if (filled.kind == TextKind::PreviousText) {
+      line.text = lastWritten_.value_or(std::string());
+      card_.notes.push_back(PreviousTextNote(source, text.fields, lastWritten_));
+      return line;
+    }
+    line.text = filled.text;
+    if (filled.text == CatchAllPowerText) card_.notes.push_back(CatchAllPowerNote(source, game_));
+    if (filled.unnamedSpell) NoteUnnamedSpell(*filled.unnamedSpell, line.text);
+    if (zeroByteOnNormalItem) {
+      card_.notes.push_back(ZeroPowerByteNote(source.field, line.text));
+    } else if (filled.onlyZeros) {
+      card_.notes.push_back(ZeroNumbersNote(source, filled.numberFields, line.text));
+    }
+    return line;
+  }
+
+  // For a spell id its table has no name for, the game prints whatever lies where the name would be;
+  // the card leaves the name out of the line.
+  void NoteUnnamedSpell(std::int32_t spellId, const std::string& line) {
+    const std::vector<FieldId> upper = NonZero({FieldId::Unknown253, FieldId::Unknown254, FieldId::Unknown255});
+    if (upper.empty()) {
+      card_.notes.push_back(UnnamedSpellNote(spellId, game_, line));
+      return;
+    }
+    std::vector<FieldId> fields{FieldId::Spell};
+    fields.insert(fields.end(), upper.begin(), upper.end());
+    card_.notes.push_back(UpperSpellBytesNote(fields, spellId, SpellName(spellId & 0xFF, game_)));
+  }
+
+  void MiscLines() {
+    for (const GameText& text : ::MiscLines(MiscId(record_), game_)) {
+      std::vector<FieldId> fields{FieldId::MagicStuff};
+      fields.insert(fields.end(), text.fields.begin(), text.fields.end());
+      AddLine(FillText(text, record_).text, std::move(fields));
+    }
+  }
+
+  // Upper bytes of the misc id that keep the low byte's lines off the card.
+  void NoteUpperMiscBytes(bool identified) {
+    const std::int32_t miscId = MiscId(record_);
+    const std::int32_t lowByte = miscId & 0xFF;
+    if (miscId == lowByte) return;
+    std::vector<std::string> hidden;
+    const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
+    const bool chargesPrinted = identified || itemClass == weaponClass || itemClass == armorClass;
+    if (chargesPrinted && HasChargesLine(lowByte)) hidden.push_back(ChargesText());
+    for (const GameText& text : ::MiscLines(lowByte, game_)) hidden.push_back(FillText(text, record_).text);
+    if (hidden.empty()) return;
+    std::vector<FieldId> fields{FieldId::MagicStuff};
+    for (FieldId upper : NonZero({FieldId::Unknown249, FieldId::Unknown250, FieldId::Unknown251})) {
+      fields.push_back(upper);
+    }
+    card_.notes.push_back(UpperMiscBytesNote(fields, miscId, hidden));
+  }
+
+  // The game tests the sum of the three, so requirements of opposite sign may hide the line.
+  void RequirementLine() {
+    constexpr struct {
+      FieldId field;
+      const char* name;
+    } requirements[] = {{FieldId::StrRequired, " Str"}, {FieldId::MagRequired, " Mag"}, {FieldId::DexRequired, " Dex"}};
+    std::int32_t sum = 0;
+    std::string text = "Required:";
+    std::vector<std::pair<FieldId, std::int32_t>> nonZero;
+    for (const auto& requirement : requirements) {
+      const std::int32_t value = GameValue(record_, requirement.field);
+      sum += value;
+      if (value == 0) continue;
+      text += " " + std::to_string(value) + requirement.name;
+      nonZero.emplace_back(requirement.field, value);
+    }
+    if (sum != 0) {
+      AddLine(text, {FieldId::StrRequired, FieldId::MagRequired, FieldId::DexRequired});
+    } else if (!nonZero.empty()) {
+      card_.notes.push_back(RequirementsCancelNote(nonZero));
+    }
+  }
+
+  void UniqueBox() {
+    const std::int32_t number = record_.Word(FieldId::UniqueNumber);
+    const UniqueItem* unique = UniqueItemOf(number, game_);
+    // Past its table the game reads whatever lies beyond it: the card shows no box at all.
+    if (unique == nullptr) {
+      card_.notes.push_back(UniquePastTableNote(number, UniqueItemCount(game_), game_));
+      return;
+    }
+    UniqueItemBox box;
+    box.title.text = std::string(unique->name);
+    box.title.colour = CardColour::Gold;
+    box.title.fields = {FieldId::UniqueNumber};
+    FitUnique(box.title);
+    for (std::size_t i = 0; i < unique->powers.size(); ++i) {
+      const PowerSource source{FieldId::UniqueNumber, "Power " + std::to_string(i + 1) + " of unique item " +
+                                                          std::to_string(number) + " (" + box.title.text + ")"};
+      // Its first power may repeat "the text formatted last": we take that to be the information
+      // box's last line, which the game formats just before it draws this box.
+      std::optional<CardLine> line = FilledPowerLine(unique->powers[i], source, false);
+      if (!line) continue;
+      lastWritten_ = line->text;
+      FitUnique(*line);
+      box.powers.push_back(std::move(*line));
+    }
+    card_.unique = std::move(box);
+  }
+
+  void FitUnique(CardLine& line) {
+    const TextFit fit = FitUniqueBox(line.text);
+    line.width = fit.width;
+    line.drawnLength = fit.drawnLength;
+    if (fit.cut) card_.notes.push_back(WideLineNote(line, UniqueBoxWidth));
+  }
+
+  // Every line of the box has the name's colour; only the first few under the name are shown.
+  void FinishInfoBox(CardColour colour) {
+    std::vector<CardLine> lost;
+    FitInfo(card_.name, colour);
+    for (std::size_t i = 0; i < card_.lines.size(); ++i) {
+      CardLine& line = card_.lines[i];
+      line.shown = i < InfoBoxLines;
+      FitInfo(line, colour);
+      if (!line.shown) lost.push_back(line);
+    }
+    if (!lost.empty()) card_.notes.push_back(LostLinesNote(lost));
+  }
+
+  // A line the game never shows is not too wide for its box.
+  void FitInfo(CardLine& line, CardColour colour) {
+    const TextFit fit = FitInfoBox(line.text);
+    line.colour = colour;
+    line.width = fit.width;
+    line.drawnLength = fit.drawnLength;
+    if (fit.cut && line.shown) card_.notes.push_back(WideLineNote(line, InfoBoxWidth));
+  }
+
+  void AddLine(std::string text, std::vector<FieldId> fields) {
+    lastWritten_ = text;
+    CardLine line;
+    line.text = std::move(text);
+    line.fields = std::move(fields);
+    card_.lines.push_back(std::move(line));
+  }
+
+  std::vector<FieldId> NonZero(std::initializer_list<FieldId> fields) const {
+    std::vector<FieldId> nonZero;
+    for (FieldId field : fields) {
+      if (record_.Byte(field) != 0) nonZero.push_back(field);
+    }
+    return nonZero;
+  }
+
+  const RecordView& record_;
+  const ItemFormat game_;
+  ItemCard card_;
+  // The text the game formatted last: what a power that writes no text of its own repeats.
+  std::optional<std::string> lastWritten_;
+};
+
+}  // namespace
+
+ItemCard BuildItemCard(const RecordView& record) { return CardBuilder(record).Build(); }
