@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "data_folder.h"
 #include "text_file.h"
 
 std::vector<std::string> Catalogue;
 SectionMarkLines SectionMarks;
 
 namespace {
-
-constexpr char catalogueFileName[] = "Data.txt";
 
 struct MarkerCharacter {
   char character;
@@ -56,7 +55,7 @@ std::vector<std::string> ReadCatalogueFile(const std::string& path) {
 
 void LoadCatalogue() {
   Catalogue.clear();
-  Catalogue = ReadCatalogueFile(catalogueFileName);
+  Catalogue = ReadCatalogueFile(FindDataFiles().catalogue);
 }
 
 void ScanSectionMarks() {
