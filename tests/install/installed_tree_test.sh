@@ -24,6 +24,8 @@ file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The tree as a whole: the metainfo's launchable is the installed desktop entry.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
 # groff names every problem it finds in the page on standard error.
 warnings=$(groff -man -ww -z "$share/man/man1/kelvorn.1" 2>&1)
 [ -z "$warnings" ] || fail "groff: $warnings"
