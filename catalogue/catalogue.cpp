@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "data_folder.h"
 #include "text_file.h"
 #include "user_errors.h"
 
@@ -10,8 +11,6 @@ std::vector<std::string> Catalogue;
 SectionMarkLines SectionMarks;
 
 namespace {
-
-constexpr char catalogueFileName[] = "Data.txt";
 
 struct MarkerCharacter {
   char character;
@@ -64,7 +63,7 @@ std::vector<std::string> ReadCatalogueFile(const std::string& path) {
 
 void LoadCatalogue() {
   Catalogue.clear();
-  Catalogue = ReadCatalogueFile(catalogueFileName);
+  Catalogue = ReadCatalogueFile(FindDataFiles().catalogue);
 }
 
 void ScanSectionMarks() {

@@ -26,8 +26,8 @@ std::vector<std::string> SplitCatalogueText(std::string_view text);
 // Throws CannotOpenFileError naming `path` when the file cannot be read.
 std::vector<std::string> ReadCatalogueFile(const std::string& path);
 
-// Reads "Data.txt" from the current directory into Catalogue. On failure Catalogue is left empty
-// and the error is thrown.
+// Reads "Data.txt" into Catalogue, from the folder FindDataFiles picks. On failure Catalogue is left
+// empty and the error is thrown.
 void LoadCatalogue();
 
 // Updates SectionMarks from Catalogue: for each marker, the last line that begins with it.

@@ -1,5 +1,9 @@
 # One helper adds every test binary, so that the environment each needs lives in one place.
 # GUI tests pass GUI: they run on Qt's offscreen platform and need no display.
+# Every test sees XDG data folders that do not exist, so that a copy of the editor installed on the
+# machine never stands in for a catalogue that a test leaves out.
+set(KELVORN_TEST_NO_DATA_FOLDER ${CMAKE_BINARY_DIR}/tests/no-data-folder)
+
 function(kelvorn_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -7,11 +11,9 @@ function(kelvorn_add_test name)
   # Test helpers are included as "support/name.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set(environment "")
+  set(environment XDG_DATA_HOME=${KELVORN_TEST_NO_DATA_FOLDER} XDG_DATA_DIRS=${KELVORN_TEST_NO_DATA_FOLDER})
   if(ARG_GUI)
     list(APPEND environment QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=)
   endif()
-  if(environment)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
-  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "item_record.h"
+#include "kelvorn_version.h"
 
 // Which record is the item being edited. Zero like the records at start, so ITM.
 extern ItemFormat CurrentFormat;
 
-constexpr std::string_view ApplicationTitle = "Kelvorn v1.5";
-constexpr std::string_view TitlePrefix = "Kelvorn v1.5   [ ";
+constexpr std::string_view ApplicationTitle = KELVORN_TITLE;
+constexpr std::string_view TitlePrefix = KELVORN_TITLE "   [ ";
 
 std::string CaptionFor(std::string_view path);
 

@@ -1,14 +1,24 @@
-# Shared set-up for the project's commands: install what is missing, configure once, build.
-# Sourced by scripts/test and scripts/run; not meant to be run on its own.
+# Shared set-up for the project's commands: install what is missing, configure, build.
+# Sourced by the scripts beside it; not meant to be run on its own.
 
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages that building the editor and its tests needs.
-build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libx11-dev qt6-base-dev fonts-liberation)
-# What the fuzz targets need beyond that: clang and its libFuzzer runtime.
+# Debian packages that building the editor needs, and nothing more: a package build is made with these.
+build_packages=(g++ cmake ninja-build qt6-base-dev)
+# What the editor needs to look right when it runs: the narrow sans its windows fall back to.
+runtime_packages=(fonts-liberation)
+# What the tests need beyond building and running the editor: GoogleTest (Qt Test comes with
+# qt6-base-dev), the locale data a Turkish locale is made from, and the tools that check the
+# installed tree.
+test_packages=(libgtest-dev locales desktop-file-utils appstream shared-mime-info libglib2.0-bin file groff-base)
+# What the benchmarks need: Google Benchmark, and X11 for timing the start-up.
+bench_packages=(libbenchmark-dev libx11-dev)
+# What the fuzz targets need beyond the tests' packages: clang and its libFuzzer runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
-# What timing the start-up needs beyond that: a virtual X display.
+# What timing the start-up needs beyond the benchmarks: a virtual X display.
 startup_packages=(xvfb)
+# What making the Debian package needs beyond building: dpkg-shlibdeps finds the libraries it depends on.
+package_packages=(dpkg-dev file)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -28,17 +38,16 @@ ensure_packages() {
       as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
 }
 
-# configure_once BUILD_DIR [CMAKE_ARGS...]
-configure_once() {
+# configure BUILD_DIR [CMAKE_ARGS...]: every time, so that the arguments of this command hold even
+# when another command configured the folder before; quick when nothing changed.
+configure() {
   local build_dir=$1
   shift
-  if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S "$project_root" -B "$build_dir" -G Ninja "$@"
-  fi
+  cmake -S "$project_root" -B "$build_dir" -G Ninja "$@"
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]
 configure_and_build() {
-  configure_once "$@"
+  configure "$@"
   cmake --build "$1"
 }

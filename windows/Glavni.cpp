@@ -1,7 +1,6 @@
 #include "Glavni.h"
 
 #include <QColor>
-#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "Help.h"
 #include "Nepoznati.h"
 #include "catalogue.h"
+#include "data_folder.h"
 #include "field_texts.h"
 #include "item_files.h"
 #include "toolkit/application.h"
@@ -134,8 +134,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::FormCreate() {
-  // The help path does not depend on the catalogue, so Help works even without one.
-  HelpFilePath = std::filesystem::current_path().string() + "/Help.txt";
+  // The help path is set before the catalogue is read, so Help works even without a catalogue.
+  HelpFilePath = FindDataFiles().help;
   LoadCatalogue();
 }
 

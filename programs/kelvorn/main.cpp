@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Glavni.h"
+#include "kelvorn_version.h"
 #include "program.h"
 #include "toolkit/application.h"
 

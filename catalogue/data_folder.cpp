@@ -1,0 +1,64 @@
+#include "data_folder.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+constexpr char catalogueFileName[] = "Data.txt";
+constexpr char helpFileName[] = "Help.txt";
+constexpr char programFolder[] = "/kelvorn";
+constexpr char defaultDataDirs[] = "/usr/local/share:/usr/share";
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment) {
+  std::vector<std::string> folders;
+  if (IsAbsolute(environment.xdgDataHome)) {
+    folders.push_back(environment.xdgDataHome + programFolder);
+  } else if (IsAbsolute(environment.home)) {
+    folders.push_back(environment.home + "/.local/share" + programFolder);
+  }
+
+  const std::string_view dataDirs =
+      environment.xdgDataDirs.empty() ? std::string_view(defaultDataDirs) : std::string_view(environment.xdgDataDirs);
+  std::size_t start = 0;
+  while (start <= dataDirs.size()) {
+    const std::size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
+    const std::string_view folder = dataDirs.substr(start, end - start);
+    if (IsAbsolute(folder)) folders.push_back(std::string(folder) + programFolder);
+    start = end + 1;
+  }
+  return folders;
+}
+
+DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
+  if (!Exists(catalogueFileName)) {
+    for (const std::string& folder : InstalledDataFolders(environment)) {
+      if (Exists(folder + "/" + catalogueFileName)) {
+        return {folder + "/" + catalogueFileName, folder + "/" + helpFileName};
+      }
+    }
+  }
+  return {catalogueFileName, std::filesystem::current_path().string() + "/" + helpFileName};
+}
+
+DataFiles FindDataFiles() {
+  return FindDataFiles({Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")});
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Where the catalogue "Data.txt" and the help "Help.txt" are read from. A "Data.txt" in the current
+// folder always wins, so a user's own catalogue beside their items comes first. Else the XDG data
+// folders are searched for kelvorn/Data.txt: the user's own (~/.local/share/kelvorn/) before the
+// installed copy. The help comes from the folder of the catalogue, so that the two belong together.
+
+#include <string>
+#include <vector>
+
+// The variables the search reads. An unset variable is the empty text: the XDG rules treat both alike.
+struct DataSearchEnvironment {
+  std::string home;
+  std::string xdgDataHome;
+  std::string xdgDataDirs;
+};
+
+// The folders searched after the current one, in order: $XDG_DATA_HOME/kelvorn (by default
+// $HOME/.local/share/kelvorn), then each folder of $XDG_DATA_DIRS (by default
+// /usr/local/share:/usr/share) with /kelvorn. A relative path in a variable is skipped, as the XDG
+// rules ask.
+std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment);
+
+// The two files as the editor opens them.
+struct DataFiles {
+  // Just "Data.txt" when read from the current folder, so that a missing catalogue is reported by
+  // the name the user knows.
+  std::string catalogue;
+  // Always a full path: the help is read again each time it is shown.
+  std::string help;
+};
+
+// From the current folder when it holds a "Data.txt" or when no folder does; else from the first
+// installed folder that holds one.
+DataFiles FindDataFiles(const DataSearchEnvironment& environment);
+// The same with the process's own environment.
+DataFiles FindDataFiles();

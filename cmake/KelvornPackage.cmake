@@ -1,0 +1,21 @@
+# The Debian package: `cpack -G DEB` in a build folder, which scripts/package makes without tests
+# and benchmarks. The libraries it depends on are found by dpkg-shlibdeps; the font the windows fall
+# back to is named here, as no library asks for it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvorn)
+set(CPACK_PACKAGE_VENDOR Kelvorn)
+set(CPACK_PACKAGE_CONTACT "Kelvorn <dev@kelvorn.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 columns, as Debian's tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Kelvorn opens one item file of Diablo (.ITM) or Hellfire (.HIF), shows every"
+  "property of the item in one window, and saves it again as a file of exactly"
+  "400 bytes. Coded properties are chosen from lists drawn from a plain text"
+  "catalogue that the user may extend; the remaining bytes are edited as raw"
+  "numbers, and a Diablo item can be turned into a Hellfire item and back.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+include(CPack)

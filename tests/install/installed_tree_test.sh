@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks it as a desktop would see it: every file in its
+# place, the desktop entry and the metainfo valid, the item file types ours for the names the games
+# write (in either case) and opened by the editor's entry, and a man page without a warning.
+# Usage: installed_tree_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build_dir=$1
+app_id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+share=$prefix/share
+for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
+    "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/mime/packages/kelvorn.xml \
+    "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
+    share/man/man1/kelvorn.1; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
+file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
+
+desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The tree as a whole: the metainfo's launchable is the installed desktop entry.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+# groff names every problem it finds in the page on standard error.
+warnings=$(groff -man -ww -z "$share/man/man1/kelvorn.1" 2>&1)
+[ -z "$warnings" ] || fail "groff: $warnings"
+
+# The databases that the desktop's packages build from these files on installation. Installed, our
+# types share one database with the system's own, so that database is built here from both.
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/"
+XDG_DATA_DIRS=$share update-mime-database "$share/mime"
+update-desktop-database "$share/applications"
+items=$prefix/items
+mkdir "$items"
+head -c 400 /dev/zero >"$items/x.hif"
+for name in x.HIF x.itm x.ITM; do cp "$items/x.hif" "$items/$name"; done
+for pair in x.hif:application/x-hellfire-item x.HIF:application/x-hellfire-item \
+    x.itm:application/x-diablo-item x.ITM:application/x-diablo-item; do
+  name=${pair%%:*} type=${pair#*:}
+  found=$(XDG_DATA_HOME="$prefix/none" XDG_DATA_DIRS=$share \
+    gio info -a standard::content-type "$items/$name" | sed -n 's/^ *standard::content-type: //p')
+  [ "$found" = "$type" ] || fail "$name is $found, not $type"
+  grep -q "^$type=.*$app_id.desktop" "$share/applications/mimeinfo.cache" || fail "the entry does not open $type"
+done
+
+[ $failures -eq 0 ] || { echo "$failures failures in the installed tree"; exit 1; }
+echo "installed tree in order"
