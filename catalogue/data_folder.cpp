@@ -1,10 +1,10 @@
 #include "data_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -20,6 +20,16 @@ std::string Variable(const char* name) {
 }
 
 bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+// The file of that name in the current folder, by its full path; just the name when the current
+// folder's path cannot be told (the folder was deleted, say), so that a message names the file.
+std::string InCurrentFolder(const char* name) {
+  char* folder = ::getcwd(nullptr, 0);
+  if (!folder) return name;
+  std::string path = std::string(folder) + "/" + name;
+  std::free(folder);
+  return path;
+}
 
 bool Exists(const std::string& path) {
   struct stat status {};
@@ -56,7 +66,7 @@ DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
       }
     }
   }
-  return {catalogueFileName, std::filesystem::current_path().string() + "/" + helpFileName};
+  return {catalogueFileName, InCurrentFolder(helpFileName)};
 }
 
 DataFiles FindDataFiles() {

@@ -25,7 +25,8 @@ struct DataFiles {
   // Just "Data.txt" when read from the current folder, so that a missing catalogue is reported by
   // the name the user knows.
   std::string catalogue;
-  // Always a full path: the help is read again each time it is shown.
+  // A full path, since the help is read again each time it is shown and the current folder may
+  // change; just "Help.txt" when the current folder's path cannot be told.
   std::string help;
 };
 

@@ -207,6 +207,22 @@ TEST_F(HelpWindow, AMissingHelpFileIsReportedWithItsPath) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open file " + folder.File("Help.txt") + "."});
 }
 
+// Only the program's own texts: no word of the library that could not tell the current folder.
+TEST_F(HelpWindow, StartedInADeletedFolderTheProgramSaysWhichFileItLacks) {
+  DestroyWindows();
+  ResetCore();
+  const std::string gone = folder.File("gone");
+  std::filesystem::create_directory(gone);
+  {
+    const InFolder inside(gone);
+    std::filesystem::remove(gone);
+    CreateWindows();
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open file Data.txt."});
+  EXPECT_EQ(OpenAndRead(), "");
+  EXPECT_EQ(MessageTexts().back(), "Cannot open file Help.txt.");
+}
+
 TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
   WithModal<TForm2>(Form1->Button1, [](TForm2& about) {
     EXPECT_EQ(about.Caption(), "About Kelvorn");
