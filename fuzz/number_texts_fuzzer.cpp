@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "encodings.h"
@@ -13,19 +12,9 @@
 
 namespace {
 
-// The lowest word shows as "-2147483648", which lies outside what a decimal text may hold.
-bool ShowsAsNumberText(std::int32_t value) { return value != std::numeric_limits<std::int32_t>::min(); }
-
+// Every word, the lowest included, shows as a number text that stores it again.
 void CheckPlainNumber(std::int32_t value) {
-  if (ShowsAsNumberText(value)) {
-    Require(ParseNumber(NumberText(value)) == value, "ParseNumber(NumberText(v)) == v");
-    return;
-  }
-  try {
-    ParseNumber(NumberText(value));
-    Require(false, "the lowest word is refused as a decimal text");
-  } catch (const UserError&) {
-  }
+  Require(ParseNumber(NumberText(value)) == value, "ParseNumber(NumberText(v)) == v");
 }
 
 void CheckHexCode(std::int32_t code) {
@@ -42,7 +31,6 @@ void CheckFixed(std::int32_t word) {
 }
 
 void CheckSpellLevel(std::int32_t value) {
-  if (!ShowsAsNumberText(value)) return;
   const std::string shown = SpellLevelText(value);
   CheckPlainNumber(ParseNumber(shown));
   if (value >= 0 && value <= 255) {

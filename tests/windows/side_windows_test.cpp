@@ -76,6 +76,20 @@ TEST_F(UnknownValues, SaveAndExitStoresEverySlotAndTheNextOpeningShowsIt) {
   EXPECT_EQ(HifRecord[219], 44);
 }
 
+// The lowest word shows as "-2147483648", and Save & Exit takes that text back unchanged.
+TEST_F(UnknownValues, EveryWordShownIsStoredAgain) {
+  Load(folder.Write("a.itm", ItemBytes({{31, 0x80}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0x7F}})));
+  const ItemRecord loaded = ItmRecord;
+  WithWindow([](TForm4& window) {
+    EXPECT_EQ(window.Edits[29]->Text(), "-2147483648");  // slot 30: ItmOnly28
+    EXPECT_EQ(window.Edits[2]->Text(), "2147483647");
+    window.Button2->click();
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(ItmRecord, loaded);
+}
+
 TEST_F(UnknownValues, AnInvalidNumberStopsAtItsSlotAndTheWindowStaysOpen) {
   Load(folder.Write("a.itm", ItemBytes({})));
   WithWindow([this](TForm4& window) {
