@@ -34,7 +34,7 @@ QFont ArialFont(int pixelSize, bool bold) {
 }
 
 QFont SerifFont(int pixelSize, bool bold) {
-  return FontOf({"Times New Roman", "Liberation Serif"}, pixelSize, bold);
+  return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold);
 }
 
 void InstallUiFont(QApplication& application) { application.setFont(UiFont(11)); }

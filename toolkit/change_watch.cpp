@@ -15,15 +15,19 @@ ChangeWatch::ChangeWatch(QObject* parent, Handler onChange) : QObject(parent), o
 
 void ChangeWatch::WatchControlsOf(QWidget& window) {
   const auto request = [this] { Request(); };
+  // Windows the window owns are among its children, with controls of their own.
+  const auto inWindow = [&window](const QWidget* control) { return control->window() == &window; };
   // A combo box's own text field is one of its children; its combo box reports its changes.
   for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-    if (!qobject_cast<QComboBox*>(edit->parent())) connect(edit, &QLineEdit::textChanged, this, request);
+    if (inWindow(edit) && !qobject_cast<QComboBox*>(edit->parent())) {
+      connect(edit, &QLineEdit::textChanged, this, request);
+    }
   }
   for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-    connect(combo, &QComboBox::editTextChanged, this, request);
+    if (inWindow(combo)) connect(combo, &QComboBox::editTextChanged, this, request);
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, request);
+    if (inWindow(button) && button->isCheckable()) connect(button, &QAbstractButton::toggled, this, request);
   }
 }
 

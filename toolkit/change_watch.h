@@ -15,8 +15,8 @@ class ChangeWatch : public QObject {
   // The handler runs guarded.
   ChangeWatch(QObject* parent, Handler onChange);
 
-  // Every edit box, combo box, radio button and check box in `window` (and its panels) that exists
-  // now: a change of text, of the selected button or of a check mark.
+  // Every edit box, combo box, radio button and check box in `window` (and its panels, not in the
+  // windows it owns) that exists now: a change of text, of the selected button or of a check mark.
   void WatchControlsOf(QWidget& window);
   // Each time the window is closed or hidden, as after a modal window that changed what is shown.
   void WatchClosingOf(QWidget& window);

@@ -78,6 +78,22 @@ TEST_F(ChangeWatches, AnswerTypingAndAWindowClosing) {
   EXPECT_EQ(CallsAfterTheTurn(), 1);
 }
 
+TEST(ChangeWatchesOfAWindow, LeaveOutTheWindowsItOwns) {
+  Form window;
+  EditBox own(&window, 8, 8, 100);
+  Form owned(&window);
+  EditBox ownedEdit(&owned, 8, 8, 100);
+  int calls = 0;
+  ChangeWatch watch(&window, [&] { ++calls; });
+  watch.WatchControlsOf(window);
+  ownedEdit.SetText("1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 0);
+  own.SetText("1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(ChangeWatches, AFailingHandlerShowsItsError) {
   ScriptedMessages messages;
   ChangeWatch failing(&form, [] { throw std::runtime_error("Not drawn"); });

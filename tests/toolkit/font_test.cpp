@@ -33,7 +33,7 @@ TEST(Fonts, BoldArialAndSerifKeepTheirPixelSize) {
   const QFontInfo serif(toolkit::SerifFont(16, true));
   EXPECT_EQ(serif.pixelSize(), 16);
   EXPECT_TRUE(serif.bold());
-  EXPECT_TRUE(serif.family() == "Times New Roman" || serif.family() == "Liberation Serif")
+  EXPECT_TRUE(serif.family() == "DejaVu Serif" || serif.family() == "Liberation Serif")
       << serif.family().toStdString();
 }
 
