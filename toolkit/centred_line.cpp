@@ -1,6 +1,7 @@
 #include "toolkit/centred_line.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "toolkit/code_page.h"
 

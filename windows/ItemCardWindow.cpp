@@ -11,13 +11,6 @@ namespace {
 
 constexpr char pictureFilter[] = "PNG picture|*.png";
 
-toolkit::CentredLine* GameLine(QWidget* parent, int top, int width) {
-  auto* line = new toolkit::CentredLine(parent, card_look::padding + (InfoBoxWidth - width) / 2, top, width,
-                                        card_look::rowHeight);
-  line->SetFont(card_look::GameFont());
-  return line;
-}
-
 toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
   auto* box = new toolkit::Panel(parent, 0, top, card_look::boxWidth, height);
   toolkit::SetBackgroundColor(*box, card_look::ground);
@@ -32,8 +25,6 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
       }) {
   using namespace card_look;
   SetCaption("Item card");
-  // As tall as the main window, so that it stands beside it as one piece.
-  SetClientSize(clientWidth, mainWindow.height());
   // Opened with F2 while the user edits, it leaves the keyboard with the main window.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -41,21 +32,24 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   CardPicture->setGeometry(margin, margin, boxWidth, infoBoxHeight);
   toolkit::SetBackgroundColor(*CardPicture, ground);
   InfoBox = GameBox(CardPicture, 0, infoBoxHeight);
-  NameLine = GameLine(InfoBox, 0, InfoBoxWidth);
-  for (std::size_t i = 0; i < InfoBoxLines; ++i) ShownLines.push_back(GameLine(InfoBox, 0, InfoBoxWidth));
+  NameLine = NewGameLine(InfoBox, 0, InfoBoxWidth);
+  for (std::size_t i = 0; i < InfoBoxLines; ++i) ShownLines.push_back(NewGameLine(InfoBox, 0, InfoBoxWidth));
   UniqueBox = GameBox(CardPicture, 0, 0);
-  UniqueTitle = GameLine(UniqueBox, uniqueTitleTop, UniqueBoxWidth);
+  UniqueTitle = NewGameLine(UniqueBox, uniqueTitleTop, UniqueBoxWidth);
   new toolkit::Bevel(UniqueBox, padding, uniqueDividerTop, InfoBoxWidth, 2);
 
   LostBox = GameBox(this, 0, 0);
   LostBox->move(margin, 0);
-  LostCaption = new toolkit::Label(LostBox, padding, 6, "Lost past the game's four lines:");
+  LostCaption = new toolkit::Label(LostBox, padding, boxTop, "Lost past the game's four lines:");
   toolkit::SetTextColor(*LostCaption, caption);
 
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
   Notes->SetCodePage(toolkit::CodePage::Western1252);
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
+
+  // As tall as the main window, so that it stands beside it as one piece.
+  SetClientSize(clientWidth, mainWindow.height());
 
   PictureDialog.SetTitle("Save the item card as a picture");
   PictureDialog.SetFilter(pictureFilter);

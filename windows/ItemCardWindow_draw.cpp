@@ -11,6 +11,21 @@
 
 namespace card_look {
 
+toolkit::CentredLine* NewGameLine(QWidget* box, int top, int width) {
+  auto* line = new toolkit::CentredLine(box, padding + (InfoBoxWidth - width) / 2, top, width, rowHeight);
+  line->SetFont(toolkit::SerifFont(14, true));
+  return line;
+}
+
+}  // namespace card_look
+
+namespace {
+
+using namespace card_look;
+
+constexpr char noItemText[] = "There is no item: the file loaded last is not an ITM or HIF file.";
+constexpr char noNotesText[] = "Nothing to note: the game shows the item as the card does.";
+
 QColor ColourOf(CardColour colour) {
   switch (colour) {
     case CardColour::Blue: return blue;
@@ -26,20 +41,9 @@ QColor Faded(const QColor& colour) {
                 fade(colour.blue(), ground.blue()));
 }
 
-QFont GameFont() { return toolkit::SerifFont(14, true); }
-
-}  // namespace card_look
-
-namespace {
-
-using namespace card_look;
-
-constexpr char noItemText[] = "There is no item: the file loaded last is not an ITM or HIF file.";
-constexpr char noNotesText[] = "Nothing to note: the game shows the item as the card does.";
-
 // The part of the line the game draws, spaced to the width it has there.
-void ShowGameLine(toolkit::CentredLine& line, const CardLine& card, int boxWidth) {
-  line.SetText(card.text.substr(0, card.drawnLength), std::min(card.width, boxWidth));
+void ShowGameLine(toolkit::CentredLine& line, const CardLine& card, int fieldWidth) {
+  line.SetText(card.text.substr(0, card.drawnLength), std::min(card.width, fieldWidth));
   toolkit::SetTextColor(line, ColourOf(card.colour));
   line.show();
 }
@@ -47,11 +51,7 @@ void ShowGameLine(toolkit::CentredLine& line, const CardLine& card, int boxWidth
 // The line at `index` of a row of lines in `box` that grows as needed.
 toolkit::CentredLine& LineAt(std::vector<toolkit::CentredLine*>& lines, std::size_t index, QWidget* box,
                              int width) {
-  while (lines.size() <= index) {
-    auto* line = new toolkit::CentredLine(box, padding + (InfoBoxWidth - width) / 2, 0, width, rowHeight);
-    line->SetFont(GameFont());
-    lines.push_back(line);
-  }
+  while (lines.size() <= index) lines.push_back(NewGameLine(box, 0, width));
   return *lines[index];
 }
 
@@ -85,7 +85,7 @@ void ItemCardWindow::ShowInfoBox(const ItemCard& card) {
     if (line.shown) shown.push_back(&line);
   }
   // The game centres its lines in the box as a block, whatever their number.
-  const int top = 6 + (infoRows - static_cast<int>(shown.size())) * rowHeight / 2;
+  const int top = boxTop + (infoRows - static_cast<int>(shown.size())) * rowHeight / 2;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     toolkit::CentredLine& line = i == 0 ? *NameLine : *ShownLines[i - 1];
     line.move(line.x(), top + static_cast<int>(i) * rowHeight);
@@ -108,7 +108,7 @@ void ItemCardWindow::ShowLostLines(const ItemCard& card) {
   }
   HideFrom(LostLines, lost);
   if (lost == 0) return;
-  LostBox->resize(boxWidth, LostCaption->geometry().bottom() + 3 + static_cast<int>(lost) * rowHeight + 6);
+  LostBox->resize(boxWidth, LostCaption->geometry().bottom() + 3 + static_cast<int>(lost) * rowHeight + boxTop);
   LostBox->show();
 }
 
@@ -122,7 +122,7 @@ void ItemCardWindow::ShowUniqueBox(const ItemCard& card) {
     ShowGameLine(line, powers[i], UniqueBoxWidth);
   }
   HideFrom(UniquePowers, powers.size());
-  UniqueBox->resize(boxWidth, uniquePowersTop + static_cast<int>(powers.size()) * uniquePowerPitch + 2);
+  UniqueBox->resize(boxWidth, uniquePowersTop + static_cast<int>(powers.size()) * uniquePowerPitch + boxTop);
   UniqueBox->show();
 }
 

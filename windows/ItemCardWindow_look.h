@@ -3,10 +3,9 @@
 // at the game's scale, one of its pixels to one of ours.
 
 #include <QColor>
-#include <QFont>
 
 #include "game_font.h"
-#include "item_card.h"
+#include "toolkit/centred_line.h"
 
 namespace card_look {
 
@@ -21,21 +20,20 @@ constexpr double lostFading = 0.55;
 // Captions of our own on the card, set apart from the game's texts.
 const QColor caption(0x9A, 0x96, 0x8E);
 
-QColor ColourOf(CardColour colour);
-QColor Faded(const QColor& colour);
-
-// A serif in the game's letter height; the letters are then spaced to the widths the game gives
-// each line, so that lines fill the box as far as they do in the game.
-QFont GameFont();
+// A line of the game's text in one of its boxes, `width` wide and centred in the game's field: a
+// serif close to the game's letter height, whose letters are then spaced to the widths the game
+// gives each line, so that lines fill the box as far as they do in the game.
+toolkit::CentredLine* NewGameLine(QWidget* box, int top, int width);
 
 constexpr int margin = 8;
-constexpr int padding = 8;              // around the game's field inside a box
+constexpr int padding = 8;  // left and right of the game's field inside a box
+constexpr int boxTop = 6;   // above the first row of a box and below the last
 constexpr int rowHeight = 18;
 constexpr int infoRows = 1 + static_cast<int>(InfoBoxLines);
 constexpr int boxWidth = InfoBoxWidth + 2 * padding;
-constexpr int infoBoxHeight = infoRows * rowHeight + 2 * 6;
+constexpr int infoBoxHeight = infoRows * rowHeight + 2 * boxTop;
 // The game puts the unique box's powers on every second of its rows, under a divider.
-constexpr int uniqueTitleTop = 6;
+constexpr int uniqueTitleTop = boxTop;
 constexpr int uniqueDividerTop = uniqueTitleTop + rowHeight + 3;
 constexpr int uniquePowersTop = uniqueDividerTop + 6;
 constexpr int uniquePowerPitch = 22;
