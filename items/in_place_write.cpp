@@ -77,7 +77,7 @@ class KeptBytes {
 
 }  // namespace
 
-void RewriteInPlace(int folder, int file, const struct stat& old, const ItemRecord& record,
+void RewriteInPlace(int folder, int file, const struct stat& old, std::string_view bytes,
                     const std::string& shownPath) {
   const auto oldSize = static_cast<std::uint64_t>(old.st_size);
   KeptBytes kept(folder, file, oldSize);
@@ -89,11 +89,11 @@ void RewriteInPlace(int folder, int file, const struct stat& old, const ItemReco
   if (dropsPrivileges) ::fchmod(file, RewrittenPermissions(old.st_mode));
 
   // How many bytes from the start no longer hold the old ones.
-  const Transfer written = WriteAt(file, record.data(), record.size(), 0);
+  const Transfer written = WriteAt(file, bytes.data(), bytes.size(), 0);
   std::uint64_t changed = written.done;
   int error = written.error;
-  if (error == 0 && oldSize > record.size()) {
-    if (::ftruncate(file, static_cast<off_t>(record.size())) == 0) {
+  if (error == 0 && oldSize > bytes.size()) {
+    if (::ftruncate(file, static_cast<off_t>(bytes.size())) == 0) {
       changed = oldSize;
     } else {
       error = errno;

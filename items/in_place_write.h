@@ -7,12 +7,11 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 
-#include "item_record.h"
-
-// Writes `record` as the whole of the file `file`, open for reading and writing, whose status was
+// Writes `bytes` as the whole of the file `file`, open for reading and writing, whose status was
 // `old`. The old bytes are kept in a hidden file ".kelvorn-old-XXXXXX" in `folder` until the new ones
 // are on disk, or in memory where the folder takes no such file; that copy stays when they cannot be
 // put back. Throws UserError with the file error text naming `shownPath`.
-void RewriteInPlace(int folder, int file, const struct stat& old, const ItemRecord& record,
+void RewriteInPlace(int folder, int file, const struct stat& old, std::string_view bytes,
                     const std::string& shownPath);

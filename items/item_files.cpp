@@ -67,7 +67,7 @@ constexpr int unnamedUnavailable = -1;
 // unnamedUnavailable when the file system or the kernel refuses an unnamed file, or the errno with
 // which the folder refused the new file or the rename; the target is then untouched.
 int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const ExistingFile* existing,
-                const ItemRecord& record) {
+                std::string_view bytes) {
   const bool unnamed = kind == NewFileBeside::Kind::Unnamed;
   const std::string& shownPath = target.shownPath;
   NewFileBeside file(target.folder.Get(), kind);
@@ -76,7 +76,7 @@ int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const Exist
     if (FolderRefuses(error)) return error;
     throw FileError(error, shownPath);
   }
-  const Transfer written = WriteAt(file.Descriptor(), record.data(), record.size(), 0);
+  const Transfer written = WriteAt(file.Descriptor(), bytes.data(), bytes.size(), 0);
   if (written.error != 0) throw FileError(written.error, shownPath);
   if (existing != nullptr) {
     CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath);
@@ -96,16 +96,16 @@ int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const Exist
   return 0;
 }
 
-int ReplaceBeside(const WriteTarget& target, const ExistingFile* existing, const ItemRecord& record) {
-  const int outcome = WriteBeside(NewFileBeside::Kind::Unnamed, target, existing, record);
-  return outcome == unnamedUnavailable ? WriteBeside(NewFileBeside::Kind::Named, target, existing, record)
+int ReplaceBeside(const WriteTarget& target, const ExistingFile* existing, std::string_view bytes) {
+  const int outcome = WriteBeside(NewFileBeside::Kind::Unnamed, target, existing, bytes);
+  return outcome == unnamedUnavailable ? WriteBeside(NewFileBeside::Kind::Named, target, existing, bytes)
                                        : outcome;
 }
 
-void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, const ItemRecord& record) {
+void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes) {
   // Its old bytes must be kept, and a file its saver may only write cannot give them.
   if (!existing.readable) throw FileError(EACCES, target.shownPath);
-  RewriteInPlace(target.folder.Get(), existing.descriptor.Get(), existing.status, record, target.shownPath);
+  RewriteInPlace(target.folder.Get(), existing.descriptor.Get(), existing.status, bytes, target.shownPath);
 }
 
 }  // namespace
@@ -137,19 +137,23 @@ ItemRecord ReadRecordFile(const std::string& path) {
   return record;
 }
 
-void WriteRecordFile(const std::string& path, const ItemRecord& record) {
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (path.empty()) throw FileError(ENOENT, path);
   const WriteTarget target = ResolveWriteTarget(path);
   const std::optional<ExistingFile> existing = OpenExisting(target);
   // Every name of a file with hard links must show the new bytes.
   if (existing && existing->status.st_nlink > 1) {
-    RewriteExisting(target, *existing, record);
+    RewriteExisting(target, *existing, bytes);
     return;
   }
-  const int refusal = ReplaceBeside(target, existing ? &*existing : nullptr, record);
+  const int refusal = ReplaceBeside(target, existing ? &*existing : nullptr, bytes);
   if (refusal == 0) return;
   if (!existing) throw FileError(refusal, target.shownPath);
-  RewriteExisting(target, *existing, record);
+  RewriteExisting(target, *existing, bytes);
+}
+
+void WriteRecordFile(const std::string& path, const ItemRecord& record) {
+  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
 void ReadItemFile(const std::string& path, ItemFormat format) {

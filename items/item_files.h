@@ -28,8 +28,8 @@ std::string RenamedForFormat(std::string_view fileName, ItemFormat target);
 // with the file error text.
 ItemRecord ReadRecordFile(const std::string& path);
 
-// Writes `record` as a file of exactly RecordSize bytes. A failed write leaves an existing file as it
-// was, and a written one stays what it was:
+// Writes `bytes` as the whole of a file. A failed write leaves an existing file as it was, and a
+// written one stays what it was:
 // - a symbolic link stays, and the file it leads to is written; a target that is not a regular file
 //   is refused with "File access denied";
 // - the bytes go to a new file beside the target (unnamed until complete where the file system
@@ -40,6 +40,8 @@ ItemRecord ReadRecordFile(const std::string& path);
 //   it, is rewritten in place, its old bytes kept until the new ones are on disk and put back if the
 //   write fails.
 // Throws UserError with the file error text.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+// Writes `record` as a file of exactly RecordSize bytes, as WriteWholeFile does.
 void WriteRecordFile(const std::string& path, const ItemRecord& record);
 
 // The same through the record of `format`, which changes only when the whole record arrived.

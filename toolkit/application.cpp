@@ -33,6 +33,10 @@ QFont ArialFont(int pixelSize, bool bold) {
   return FontOf({"Arial", "Liberation Sans"}, pixelSize, bold);
 }
 
+QFont SerifFont(int pixelSize, bool bold) {
+  return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold);
+}
+
 void InstallUiFont(QApplication& application) { application.setFont(UiFont(11)); }
 
 }  // namespace toolkit

@@ -19,6 +19,9 @@ QFont UiFont(int pixelSize, bool bold = false);
 // "Arial", or its metric twin where it is missing.
 QFont ArialFont(int pixelSize, bool bold = false);
 
+// A serif with broad letters, "DejaVu Serif", or "Liberation Serif" where it is missing.
+QFont SerifFont(int pixelSize, bool bold = false);
+
 // Makes UiFont(11) the font of every window and control.
 void InstallUiFont(QApplication& application);
 

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QShortcutEvent>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -45,7 +44,7 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, const st
   setGeometry(left, top, width, height);
   connect(this, &QRadioButton::toggled, this, [this](bool checked) {
     MoveTabStopToSelection();
-    if (checked) RunGuarded(onClick_);
+    if (checked && !checkingByCode_) RunGuarded(onClick_);
   });
   MoveTabStopToSelection();
 }
@@ -53,12 +52,11 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, const st
 void RadioButton::SetChecked(bool checked) {
   if (checked == isChecked()) return;
   if (checked) {
-    // The handler runs here rather than from the signal, so that an exception reaches the caller.
-    {
-      const QSignalBlocker quiet(this);
-      setChecked(true);
-    }
-    MoveTabStopToSelection();
+    // The handler runs here rather than from the signal, so that an exception reaches the caller;
+    // others who follow the signal still hear of the change.
+    checkingByCode_ = true;
+    setChecked(true);
+    checkingByCode_ = false;
     if (onClick_) onClick_();
   } else {
     // Qt refuses to clear the selected button of a group while the group is exclusive.

@@ -49,6 +49,7 @@ class RadioButton : public QRadioButton {
   void MoveTabStopToSelection() const;
 
   Handler onClick_;
+  bool checkingByCode_ = false;
 };
 
 class CheckBox : public QCheckBox {

@@ -62,6 +62,14 @@ void EditBox::SetText(const std::string& text) {
 
 std::string EditBox::Text() const { return FromDisplay(text(), rules_->codePage); }
 
+int EditBox::UnheldCharacters() const {
+  int unheld = 0;
+  for (const char32_t character : text().toUcs4()) {
+    if (!ByteOfCharacter(character, rules_->codePage)) ++unheld;
+  }
+  return unheld;
+}
+
 void EditBox::SetMaxLength(int maxLength) { rules_->maxLength = maxLength; }
 
 void EditBox::SetUpperCase(bool upperCase) { rules_->upperCase = upperCase; }

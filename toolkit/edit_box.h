@@ -15,6 +15,8 @@ class EditBox : public QLineEdit {
   // Shows the text from its start, also when it is longer than the maximum length.
   void SetText(const std::string& text);
   std::string Text() const;
+  // How many characters of the text its code page cannot hold: Text() gives each as "?".
+  int UnheldCharacters() const;
 
   // Limits what the user enters (0 means no limit): typed or pasted text keeps as much of its start
   // as fits. Text set by code may be longer; the user can shorten it, never lengthen it.

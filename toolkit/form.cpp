@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "toolkit/code_page.h"
@@ -18,7 +19,7 @@ constexpr QSize UsualFrame(8, 27);
 
 }  // namespace
 
-Form::Form() { SetTitleBar(TitleBar::NoButtons); }
+Form::Form(QWidget* owner) : QDialog(owner) { SetTitleBar(TitleBar::NoButtons); }
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -42,6 +43,18 @@ void Form::CenterOnScreen() {
   const QSize outer = size() + UsualFrame;
   move(available.x() + (available.width() - outer.width()) / 2,
        available.y() + (available.height() - outer.height()) / 2);
+}
+
+void Form::PlaceBeside(const QWidget& other) {
+  const QRect available = other.screen()->availableGeometry();
+  const QRect beside(other.pos(), other.size() + UsualFrame);
+  const QSize outer = size() + UsualFrame;
+  int left = beside.right() + 1;
+  if (left + outer.width() > available.right() + 1) left = beside.left() - outer.width();
+  // Where neither side has room, the window covers the other at the screen's edge.
+  const int lastLeft = std::max(available.left(), available.right() + 1 - outer.width());
+  const int lastTop = std::max(available.top(), available.bottom() + 1 - outer.height());
+  move(std::clamp(left, available.left(), lastLeft), std::clamp(beside.top(), available.top(), lastTop));
 }
 
 void Form::SetTitleBar(TitleBar titleBar) {
@@ -106,6 +119,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     RunGuarded([&] { onDropFiles_(dropped); });
   }
   return true;
+}
+
+void Form::AddShortcut(const QKeySequence& key, Handler handler) {
+  auto* shortcut = new QShortcut(key, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [handler = std::move(handler)] { RunGuarded(handler); });
 }
 
 void Form::SetShowHints(bool show) {

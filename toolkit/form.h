@@ -3,6 +3,7 @@
 // handler, and the window's hints.
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -21,8 +22,9 @@ class Form : public QDialog {
   };
   enum class Border { Sizeable, Fixed };
 
-  // Starts with NoButtons and a sizeable border.
-  Form();
+  // Starts with NoButtons and a sizeable border. A window with an owner stays in front of it, and
+  // does not keep the program running once the owner has closed.
+  explicit Form(QWidget* owner = nullptr);
 
   // Bytes in the file-name encoding, since captions name the file being edited.
   void SetCaption(const std::string& caption);
@@ -33,6 +35,9 @@ class Form : public QDialog {
   void SetClientSize(int width, int height);
   // Places the window, usual frame included, in the middle of its screen.
   void CenterOnScreen();
+  // Places the window, usual frame included, right of the other window's frame with their tops level,
+  // or left of it where the screen has no room on the right; inside the screen either way.
+  void PlaceBeside(const QWidget& other);
 
   void SetTitleBar(TitleBar titleBar);
   void SetBorder(Border border);
@@ -56,6 +61,10 @@ class Form : public QDialog {
   // Takes files dragged from a file manager onto the window or any of its controls (call it once
   // the controls exist); the handler runs guarded. Text dropped into an edit box stays its own.
   void SetOnDropFiles(std::function<void(const DroppedFiles&)> handler);
+
+  // Runs the handler (guarded) when the key is pressed while the window or one of its controls has
+  // the focus.
+  void AddShortcut(const QKeySequence& key, Handler handler);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

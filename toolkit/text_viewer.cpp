@@ -16,7 +16,7 @@ TextViewer::TextViewer(QWidget* parent, int left, int top, int width, int height
 
 void TextViewer::SetText(const std::string& bytes) {
   // Help files come from Windows: CR LF ends a line, and so does a lone CR.
-  QString text = ToDisplay(bytes, CodePage::EastEuropean1250);
+  QString text = ToDisplay(bytes, codePage_);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   setPlainText(text);

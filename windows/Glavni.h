@@ -65,6 +65,10 @@ class TForm1 : public toolkit::Form {
   // be stored, with the fields before it stored.
   void StoreControls(RecordView& record) const;
 
+  // Runs, unguarded, whenever a load has set the current format, also when the file was no item
+  // file and no control changed: for windows that show the item.
+  void SetOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_ = std::move(handler); }
+
  private:
   void BuildControls();
   void ShowRecord(const RecordView& record);
@@ -75,6 +79,7 @@ class TForm1 : public toolkit::Form {
   toolkit::RadioButton* QualityButton(ItemQuality quality) const;
 
   std::array<toolkit::ComboBox*, ListCount> listBoxes_{};
+  toolkit::Handler onFormatLoaded_;
 };
 
 extern TForm1* Form1;

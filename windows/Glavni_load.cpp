@@ -21,6 +21,7 @@ void TForm1::LoadItem(const std::string& path) {
     SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   }
   CurrentFormat = format;
+  if (onFormatLoaded_) onFormatLoaded_();
   SaveDialog1.SetFileName(path);
   OpenDialog1.SetFileName(path);
   OpenDialog1.SetFilter(window_texts::openFilter);

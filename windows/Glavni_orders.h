@@ -55,4 +55,12 @@ constexpr FieldId restStored[] = {
     FieldId::MagicSpec2, FieldId::ItemType, FieldId::UniqueNumber,
 };
 
+// Every field the save stores, in the save's order.
+template <typename Visit>
+void ForEachStoredField(Visit visit) {
+  for (const FieldId field : namesAndChoices) visit(field);
+  for (const FieldId field : leadingPlainNumbers) visit(field);
+  for (const FieldId field : restStored) visit(field);
+}
+
 }  // namespace main_window

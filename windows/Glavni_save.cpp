@@ -21,7 +21,5 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::StoreControls(RecordView& record) const {
-  for (const FieldId field : main_window::namesAndChoices) StoreText(record, field, ControlText(field));
-  for (const FieldId field : main_window::leadingPlainNumbers) StoreText(record, field, ControlText(field));
-  for (const FieldId field : main_window::restStored) StoreText(record, field, ControlText(field));
+  main_window::ForEachStoredField([&](FieldId field) { StoreText(record, field, ControlText(field)); });
 }

@@ -7,6 +7,7 @@
 #include "Convert.h"
 #include "Glavni.h"
 #include "Help.h"
+#include "ItemCardWindow.h"
 #include "Nepoznati.h"
 #include "item_files.h"
 #include "toolkit/application.h"
@@ -19,6 +20,7 @@ void CreateWindows() {
   Form3 = new TForm3;
   Form4 = new TForm4;
   Form5 = new TForm5;
+  CardWindow = new ItemCardWindow(*Form1, {Form4, Form5});
 }
 
 void LoadAtStart(const std::string& path) {
@@ -26,6 +28,8 @@ void LoadAtStart(const std::string& path) {
 }
 
 void DestroyWindows() {
+  delete CardWindow;
+  CardWindow = nullptr;
   delete Form5;
   delete Form4;
   delete Form3;

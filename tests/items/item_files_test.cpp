@@ -2,6 +2,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -77,6 +78,22 @@ TEST_F(ItemFiles, RecordsAsValuesLeaveTheTwoRecordsAlone) {
   EXPECT_EQ(HifRecord, ItemRecord{});
   EXPECT_EQ(ItmRecord, ItemRecord{});
   EXPECT_EQ(ErrorOf([&] { ReadRecordFile(folder.Write("short.itm", Pattern(10, 1))); }), "Read beyond end of file");
+}
+
+// Pictures and other files the editor saves go the same safe way as item files, at any size: a new
+// file replaces a file with one name, and a file with two names is rewritten and cut to the new size.
+TEST_F(ItemFiles, WholeFilesOfAnySizeAreWrittenAsItemFilesAre) {
+  const auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  const std::string path = folder.File("card.png");
+  WriteWholeFile(path, text(Pattern(1000, 4)));
+  EXPECT_EQ(TempFolder::Read(path), Pattern(1000, 4));
+
+  const std::string secondName = folder.File("shared.png");
+  ASSERT_EQ(::link(path.c_str(), secondName.c_str()), 0);
+  WriteWholeFile(path, text(Pattern(10, 7)));
+  EXPECT_EQ(TempFolder::Read(path), Pattern(10, 7));
+  EXPECT_EQ(TempFolder::Read(secondName), Pattern(10, 7));
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(folder.File("no-such-folder/card.png"), "x"); }), "Invalid filename");
 }
 
 // A FIFO would block its reader until a writer came, a device can feed it for ever; the reads run

@@ -127,6 +127,16 @@ TEST_F(EditBoxes, TextsAreBytesInTheirCodePage) {
   EXPECT_EQ(edit.Text(), "\x8A?");
 }
 
+TEST_F(EditBoxes, CountTheCharactersTheirCodePageCannotHold) {
+  edit.setText(QString::fromUtf8("\u0141\u00F3d\u017A ?\U0001F600"));
+  EXPECT_EQ(edit.Text(), "?\xF3" "d? ??");
+  EXPECT_EQ(edit.UnheldCharacters(), 3);
+  edit.SetCodePage(CodePage::EastEuropean1250);
+  EXPECT_EQ(edit.UnheldCharacters(), 1);
+  edit.SetText("plain ?");
+  EXPECT_EQ(edit.UnheldCharacters(), 0);
+}
+
 TEST(Buttons, AnAmpersandMakesTheAcceleratorAndADoubleOneShowsItself) {
   Form form;
   Button load(&form, 8, 8, 41, "&Load");

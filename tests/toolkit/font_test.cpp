@@ -23,13 +23,18 @@ TEST(Fonts, CaptionsFitTheRoomTheLayoutGivesThem) {
   for (const auto& [caption, room] : captions) EXPECT_LE(metrics.horizontalAdvance(caption), room) << caption;
 }
 
-TEST(Fonts, BoldAndArialKeepTheirPixelSize) {
+TEST(Fonts, BoldArialAndSerifKeepTheirPixelSize) {
   const QFontInfo bold(toolkit::UiFont(19, true));
   EXPECT_EQ(bold.pixelSize(), 19);
   EXPECT_TRUE(bold.bold());
   const QFontInfo arial(toolkit::ArialFont(16, true));
   EXPECT_EQ(arial.pixelSize(), 16);
   EXPECT_TRUE(arial.family() == "Arial" || arial.family() == "Liberation Sans") << arial.family().toStdString();
+  const QFontInfo serif(toolkit::SerifFont(16, true));
+  EXPECT_EQ(serif.pixelSize(), 16);
+  EXPECT_TRUE(serif.bold());
+  EXPECT_TRUE(serif.family() == "DejaVu Serif" || serif.family() == "Liberation Serif")
+      << serif.family().toStdString();
 }
 
 }  // namespace

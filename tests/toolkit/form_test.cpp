@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -36,6 +37,62 @@ TEST(Forms, AreCentredOnTheScreenFrameIncluded) {
   const QRect outer(form.pos(), QSize(290, 116));
   const QPoint offset = outer.center() - form.screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << ", " << offset.y();
+}
+
+TEST(Forms, StandBesideAnotherWindowOnTheScreen) {
+  Form main;
+  main.SetOuterSize(300, 200);
+  Form side;
+  side.SetOuterSize(200, 200);
+  const QRect screen = main.screen()->availableGeometry();
+  const auto outer = [](const Form& form) { return QRect(form.pos(), form.size() + QSize(8, 27)); };
+
+  main.CenterOnScreen();
+  ASSERT_GE(screen.right() - outer(main).right(), 200) << "the test needs a screen with room on the right";
+  side.PlaceBeside(main);
+  EXPECT_EQ(outer(side).left(), outer(main).right() + 1);
+  EXPECT_EQ(side.pos().y(), main.pos().y());
+
+  main.move(screen.right() + 1 - outer(main).width(), screen.top() + 40);
+  ASSERT_GE(outer(main).left() - screen.left(), 200) << "the test needs a screen with room on the left";
+  side.PlaceBeside(main);
+  EXPECT_EQ(outer(side).right() + 1, outer(main).left());
+  EXPECT_EQ(side.pos().y(), screen.top() + 40);
+
+  // No room on either side: it covers the other window at the screen's edge, all of it on the screen.
+  main.SetOuterSize(screen.width() - 100, screen.height());
+  main.move(screen.topLeft() + QPoint(50, 0));
+  side.PlaceBeside(main);
+  EXPECT_TRUE(screen.contains(outer(side))) << side.pos().x() << ", " << side.pos().y();
+}
+
+TEST(Forms, AShortcutRunsItsHandlerGuardedWhereverTheFocusIsInTheWindow) {
+  ScriptedMessages messages;
+  Form form;
+  toolkit::EditBox edit(&form, 8, 8, 100);
+  int presses = 0;
+  form.AddShortcut(QKeySequence(Qt::Key_F2), [&] {
+    ++presses;
+    throw std::runtime_error("Pressed");
+  });
+  ShowActive(form);
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_F2);
+  QTest::keyClick(&form, Qt::Key_F2);
+  EXPECT_EQ(presses, 2);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[0].text, "Pressed.");
+  EXPECT_EQ(edit.text(), "");
+}
+
+TEST(Forms, AWindowWithAnOwnerIsATopLevelWindowInFrontOfIt) {
+  Form owner;
+  Form owned(&owner);
+  EXPECT_TRUE(owned.isWindow());
+  owner.show();
+  owned.show();
+  ASSERT_NE(owned.windowHandle(), nullptr);
+  EXPECT_EQ(owned.windowHandle()->transientParent(), owner.windowHandle());
 }
 
 TEST(Forms, AFixedBorderKeepsTheSize) {

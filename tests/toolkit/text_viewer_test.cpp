@@ -22,6 +22,12 @@ TEST_F(TextViewers, ShowWindowsTextInTheEastEuropeanCodePage) {
   EXPECT_EQ(viewer.toPlainText(), "Replaced");
 }
 
+TEST_F(TextViewers, ShowLaterTextsInTheCodePageSet) {
+  viewer.SetCodePage(toolkit::CodePage::Western1252);
+  viewer.SetText("\x95 \x9A\xE8");
+  EXPECT_EQ(viewer.toPlainText(), QString::fromUtf8("\u2022 \u0161\u00E8"));
+}
+
 TEST_F(TextViewers, AreReadOnlyAndWrapAtTheirWidth) {
   EXPECT_TRUE(viewer.isReadOnly());
   form.show();

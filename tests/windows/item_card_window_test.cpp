@@ -1,0 +1,245 @@
+// The "Item card" window: opened with F2 beside the main window, it follows every edit there from
+// the controls' texts, never from or into the item's record, and saves the card as a picture.
+
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "Convert.h"
+#include "ItemCardWindow.h"
+#include "Nepoznati.h"
+#include "encodings.h"
+#include "support/active_window.h"
+#include "support/qt_printers.h"
+#include "window_fixture.h"
+
+namespace {
+
+class ItemCard : public WindowTest {
+ protected:
+  // An identified magic sword of Diablo, with one power.
+  std::string MagicSword() {
+    return WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) {
+      item.SetWord(FieldId::Identified, 1);
+      item.SetByte(FieldId::Quality, 1);
+      item.SetNameField(FieldId::Name, StoreName("Short Sword"));
+      item.SetNameField(FieldId::IdentifiedName, StoreName("Short Sword of Aim"));
+      item.SetByte(FieldId::ItemClass, 1);
+      item.SetWord(FieldId::MinDamage, 2);
+      item.SetWord(FieldId::MaxDamage, 6);
+      item.SetWord(FieldId::Durability, 20);
+      item.SetWord(FieldId::MaxDurability, 20);
+      item.SetByte(FieldId::Prefix, 0x00);
+      item.SetWord(FieldId::PctToHit, 25);
+      item.SetWord(FieldId::PctDamage, 40);
+      item.SetByte(FieldId::Suffix, 0xFF);
+    });
+  }
+
+  // An identified unique staff of Hellfire with charges and a prefix: more lines than the game's box
+  // holds.
+  std::string CrowdedUniqueStaff() {
+    return WriteItem("staff.hif", ItemFormat::Hif, [](RecordView& item) {
+      item.SetWord(FieldId::Identified, 1);
+      item.SetByte(FieldId::Quality, 2);
+      item.SetNameField(FieldId::IdentifiedName, StoreName("Staff of the Test"));
+      item.SetByte(FieldId::ItemClass, 1);
+      item.SetWord(FieldId::MinDamage, 2);
+      item.SetWord(FieldId::MaxDamage, 4);
+      item.SetWord(FieldId::MaxDurability, 255);
+      item.SetByte(FieldId::MagicStuff, 0x17);
+      item.SetWord(FieldId::Charges, 30);
+      item.SetWord(FieldId::MaxCharges, 40);
+      item.SetByte(FieldId::Prefix, 0x02);
+      item.SetWord(FieldId::PctDamage, 50);
+      item.SetByte(FieldId::Suffix, 0xFF);
+      item.SetByte(FieldId::StrRequired, 25);
+      item.SetWord(FieldId::UniqueNumber, 0);
+    });
+  }
+
+  void LoadAndOpen(const std::string& path) {
+    Load(path);
+    ShowActive(*Form1);
+    Form1->Edit24->setFocus();
+    QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+    ASSERT_TRUE(CardWindow->isVisible());
+  }
+
+  // Types the text over the box's text, as the user does.
+  static void TypeOver(QWidget* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : text) {
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    QApplication::processEvents();
+  }
+
+  static std::vector<std::string> InfoBoxTexts() {
+    std::vector<std::string> texts{CardWindow->NameLine->Text()};
+    for (const toolkit::CentredLine* line : CardWindow->ShownLines) {
+      if (line->isVisibleTo(CardWindow)) texts.push_back(line->Text());
+    }
+    return texts;
+  }
+
+  static std::string NotesText() { return CardWindow->Notes->toPlainText().toStdString(); }
+
+  static ItemRecord FileRecord(const std::string& path) { return ReadRecordFile(path); }
+};
+
+TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
+  // Room for both side by side on the test's small screen.
+  const QRect screen = Form1->screen()->availableGeometry();
+  Form1->resize(300, Form1->height());
+  Form1->move(screen.topLeft());
+  LoadAndOpen(MagicSword());
+  EXPECT_EQ(CardWindow->Caption(), "Item card");
+  EXPECT_EQ(InfoBoxTexts(),
+            (std::vector<std::string>{"Short Sword of Aim", "damage: 2-6  Dur: 20/20", "chance to hit : +25%"}));
+  EXPECT_EQ(CardWindow->NameLine->palette().color(QPalette::WindowText), QColor(0x8C, 0x8C, 0xFF));
+  EXPECT_FALSE(CardWindow->UniqueBox->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->LostBox->isVisibleTo(CardWindow));
+  const QSize frame(8, 27);
+  EXPECT_FALSE(QRect(Form1->pos(), Form1->size() + frame).intersects(QRect(CardWindow->pos(), CardWindow->size() + frame)));
+  EXPECT_EQ(CardWindow->pos().y(), Form1->pos().y());
+
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  EXPECT_FALSE(CardWindow->isVisible());
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  ShowActive(*CardWindow);
+  QTest::keyClick(CardWindow, Qt::Key_F2);
+  EXPECT_FALSE(CardWindow->isVisible());
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  CardWindow->CloseButton->click();
+  EXPECT_FALSE(CardWindow->isVisible());
+}
+
+TEST_F(ItemCard, TypingInABoxOrAListRedrawsTheCard) {
+  LoadAndOpen(MagicSword());
+  TypeOver(Form1->Edit24, "Gleaming Sword");
+  TypeOver(Form1->Edit10, "9");
+  TypeOver(Form1->ComboBox4, "02");
+  EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Gleaming Sword", "damage: 2-9  Dur: 20/20", "+40% damage"}));
+  Form1->RadioButton3->click();
+  QApplication::processEvents();
+  EXPECT_EQ(CardWindow->NameLine->palette().color(QPalette::WindowText), QColor(0xD8, 0xBC, 0x78));
+  Form1->CheckBox1->click();
+  QApplication::processEvents();
+  EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Short Sword", "damage: 2-9  Dur: 20/20", "Not Identified"}));
+}
+
+TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
+  const std::string path = MagicSword();
+  LoadAndOpen(path);
+  TypeOver(Form1->Edit3, "12x");
+  TypeOver(Form1->Edit10, "9");
+  TypeOver(Form1->Edit24, QString::fromUtf8("\u0141uk"));
+  EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%"}));
+  EXPECT_EQ(NotesText(),
+            "\u2022 Edit3: '12x' is not a valid integer value\n"
+            "\u2022 Edit24: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\".\n");
+  EXPECT_EQ(ItmRecord, FileRecord(path)) << "the card never stores into the item's record";
+
+  TypeOver(Form1->Edit3, "12");
+  EXPECT_EQ(InfoBoxTexts().back(), "Required: 12 Mag");
+  EXPECT_EQ(ItmRecord, FileRecord(path));
+  Save(folder.File("saved.itm"));
+  EXPECT_EQ(ReadName(RecordOf(ItemFormat::Itm).NameField(FieldId::IdentifiedName)), "?uk");
+}
+
+TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
+  LoadAndOpen(MagicSword());
+  Load(folder.Write("notes.txt", {}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{window_texts::notAnItemFile});
+  QApplication::processEvents();
+  EXPECT_EQ(NotesText(), "There is no item: the file loaded last is not an ITM or HIF file.");
+  EXPECT_FALSE(CardWindow->NameLine->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
+
+  Load(MagicSword());
+  TypeOver(Form1->Edit9, "6");
+  EXPECT_EQ(InfoBoxTexts()[1], "damage: 6-6  Dur: 20/20");
+  // Hellfire prints one number where the two are the same.
+  WithModal<TForm5>(Form1->Button5, [](TForm5& window) {
+    window.Button1->click();
+    window.Button3->click();
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(InfoBoxTexts()[1], "damage: 6  Dur: 20/20");
+
+  // A raw byte of the misc id hides the staff's charges.
+  TypeOver(Form1->ComboBox6, "17");
+  TypeOver(Form1->Edit14, "10");
+  EXPECT_EQ(InfoBoxTexts()[2], "Charges: 0/10");
+  WithModal<TForm4>(Form1->Button6, [](TForm4& window) {
+    window.Edits[24]->SetText("1");  // slot 25: Unknown249 of HIF
+    window.Button2->click();
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(InfoBoxTexts()[2], "chance to hit : +25%");
+  EXPECT_NE(NotesText().find("Unknown249"), std::string::npos) << NotesText();
+}
+
+TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) {
+  LoadAndOpen(CrowdedUniqueStaff());
+  EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Staff of the Test", "damage: 2-4  Indestructible",
+                                                      "Charges: 30/40", "+50% damage", "unique item"}));
+  ASSERT_TRUE(CardWindow->LostBox->isVisibleTo(CardWindow));
+  EXPECT_TRUE(CardWindow->LostLines.at(0)->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->LostLines[0]->Text(), "Required: 25 Str");
+  EXPECT_TRUE(CardWindow->LostLines[0]->font().strikeOut());
+  ASSERT_TRUE(CardWindow->UniqueBox->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->UniqueTitle->Text(), "The Butcher's Cleaver");
+  EXPECT_EQ(CardWindow->UniquePowers.size(), 3u);
+
+  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->LostBox, CardWindow->Notes,
+                                      CardWindow->SavePictureButton};
+  for (std::size_t i = 0; i < stacked.size(); ++i) {
+    EXPECT_TRUE(CardWindow->rect().contains(stacked[i]->geometry())) << i;
+    if (i > 0) {
+      EXPECT_GT(stacked[i]->geometry().top(), stacked[i - 1]->geometry().bottom()) << i;
+    }
+  }
+  EXPECT_GT(CardWindow->Notes->height(), 100);
+  EXPECT_TRUE(CardWindow->CardPicture->geometry().contains(
+      CardWindow->UniqueBox->geometry().translated(CardWindow->CardPicture->pos())));
+  EXPECT_NE(NotesText().find("never shows \"Required: 25 Str\""), std::string::npos) << NotesText();
+}
+
+TEST_F(ItemCard, SavesTheCardAsAPngPictureOfItsSize) {
+  LoadAndOpen(CrowdedUniqueStaff());
+  const std::string path = folder.File("card.png");
+  dialogs.PickNext(path);
+  CardWindow->SavePictureButton->click();
+  ASSERT_EQ(dialogs.Asked().size(), 2u);
+  EXPECT_EQ(dialogs.Asked()[1].mode, toolkit::FileDialogMode::Save);
+  EXPECT_EQ(dialogs.Asked()[1].filter, "PNG picture|*.png");
+  const QImage picture(QString::fromStdString(path), "PNG");
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), CardWindow->CardPicture->size());
+  EXPECT_GT(picture.height(), CardWindow->InfoBox->height()) << "the unique item box is part of it";
+
+  dialogs.CancelNext();
+  CardWindow->SavePictureButton->click();
+  dialogs.PickNext(folder.File("no-such-folder/card.png"));
+  CardWindow->SavePictureButton->click();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid filename."});
+}
+
+TEST_F(ItemCard, ClosingTheMainWindowEndsTheProgramWithTheCardOpen) {
+  LoadAndOpen(MagicSword());
+  bool timedOut = false;
+  QTimer::singleShot(0, Form1, [] { Form1->Button2->click(); });
+  QTimer::singleShot(5000, CardWindow, [&] {
+    timedOut = true;
+    QApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "ItemCardWindow.h"
+
+#include "ItemCardWindow_look.h"
+#include "item_files.h"
+#include "toolkit/colors.h"
+#include "toolkit/picture.h"
+
+ItemCardWindow* CardWindow = nullptr;
+
+namespace {
+
+constexpr char pictureFilter[] = "PNG picture|*.png";
+
+toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
+  auto* box = new toolkit::Panel(parent, 0, top, card_look::boxWidth, height);
+  toolkit::SetBackgroundColor(*box, card_look::ground);
+  return box;
+}
+
+}  // namespace
+
+ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers)
+    : toolkit::Form(&mainWindow), mainWindow_(mainWindow), watch_(this, [this] {
+        if (isVisible()) Draw();
+      }) {
+  using namespace card_look;
+  SetCaption("Item card");
+  // Opened with F2 while the user edits, it leaves the keyboard with the main window.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  CardPicture = new QWidget(this);
+  CardPicture->setGeometry(margin, margin, boxWidth, infoBoxHeight);
+  toolkit::SetBackgroundColor(*CardPicture, ground);
+  InfoBox = GameBox(CardPicture, 0, infoBoxHeight);
+  NameLine = NewGameLine(InfoBox, 0, InfoBoxWidth);
+  for (std::size_t i = 0; i < InfoBoxLines; ++i) ShownLines.push_back(NewGameLine(InfoBox, 0, InfoBoxWidth));
+  UniqueBox = GameBox(CardPicture, 0, 0);
+  UniqueTitle = NewGameLine(UniqueBox, uniqueTitleTop, UniqueBoxWidth);
+  new toolkit::Bevel(UniqueBox, padding, uniqueDividerTop, InfoBoxWidth, 2);
+
+  LostBox = GameBox(this, 0, 0);
+  LostBox->move(margin, 0);
+  LostCaption = new toolkit::Label(LostBox, padding, boxTop, "Lost past the game's four lines:");
+  toolkit::SetTextColor(*LostCaption, caption);
+
+  Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
+  Notes->SetCodePage(toolkit::CodePage::Western1252);
+  SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
+  CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
+
+  // As tall as the main window, so that it stands beside it as one piece.
+  SetClientSize(clientWidth, mainWindow.height());
+
+  PictureDialog.SetTitle("Save the item card as a picture");
+  PictureDialog.SetFilter(pictureFilter);
+
+  SavePictureButton->SetOnClick([this] { SavePictureButtonClick(); });
+  CloseButton->SetOnClick([this] { Close(); });
+  AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
+  mainWindow.AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
+  watch_.WatchControlsOf(mainWindow);
+  for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
+  mainWindow.SetOnFormatLoaded([this] { watch_.Request(); });
+}
+
+void ItemCardWindow::OpenOrClose() {
+  if (isVisible()) {
+    Close();
+    return;
+  }
+  Draw();
+  PlaceBeside(mainWindow_);
+  show();
+}
+
+void ItemCardWindow::SavePictureButtonClick() {
+  if (!PictureDialog.Execute()) return;
+  WriteWholeFile(PictureDialog.FileName(), toolkit::PngPicture(*CardPicture));
+}
+
+void ItemCardWindow::resizeEvent(QResizeEvent* event) {
+  toolkit::Form::resizeEvent(event);
+  Layout();
+}

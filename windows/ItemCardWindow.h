@@ -1,0 +1,62 @@
+#pragma once
+// The "Item card" window: the item as the game's information box will print it, following every
+// edit in the main window, with notes where the game will surprise the user. Opened and closed with
+// F2 from either window; it stays open beside the main window while the user edits there.
+
+#include <optional>
+#include <vector>
+
+#include "Glavni.h"
+#include "item_card.h"
+#include "toolkit/buttons.h"
+#include "toolkit/centred_line.h"
+#include "toolkit/change_watch.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/form.h"
+#include "toolkit/frames.h"
+#include "toolkit/label.h"
+#include "toolkit/text_viewer.h"
+
+class ItemCardWindow : public toolkit::Form {
+ public:
+  // Follows the main window's controls, the load command, and the side windows that change the
+  // record or its format; create it after them.
+  ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers);
+
+  // What a picture of the card holds: the information box and the unique item box.
+  QWidget* CardPicture;
+  toolkit::Panel* InfoBox;
+  toolkit::CentredLine* NameLine;
+  std::vector<toolkit::CentredLine*> ShownLines;  // the lines under the name the game shows
+  toolkit::Panel* LostBox;                        // the lines past the game's four, apart
+  toolkit::Label* LostCaption;
+  std::vector<toolkit::CentredLine*> LostLines;
+  toolkit::Panel* UniqueBox;
+  toolkit::CentredLine* UniqueTitle;
+  std::vector<toolkit::CentredLine*> UniquePowers;
+  toolkit::TextViewer* Notes;
+  toolkit::Button* SavePictureButton;
+  toolkit::Button* CloseButton;
+  toolkit::SaveDialog PictureDialog;
+
+  // F2: opens the window beside the main window, or closes it.
+  void OpenOrClose();
+  void SavePictureButtonClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Draw();
+  void ShowCard(const std::optional<ItemCard>& card);
+  void ShowInfoBox(const ItemCard& card);
+  void ShowLostLines(const ItemCard& card);
+  void ShowUniqueBox(const ItemCard& card);
+  void ShowNotes(const std::optional<ItemCard>& card);
+  void Layout();
+
+  TForm1& mainWindow_;
+  toolkit::ChangeWatch watch_;
+};
+
+extern ItemCardWindow* CardWindow;
