@@ -2,10 +2,11 @@
 // Texts that more than one window uses.
 
 #include "item_record.h"
+#include "user_errors.h"
 
 namespace window_texts {
 
-constexpr char notAnItemFile[] = "Not ITM or HIF file !";
+constexpr const char* notAnItemFile = NotAnItemFileText;
 // What ComboBox13 shows for an item that is not unique.
 constexpr char noUniqueItem[] = "00 - None";
 
