@@ -31,8 +31,8 @@ inline std::string HexOf(const std::string& bytes) {
 
 class ItemTool : public ::testing::Test {
  protected:
-  ProgramRun Run(const std::vector<std::string>& arguments) const {
-    return RunProgram(KELVORN_ITEM, arguments, folder.Path());
+  ProgramRun Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) const {
+    return RunProgram(KELVORN_ITEM, arguments, folder.Path(), environment);
   }
 
   // Runs each case and compares all it gives.

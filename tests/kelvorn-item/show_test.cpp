@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "encodings.h"
 #include "item_tool_fixture.h"
 #include "support/shaped_catalogue.h"
@@ -158,8 +160,12 @@ TEST_F(Show, MemoryDoesNotGrowWithTheNumberOfItems) {
     if (i < 20) few.push_back(name);
     many.push_back(name);
   }
-  const ProgramRun small = Run(few);
-  const ProgramRun large = Run(many);
+  // Under AddressSanitizer freed memory waits in a quarantine, which would grow with the items.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> environment{"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") +
+                                             ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0"};
+  const ProgramRun small = Run(few, environment);
+  const ProgramRun large = Run(many, environment);
   ASSERT_EQ(large.status, 0) << large.err;
   EXPECT_GT(large.out.size(), 3000u * 5000u);
   EXPECT_LT(large.peakKilobytes - small.peakKilobytes, 4 * 1024) << small.peakKilobytes << " kB for 20 items";

@@ -30,8 +30,9 @@ inline std::string ReadAll(std::FILE* file) {
 
 }  // namespace program_run_detail
 
+// `environment` holds NAME=VALUE settings added to the program's environment.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& folder) {
+                             const std::string& folder, const std::vector<std::string>& environment = {}) {
   // Unnamed files rather than pipes, so that a program that prints a great deal never waits for us.
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
@@ -45,6 +46,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::dup2(::fileno(err), STDERR_FILENO) < 0) {
       ::_exit(127);
     }
+    for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
