@@ -68,6 +68,7 @@ compare() {
 echo "== kelvorn-item as whole processes, median of the rounds"
 # First, while the shell is small: a larger shell takes longer to start each command, which would
 # hide part of a short command's time.
-compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif ItemType -- od -An -tx1 -j36 -N4 item00000.hif
+compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif ItemType -- \
+  od -An -tx1 -j36 -N4 item00000.hif
 compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
 compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif

@@ -13,6 +13,15 @@ const std::uint8_t* FieldStart(const RecordView& record, FieldId field) {
 
 }  // namespace
 
+std::size_t FieldNameWidth() {
+  static const std::size_t width = [] {
+    std::size_t longest = 0;
+    for (const RecordField& field : RecordFields()) longest = std::max(longest, field.name.size());
+    return longest;
+  }();
+  return width;
+}
+
 std::string RawHex(const RecordView& record, FieldId field) {
   constexpr char digits[] = "0123456789abcdef";
   const std::uint8_t* bytes = FieldStart(record, field);

@@ -8,6 +8,9 @@
 
 #include "item_record.h"
 
+// The length of the longest field name, for columns that line up.
+std::size_t FieldNameWidth();
+
 // The field's bytes in file order, two lower-case hexadecimal digits each ("c0feffff").
 std::string RawHex(const RecordView& record, FieldId field);
 

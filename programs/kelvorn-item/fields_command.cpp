@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "exit_status.h"
+#include "field_display.h"
 #include "item_record.h"
 
 namespace {
@@ -16,11 +17,10 @@ std::string OffsetText(const std::optional<std::size_t>& offset) {
 
 int ListFields(Output& out) {
   for (const RecordField& field : RecordFields()) {
-    char line[80];
-    std::snprintf(line, sizeof line, "%-18.*s %3s %3s %2zu\n", static_cast<int>(field.name.size()), field.name.data(),
-                  OffsetText(field.hifOffset).c_str(),
+    char columns[32];
+    std::snprintf(columns, sizeof columns, " %3s %3s %2zu\n", OffsetText(field.hifOffset).c_str(),
                   OffsetText(field.itmOffset).c_str(), field.size);
-    out << line;
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
   }
   return Success;
 }

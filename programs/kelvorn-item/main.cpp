@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   app.footer(footer);
   app.add_option("--catalogue", line.catalogue, "The catalogue whose entries show prints")->type_name("PATH");
 
-  CLI::App* show = app.add_subcommand("show", "Every field of each item: offset, size, bytes, text, and the entry of --catalogue");
+  CLI::App* show =
+      app.add_subcommand("show", "Every field of each item: offset, size, bytes, text, and the entry of --catalogue");
   show->add_flag("--json", line.show.json, "One JSON document: an array of the items");
   show->add_option("FILE", line.show.files, "Item files")->type_name("")->required();
 
@@ -46,17 +47,23 @@ int main(int argc, char** argv) {
   set->add_flag("--dry-run", line.set.dryRun, "Prints each field that would change and writes nothing");
   set->add_option("-o,--output", line.set.output, "Writes the changed item to OUT, not to FILE")->type_name("OUT");
   set->add_option("FILE", line.set.file, "An item file")->type_name("")->required();
-  set->add_option("FIELD=TEXT", line.set.assignments, "Assignments, all checked before anything is written")->type_name("")->required();
+  set->add_option("FIELD=TEXT", line.set.assignments, "Assignments, all checked before anything is written")
+      ->type_name("")
+      ->required();
 
-  CLI::App* convert = app.add_subcommand("convert", "Turns an item into the other format, as the conversion window does");
+  CLI::App* convert =
+      app.add_subcommand("convert", "Turns an item into the other format, as the conversion window does");
   convert->add_option("IN", line.first, "The item file to convert")->type_name("")->required();
-  convert->add_option("OUT", line.second, "The item file to write; its name tells the other format")->type_name("")->required();
+  convert->add_option("OUT", line.second, "The item file to write; its name tells the other format")
+      ->type_name("")
+      ->required();
 
   CLI::App* diff = app.add_subcommand("diff", "Compares two items field by field; exit 1 when they differ");
   diff->add_option("A", line.first, "An item file")->type_name("")->required();
   diff->add_option("B", line.second, "Another item file, of either format")->type_name("")->required();
 
-  CLI::App* check = app.add_subcommand("check", "Names every field an unchanged trip through the editor would change");
+  CLI::App* check =
+      app.add_subcommand("check", "Names every field an unchanged trip through the editor would change");
   check->add_option("FILE", line.files, "Item files")->type_name("")->required();
 
   CLI::App* fields = app.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size");

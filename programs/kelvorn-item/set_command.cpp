@@ -57,7 +57,9 @@ int SetFields(const SetRequest& request, Output& out) {
   if (request.dryRun) {
     const RecordView before = item->View();
     for (const RecordField& field : RecordFields()) {
-      if (record.Has(field.id) && !SameBytes(before, record, field.id)) out << ChangeLine(field.id, before, record) << '\n';
+      if (record.Has(field.id) && !SameBytes(before, record, field.id)) {
+        out << ChangeLine(field.id, before, record) << '\n';
+      }
     }
     return Success;
   }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t nameColumn = 18;  // the longest field name, "LightningDamageMax"
-
 void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
   const RecordView record = item.View();
   out << item.path << ": " << FormatName(item.format) << " item\n";
@@ -24,7 +22,7 @@ void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
     const std::string raw = RawHex(record, field.id);
     const std::string text = ShownUtf8(record, field.id).value_or("");
     const auto entry = entries.EntryOf(record, field.id);
-    out << field.name << std::string(nameColumn - field.name.size(), ' ') << placement << raw;
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << placement << raw;
     if (!text.empty()) out << std::string(raw.size() < 8 ? 8 - raw.size() : 0, ' ') << "  " << text;
     if (entry) out << "  " << *entry;
     out << '\n';

@@ -9,7 +9,8 @@ class Convert : public ItemTool {};
 // The file holds what the conversion window makes of the item.
 TEST_F(Convert, WritesWhatTheConversionWindowMakes) {
   RandomItems items(SeedOfThisRun());
-  for (const auto& [from, to] : {std::pair{ItemFormat::Itm, ItemFormat::Hif}, std::pair{ItemFormat::Hif, ItemFormat::Itm}}) {
+  for (const auto& [from, to] :
+       {std::pair{ItemFormat::Itm, ItemFormat::Hif}, std::pair{ItemFormat::Hif, ItemFormat::Itm}}) {
     ItemRecord source = items.Next(from);
     const std::string in = from == ItemFormat::Itm ? "ring.itm" : "ring.hif";
     const std::string out = to == ItemFormat::Itm ? "ring.Itm" : "ring.Hif";

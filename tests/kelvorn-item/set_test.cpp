@@ -80,7 +80,8 @@ TEST_F(Set, OutputGoesToAnotherFile) {
   const std::string before = FileBytes("a.hif");
   Expect({
       {{"set", "-o", "b.hif", "a.hif", "Price=7"}, 0, "", ""},
-      {{"set", "--output", "missing/b.hif", "a.hif", "Price=7"}, 1, "", "kelvorn-item: missing/b.hif: Invalid filename\n"},
+      {{"set", "--output", "missing/b.hif", "a.hif", "Price=7"},
+       1, "", "kelvorn-item: missing/b.hif: Invalid filename\n"},
   });
   EXPECT_EQ(FileBytes("a.hif"), before);
   EXPECT_EQ(FieldBytes("b.hif", FieldId::Price, ItemFormat::Hif), Word(7));

@@ -138,7 +138,8 @@ TEST_F(Show, ACatalogueThatCannotServeAListGivesNoEntriesForIt) {
 TEST_F(Show, UsageAndHelp) {
   Expect({
       {{"show"}, 2, "", "FILE is required\nRun with --help for more information.\n"},
-      {{"show", "--xml", "a.hif"}, 2, "", "The following argument was not expected: --xml\nRun with --help for more information.\n"},
+      {{"show", "--xml", "a.hif"},
+       2, "", "The following argument was not expected: --xml\nRun with --help for more information.\n"},
   });
   const ProgramRun help = Run({"show", "--help"});
   EXPECT_EQ(help.status, 0);
