@@ -74,8 +74,9 @@ TEST_F(RoundTrip, AnItemSavedUnchangedComesBackByteForByte) {
     for (int item = 0; item < itemsPerFormat; ++item) {
       const ItemRecord loaded = items.Next(format);
       const ItemRecord written = SavedUnchanged(loaded, format);
-      ASSERT_FALSE(HasFailure()) << "item " << item;
-      ASSERT_TRUE(written == loaded) << "item " << item << Differences(loaded, written, format);
+      const char* extension = format == ItemFormat::Hif ? ".hif" : ".itm";
+      ASSERT_FALSE(HasFailure()) << "item " << item << extension;
+      ASSERT_TRUE(written == loaded) << "item " << item << extension << Differences(loaded, written, format);
     }
   }
 }
