@@ -1,15 +1,18 @@
 // Any 400 bytes read as an item in both layouts: every field through every conversion that fits its
 // size, shown and stored back. Where a value meets the conditions under which showing and storing
-// must give it back, it must; storing one field must never touch another.
+// must give it back, it must; storing one field must never touch another. The check of an unchanged
+// trip through the main window names exactly the fields that fail those conditions.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "encodings.h"
 #include "fuzz_check.h"
 #include "item_record.h"
+#include "unchanged_trip.h"
 #include "user_errors.h"
 
 namespace {
@@ -66,6 +69,34 @@ void CheckStoredAlone(const ItemRecord& original, ItemFormat format, const Recor
   if (field.size != NameSize) Require(copy == original, "a field stores back its own bytes");
 }
 
+// Whether an unchanged trip through the main window changes the field, by the conditions under which
+// the window gives a value back, told apart from the check's own way of finding out.
+bool ChangedByTheWindow(const RecordView& view, FieldId field) {
+  switch (FieldOf(field).kind) {
+    case FieldKind::Name: return !IsStoredName(view.NameField(field));
+    case FieldKind::Fixed: return !IsWholeFixedAmount(view.Word(field));
+    case FieldKind::SpellLevel: return view.Word(field) < 0 || view.Word(field) > 255;
+    case FieldKind::Quality: return !QualityOfByte(view.Byte(field));
+    case FieldKind::Flag: return !FlagChecked(view.Word(field));
+    case FieldKind::CatalogueCode:
+      return field == FieldId::UniqueNumber && view.Word(field) != 0 &&
+             QualityOfByte(view.Byte(FieldId::Quality)) != ItemQuality::Unique;
+    default: return false;
+  }
+}
+
+void CheckUnchangedTrip(const RecordView& view) {
+  const std::vector<TripChange> changes = UnchangedTripChanges(view);
+  auto change = changes.begin();
+  for (const RecordField& field : RecordFields()) {
+    if (!view.Has(field.id)) continue;
+    const bool named = change != changes.end() && change->field == field.id;
+    Require(named == ChangedByTheWindow(view, field.id), "the check names exactly the fields a trip changes");
+    if (named) ++change;
+  }
+  Require(change == changes.end(), "the check names fields in layout order");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       CheckStoredAlone(record, format, field);
     }
+    CheckUnchangedTrip(view);
     Require(bytes == record, "reading fields leaves the record as it was");
   }
   return 0;

@@ -2,6 +2,7 @@
 // Every failure the user can meet travels as a UserError whose what() is exactly the text shown.
 // The texts live here and nowhere else.
 
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -22,3 +23,16 @@ UserError ListIndexError(int line);                    // "List index out of bou
 // "Invalid filename" for ENOENT, by whether its folder exists.
 UserError FileError(int errorNumber, const std::string& path);
 UserError ReadBeyondEndError();  // fewer than a whole record could be read
+
+// The editor's own message for a file whose name ends in neither "HIF" nor "ITM".
+inline constexpr char NotAnItemFileText[] = "Not ITM or HIF file !";
+
+// Naming fields and giving texts on the command line.
+UserError UnknownFieldError(std::string_view name);                  // "'%s' is not a field of an item"
+UserError FieldNotInFormatError(std::string_view name, std::string_view format);  // "... of a HIF item"
+UserError NotAnAssignmentError(std::string_view text);               // "'%s' is not FIELD=TEXT"
+UserError SameFormatError(std::string_view format);  // "Cannot convert a HIF item into a HIF item"
+
+// Why a field would not come back unchanged from the main window (see unchanged_trip.h).
+enum class TripChangeReason : std::uint8_t;
+std::string_view TripChangeText(TripChangeReason reason);

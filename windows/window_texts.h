@@ -2,10 +2,11 @@
 // Texts that more than one window uses.
 
 #include "item_record.h"
+#include "user_errors.h"
 
 namespace window_texts {
 
-constexpr char notAnItemFile[] = "Not ITM or HIF file !";
+constexpr const char* notAnItemFile = NotAnItemFileText;
 // Shown when more than one file, or something that is no file, is dropped on the main window.
 constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
 // What ComboBox13 shows for an item that is not unique.

@@ -1,72 +1,19 @@
-// Loading an item and saving it unchanged gives back its very bytes, for random items that keep to
-// what the main window can show and store again: names of at most 63 characters with zero bytes
-// after them, codes 0..255, a quality 0..2, flags 0 or 1, no unique number unless the item is unique,
-// mana and life in whole units of 64 within range, a spell level 0..255, anything in the raw fields.
-// Every item holds the lowest 32-bit value in one of its number boxes.
+// Loading an item and saving it unchanged gives back its very bytes, for the random items of
+// support/random_items.h, which keep to what the main window can show and store again.
 // Run with KELVORN_SEED=<n> to repeat the seed that a failure names.
 
-#include <cstdlib>
-#include <limits>
-#include <random>
 #include <sstream>
 
 #include "window_fixture.h"
 
 #include "encodings.h"
+#include "support/random_items.h"
+#include "support/trip_mutations.h"
+#include "unchanged_trip.h"
 
 namespace {
 
 constexpr int itemsPerFormat = 150;
-
-std::uint32_t SeedOfThisRun() {
-  if (const char* given = std::getenv("KELVORN_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-  return std::random_device()();
-}
-
-class RandomItems {
- public:
-  explicit RandomItems(std::uint32_t seed) : random_(seed) {}
-
-  ItemRecord Next(ItemFormat format) {
-    ItemRecord bytes;
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(Between(0, 255));
-    RecordView record(bytes, format);
-    // The lowest word, whose decimal text is the longest a number box can hold, in one box each time.
-    std::vector<FieldId> numberWords;
-    for (const RecordField& field : RecordFields()) {
-      if (field.size == 4 && field.kind == FieldKind::Number) numberWords.push_back(field.id);
-    }
-    record.SetWord(numberWords[static_cast<std::size_t>(Between(0, int(numberWords.size()) - 1))], lowestWord);
-    record.SetNameField(FieldId::Name, StoreName(Name()));
-    record.SetNameField(FieldId::IdentifiedName, StoreName(Name()));
-    const auto quality = static_cast<std::uint8_t>(Between(0, 2));
-    record.SetByte(FieldId::Quality, quality);
-    record.SetWord(FieldId::Identified, Between(0, 1));
-    record.SetWord(FieldId::UseAllowed, Between(0, 1));
-    for (const ListDefinition& list : CatalogueLists()) record.SetValue(list.field, Between(0, 255));
-    if (quality != static_cast<std::uint8_t>(ItemQuality::Unique)) record.SetWord(FieldId::UniqueNumber, 0);
-    record.SetWord(FieldId::TransferCode, Between(0, 255));
-    record.SetWord(FieldId::Mana, 64 * Between(-1024, 1023));
-    record.SetWord(FieldId::Life, 64 * Between(-1024, 1023));
-    record.SetWord(FieldId::SpellLevel, Between(0, 255));
-    return bytes;
-  }
-
- private:
-  static constexpr std::int32_t lowestWord = std::numeric_limits<std::int32_t>::min();
-
-  std::int32_t Between(std::int32_t low, std::int32_t high) {
-    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
-  }
-  // Any bytes but zero, which ends a name.
-  std::string Name() {
-    std::string name(static_cast<std::size_t>(Between(0, NameSize - 1)), ' ');
-    for (char& c : name) c = static_cast<char>(Between(1, 255));
-    return name;
-  }
-
-  std::mt19937 random_;
-};
 
 // The fields whose bytes differ, each with both values, for the failure message.
 std::string Differences(const ItemRecord& loaded, const ItemRecord& saved, ItemFormat format) {
@@ -90,25 +37,67 @@ std::string Differences(const ItemRecord& loaded, const ItemRecord& saved, ItemF
   return out.str();
 }
 
-class RoundTrip : public WindowTest {};
+// The fields whose bytes differ, in layout order.
+std::vector<FieldId> ChangedFields(const ItemRecord& loaded, const ItemRecord& saved, ItemFormat format) {
+  std::vector<FieldId> changed;
+  for (const RecordField& field : RecordFields()) {
+    const auto offset = OffsetOf(field.id, format);
+    if (offset && !std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
+      changed.push_back(field.id);
+    }
+  }
+  return changed;
+}
+
+class RoundTrip : public WindowTest {
+ protected:
+  // Loads the item, saves it unchanged, and gives back what the save wrote.
+  ItemRecord SavedUnchanged(const ItemRecord& loaded, ItemFormat format) {
+    const std::string extension = format == ItemFormat::Hif ? ".hif" : ".itm";
+    Load(folder.Write("loaded" + extension, {loaded.begin(), loaded.end()}));
+    const std::string saved = folder.File("saved" + extension);
+    Save(saved);
+    EXPECT_TRUE(messages.Shown().empty()) << MessageTexts().front();
+    const auto bytes = TempFolder::Read(saved);
+    ItemRecord written{};
+    EXPECT_EQ(bytes.size(), RecordSize);
+    std::copy(bytes.begin(), bytes.begin() + std::min(bytes.size(), RecordSize), written.begin());
+    return written;
+  }
+};
 
 TEST_F(RoundTrip, AnItemSavedUnchangedComesBackByteForByte) {
   const std::uint32_t seed = SeedOfThisRun();
   SCOPED_TRACE("KELVORN_SEED=" + std::to_string(seed));
   RandomItems items(seed);
   for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
-    const std::string extension = format == ItemFormat::Hif ? ".hif" : ".itm";
     for (int item = 0; item < itemsPerFormat; ++item) {
       const ItemRecord loaded = items.Next(format);
-      Load(folder.Write("loaded" + extension, {loaded.begin(), loaded.end()}));
-      const std::string saved = folder.File("saved" + extension);
-      Save(saved);
-      ASSERT_TRUE(messages.Shown().empty()) << "item " << item << ": " << MessageTexts().front();
-      const auto bytes = TempFolder::Read(saved);
-      ASSERT_EQ(bytes.size(), RecordSize);
-      ItemRecord written;
-      std::copy(bytes.begin(), bytes.end(), written.begin());
+      const ItemRecord written = SavedUnchanged(loaded, format);
+      const char* extension = format == ItemFormat::Hif ? ".hif" : ".itm";
+      ASSERT_FALSE(HasFailure()) << "item " << item << extension;
       ASSERT_TRUE(written == loaded) << "item " << item << extension << Differences(loaded, written, format);
+    }
+  }
+}
+
+// The core's check names exactly the fields that the window changes, for one change of each kind it
+// names, whatever item the window showed before.
+TEST_F(RoundTrip, TheFieldsTheCheckNamesAreTheFieldsTheWindowChanges) {
+  const std::uint32_t seed = SeedOfThisRun();
+  SCOPED_TRACE("KELVORN_SEED=" + std::to_string(seed));
+  RandomItems items(seed);
+  for (const TripMutation& mutation : TripMutations()) {
+    for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
+      ItemRecord loaded = items.Next(format);
+      RecordView record(loaded, format);
+      mutation.apply(record);
+      std::vector<FieldId> named;
+      for (const TripChange& change : UnchangedTripChanges(record)) named.push_back(change.field);
+      const ItemRecord written = SavedUnchanged(loaded, format);
+      ASSERT_FALSE(HasFailure());
+      EXPECT_EQ(ChangedFields(loaded, written, format), named) << FieldOf(mutation.field).name;
+      EXPECT_EQ(named, std::vector<FieldId>{mutation.field});
     }
   }
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Times kelvorn-item as whole processes against the plain tools that read the same bytes, side by
+# side: each round runs the command and then its yardstick, so that a drift in the machine's speed
+# moves both, and the median of the rounds' ratios is printed beside its goal. Goals are reported,
+# never enforced.
+#
+#   bench/cli_bench.sh [BUILD_DIR]    (default build-bench/, configured for Release when missing)
+#
+# KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many.
+set -euo pipefail
+source "$(dirname "$0")/../scripts/setup-lib.sh"
+build_dir=${1:-$project_root/build-bench}
+rounds=${KELVORN_BENCH_ROUNDS:-11}
+
+ensure_packages "${build_packages[@]}"
+configure "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVORN_BUILD_BENCHMARKS=ON
+cmake --build "$build_dir" --target kelvorn-item >/dev/null
+tool=$build_dir/programs/kelvorn-item/kelvorn-item
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# 10,000 items of random bytes, cut from one stream by one process; the catalogue is the shipped one.
+head -c 4000000 /dev/urandom | (cd "$work" && split -b 400 -a 5 -d --additional-suffix=.hif - item)
+cp "$project_root/data/Data.txt" "$work/"
+cd "$work"
+
+# Runs one command with its output thrown away and prints how many microseconds it took, from the
+# shell's own clock (EPOCHREALTIME without its decimal sign, which follows the locale), so that no
+# other process is timed with it.
+micros() {
+  local start=${EPOCHREALTIME//[.,]/}
+  "$@" >/dev/null 2>&1 || true
+  local end=${EPOCHREALTIME//[.,]/}
+  echo $((end - start))
+}
+
+# compare NAME GOAL_FACTOR ROUNDS YARDSTICK_NAME -- COMMAND... -- YARDSTICK...
+compare() {
+  local name=$1 goal=$2 count=$3 yardstick_name=$4
+  shift 5
+  local command=() yardstick=()
+  while [ "$1" != -- ]; do command+=("$1"); shift; done
+  shift
+  yardstick=("$@")
+  "${command[@]}" >/dev/null 2>&1 || true  # warm-up: the files in the page cache, the program loaded
+  "${yardstick[@]}" >/dev/null 2>&1 || true
+  local round a b
+  for ((round = 0; round < count; round++)); do
+    a=$(micros "${command[@]}")
+    b=$(micros "${yardstick[@]}")
+    echo "$a $b"
+  done | awk -v name="$name" -v goal="$goal" -v yardstick="$yardstick_name" '
+    function median(values, n,   sorted, i, j, t) {
+      for (i = 1; i <= n; i++) sorted[i] = values[i]
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
+        t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
+      }
+      return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+    }
+    { n++; a[n] = $1; b[n] = $2; ratio[n] = $2 > 0 ? $1 / $2 : 0 }
+    END {
+      r = median(ratio, n)
+      printf "%-34s %9.2f ms   %-6s %8.2f ms   %5.2fx   goal: within %sx  %s\n", name, median(a, n) / 1000,
+             yardstick, median(b, n) / 1000, r, goal, r <= goal ? "met" : "MISSED"
+    }'
+}
+
+echo "== kelvorn-item as whole processes, median of the rounds"
+# First, while the shell is small: a larger shell takes longer to start each command, which would
+# hide part of a short command's time.
+compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif ItemType -- \
+  od -An -tx1 -j36 -N4 item00000.hif
+compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
+compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif

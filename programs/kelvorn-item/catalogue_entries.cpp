@@ -1,0 +1,54 @@
+#include "catalogue_entries.h"
+
+#include "catalogue.h"
+#include "code_pages.h"
+#include "encodings.h"
+#include "report.h"
+
+namespace {
+
+// The main window shows the prefix and suffix lists through the East European code page.
+CodePage CodePageOfList(CatalogueList list) {
+  return list == CatalogueList::Prefix || list == CatalogueList::Suffix ? CodePage::EastEuropean1250
+                                                                          : CodePage::Western1252;
+}
+
+std::optional<std::string> LookUp(CatalogueList list, std::int32_t code) {
+  std::string line = LookupEntry(list, code);
+  // A code that no line carries shows as its digits alone.
+  if (line == HexCodeText(code)) return std::nullopt;
+  return DecodeToUtf8(line, CodePageOfList(list));
+}
+
+}  // namespace
+
+bool CatalogueEntries::Load(const std::string& path) {
+  try {
+    Catalogue = ReadCatalogueFile(path);
+  } catch (const UserError& error) {
+    ReportError(error.what());
+    return false;
+  }
+  ScanSectionMarks();
+  bool complete = true;
+  for (const ListDefinition& definition : CatalogueLists()) {
+    try {
+      LookupEntry(definition.list, 0);
+      usable_[static_cast<std::size_t>(definition.list)] = true;
+    } catch (const UserError& error) {
+      ReportFileError(path, error.what());
+      complete = false;
+    }
+  }
+  return complete;
+}
+
+std::optional<std::string> CatalogueEntries::EntryOf(const RecordView& record, FieldId field) {
+  const auto list = ListOfField(field);
+  if (!list || !usable_[static_cast<std::size_t>(*list)]) return std::nullopt;
+  const std::int32_t code = record.Value(field);
+  if (code < 0 || code >= static_cast<std::int32_t>(codesPerList)) return LookUp(*list, code);
+  Lookup& lookup = lookups_[static_cast<std::size_t>(*list) * codesPerList + static_cast<std::size_t>(code)];
+  if (!lookup.done) lookup = {true, LookUp(*list, code)};
+  return lookup.entry;
+}

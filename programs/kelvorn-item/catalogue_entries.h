@@ -1,0 +1,34 @@
+#pragma once
+// The catalogue entries that `show` prints beside the codes: the line the main window's box shows
+// for a code, in UTF-8.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue_lists.h"
+#include "item_record.h"
+
+class CatalogueEntries {
+ public:
+  // Reads the catalogue into the core's Catalogue. Reports on standard error and returns false when
+  // it cannot be read, or is too short for a list; the lists it cannot serve then give no entries.
+  bool Load(const std::string& path);
+
+  // The whole catalogue line of the field's code; none for a field that is no catalogue code and
+  // for a code that no line of its list carries.
+  std::optional<std::string> EntryOf(const RecordView& record, FieldId field);
+
+ private:
+  struct Lookup {
+    bool done = false;
+    std::optional<std::string> entry;
+  };
+  static constexpr std::size_t codesPerList = 256;
+
+  std::array<bool, ListCount> usable_{};
+  // Each list's lookups by code 0..255, made on first use: a run over many items looks up the same
+  // few hundred codes again and again.
+  std::vector<Lookup> lookups_ = std::vector<Lookup>(ListCount * codesPerList);
+};

@@ -1,0 +1,34 @@
+// convert: an item of one format as an item of the other, by the conversion window's rules.
+
+#include "commands.h"
+#include "exit_status.h"
+#include "item_file.h"
+#include "item_files.h"
+#include "record_conversion.h"
+#include "report.h"
+
+int ConvertItem(const std::string& from, const std::string& to) {
+  ItemFormat target{};
+  try {
+    target = ItemFormatOfName(to);
+  } catch (const UserError& error) {
+    ReportFileError(to, error.what());
+    return Failure;
+  }
+  std::optional<ItemFile> source = ReadItemOrReport(from);
+  if (!source) return Failure;
+  if (source->format == target) throw UsageError(SameFormatError(FormatName(target)));
+
+  // Every field of the target takes a value from the source, so the record it starts from plays
+  // no part.
+  ItemRecord converted{};
+  RecordView targetRecord(converted, target);
+  ConvertRecord(source->View(), targetRecord);
+  try {
+    WriteRecordFile(to, converted);
+  } catch (const UserError& error) {
+    ReportFileError(to, error.what());
+    return Failure;
+  }
+  return Success;
+}

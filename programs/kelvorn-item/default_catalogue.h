@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The catalogue read when --catalogue names none.
+std::string DefaultCataloguePath();

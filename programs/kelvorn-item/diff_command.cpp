@@ -1,0 +1,33 @@
+// diff: two items field by field, fields matched by name, so an item of one format compares with an
+// item of the other.
+
+#include "commands.h"
+#include "exit_status.h"
+#include "field_display.h"
+#include "item_file.h"
+
+int DiffItems(const std::string& a, const std::string& b, Output& out) {
+  std::optional<ItemFile> first = ReadItemOrReport(a);
+  std::optional<ItemFile> second = ReadItemOrReport(b);
+  if (!first || !second) return Failure;
+  const RecordView before = first->View();
+  const RecordView after = second->View();
+
+  bool differ = false;
+  for (const RecordField& field : RecordFields()) {
+    const bool inBefore = before.Has(field.id);
+    const bool inAfter = after.Has(field.id);
+    if (!inBefore && !inAfter) continue;
+    if (inBefore && inAfter && SameBytes(before, after, field.id)) continue;
+    differ = true;
+    if (inBefore && inAfter) {
+      out << ChangeLine(field.id, before, after) << '\n';
+    } else {
+      const ItemFile& holder = inBefore ? *first : *second;
+      const RecordView& record = inBefore ? before : after;
+      out << field.name << ": only in " << holder.path << ": " << ShownUtf8(record, field.id).value_or("") << " ("
+          << RawHex(record, field.id) << ")\n";
+    }
+  }
+  return differ ? Failure : Success;
+}

@@ -1,0 +1,26 @@
+// fields: the field table, for finding a field's name and for the shell's completion.
+
+#include <cstdio>
+
+#include "commands.h"
+#include "exit_status.h"
+#include "field_display.h"
+#include "item_record.h"
+
+namespace {
+
+std::string OffsetText(const std::optional<std::size_t>& offset) {
+  return offset ? std::to_string(*offset) : "-";
+}
+
+}  // namespace
+
+int ListFields(Output& out) {
+  for (const RecordField& field : RecordFields()) {
+    char columns[32];
+    std::snprintf(columns, sizeof columns, " %3s %3s %2zu\n", OffsetText(field.hifOffset).c_str(),
+                  OffsetText(field.itmOffset).c_str(), field.size);
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
+  }
+  return Success;
+}

@@ -1,0 +1,26 @@
+// get: the texts of the named fields, one a line, as the main window or "Unknown values" shows them.
+
+#include "commands.h"
+#include "exit_status.h"
+#include "field_display.h"
+#include "field_names.h"
+#include "item_file.h"
+#include "report.h"
+
+int GetFields(const std::string& file, const std::vector<std::string>& names, Output& out) {
+  std::vector<FieldId> fields;
+  for (const std::string& name : names) fields.push_back(FieldOfName(name));
+  std::optional<ItemFile> item = ReadItemOrReport(file);
+  if (!item) return Failure;
+  const RecordView record = item->View();
+  try {
+    for (const FieldId field : fields) RequireField(record, field);
+  } catch (const UserError& error) {
+    ReportFileError(file, error.what());
+    return Failure;
+  }
+  // A field the window shows no text for (a quality outside 0..2, a flag other than 0 or 1) gives
+  // an empty line, so that each field keeps its line.
+  for (const FieldId field : fields) out << ShownUtf8(record, field).value_or("") << '\n';
+  return Success;
+}

@@ -1,0 +1,27 @@
+#include "item_file.h"
+
+#include "item_files.h"
+#include "report.h"
+#include "user_errors.h"
+
+std::string_view FormatName(ItemFormat format) { return format == ItemFormat::Hif ? "HIF" : "ITM"; }
+
+ItemFormat ItemFormatOfName(const std::string& path) {
+  const ItemFormat format = FormatOfFileName(path);
+  if (format == ItemFormat::None) throw UserError(NotAnItemFileText);
+  return format;
+}
+
+ItemFile ReadItem(const std::string& path) {
+  const ItemFormat format = ItemFormatOfName(path);
+  return {path, format, ReadRecordFile(path)};
+}
+
+std::optional<ItemFile> ReadItemOrReport(const std::string& path) {
+  try {
+    return ReadItem(path);
+  } catch (const UserError& error) {
+    ReportFileError(path, error.what());
+    return std::nullopt;
+  }
+}

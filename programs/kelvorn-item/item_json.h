@@ -1,0 +1,36 @@
+#pragma once
+// The JSON text of one item, as `show --json` prints it:
+//   {"file": ..., "format": "HIF", "fields": {"Name": {"offset": 89, "raw": "...", "text": "..."},
+//    "ItemType": {..., "entry": "1A - ..."}, ...}}
+// "text" is null where the main window shows none; "entry", on catalogue codes only, is null for a
+// code that no catalogue line carries.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "catalogue_entries.h"
+#include "item_file.h"
+
+class ItemJson {
+ public:
+  explicit ItemJson(ItemFormat format);
+  ItemJson(const ItemJson&) = delete;
+  ItemJson& operator=(const ItemJson&) = delete;
+
+  std::string Of(ItemFile& item, CatalogueEntries& entries);
+
+ private:
+  struct FieldValues {
+    FieldId field;
+    nlohmann::ordered_json* raw;
+    nlohmann::ordered_json* text;
+    nlohmann::ordered_json* entry;  // none for a field that is no catalogue code
+  };
+
+  // The document keeps its shape from item to item, and only its values change: a run over many
+  // items then reuses the same keys and string buffers instead of building each item anew.
+  nlohmann::ordered_json document_;
+  std::vector<FieldValues> values_;
+};

@@ -1,0 +1,72 @@
+# Bash completion for kelvorn-item: commands, options, item files, and field names as the program
+# itself lists them.
+
+_kelvorn_item() {
+  local cur prev words cword
+  _init_completion -n = || return
+
+  local command="" index
+  for ((index = 1; index < cword; index++)); do
+    case ${words[index]} in
+      --catalogue) ((index++)) ;;
+      -*) ;;
+      *) command=${words[index]}; break ;;
+    esac
+  done
+
+  case $prev in
+    --catalogue) _filedir txt; return ;;
+    -o | --output) _filedir '@([hH][iI][fF]|[iI][tT][mM])'; return ;;
+  esac
+
+  if [[ -z $command ]]; then
+    if [[ $cur == -* ]]; then
+      COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
+    else
+      COMPREPLY=($(compgen -W 'show get set convert diff check fields' -- "$cur"))
+    fi
+    return
+  fi
+
+  # The positional arguments before the one being completed.
+  local positionals=0
+  for ((index = index + 1; index < cword; index++)); do
+    case ${words[index]} in
+      -o | --output | --catalogue) ((index++)) ;;
+      -*) ;;
+      *) ((positionals++)) ;;
+    esac
+  done
+
+  if [[ $cur == -* ]]; then
+    local options='--help'
+    case $command in
+      show) options+=' --json' ;;
+      set) options+=' --dry-run -o --output' ;;
+    esac
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    return
+  fi
+
+  local fields
+  case $command in
+    get | set)
+      if ((positionals == 0)); then
+        _filedir '@([hH][iI][fF]|[iI][tT][mM])'
+        return
+      fi
+      fields=$("${words[0]}" fields 2>/dev/null | awk '{ print $1 }')
+      if [[ $command == get ]]; then
+        COMPREPLY=($(compgen -W "$fields" -- "$cur"))
+      elif [[ $cur != *=* ]]; then
+        COMPREPLY=($(compgen -W "$fields" -S '=' -- "$cur"))
+        compopt -o nospace
+      fi
+      ;;
+    show | check | diff) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
+    convert)
+      if ((positionals == 0)); then _filedir '@([hH][iI][fF]|[iI][tT][mM])'; else _filedir; fi
+      ;;
+  esac
+}
+complete -F _kelvorn_item kelvorn-item

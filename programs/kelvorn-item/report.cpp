@@ -1,0 +1,16 @@
+#include "report.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void WriteLine(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
+
+}  // namespace
+
+void ReportError(std::string_view text) { WriteLine("kelvorn-item: " + std::string(text) + "\n"); }
+
+void ReportFileError(std::string_view file, std::string_view text) {
+  WriteLine("kelvorn-item: " + std::string(file) + ": " + std::string(text) + "\n");
+}

@@ -1,0 +1,74 @@
+// set: stores texts into fields as the main window's save stores them. Every assignment is tried
+// before anything is written, so one refused text leaves the file as it was.
+
+#include <utility>
+
+#include "commands.h"
+#include "exit_status.h"
+#include "field_display.h"
+#include "field_names.h"
+#include "field_texts.h"
+#include "item_file.h"
+#include "item_files.h"
+#include "report.h"
+
+namespace {
+
+struct Assignment {
+  FieldId field;
+  std::string text;  // in UTF-8, as given
+};
+
+Assignment AssignmentOf(const std::string& argument) {
+  const auto equals = argument.find('=');
+  if (equals == std::string::npos) throw UsageError(NotAnAssignmentError(argument));
+  return {FieldOfName(std::string_view(argument).substr(0, equals)), argument.substr(equals + 1)};
+}
+
+}  // namespace
+
+int SetFields(const SetRequest& request, Output& out) {
+  std::vector<Assignment> assignments;
+  for (const std::string& argument : request.assignments) assignments.push_back(AssignmentOf(argument));
+  std::optional<ItemFile> item = ReadItemOrReport(request.file);
+  if (!item) return Failure;
+
+  ItemFile changed = *item;
+  RecordView record = changed.View();
+  bool refused = false;
+  for (const Assignment& assignment : assignments) {
+    const std::string_view name = FieldOf(assignment.field).name;
+    try {
+      RequireField(record, assignment.field);
+    } catch (const UserError& error) {
+      ReportFileError(request.file, error.what());
+      refused = true;
+      continue;
+    }
+    try {
+      StoreText(record, assignment.field, TextForField(assignment.field, assignment.text));
+    } catch (const UserError& error) {
+      ReportFileError(request.file, std::string(name) + ": " + error.what());
+      refused = true;
+    }
+  }
+  if (refused) return Failure;
+
+  if (request.dryRun) {
+    const RecordView before = item->View();
+    for (const RecordField& field : RecordFields()) {
+      if (record.Has(field.id) && !SameBytes(before, record, field.id)) {
+        out << ChangeLine(field.id, before, record) << '\n';
+      }
+    }
+    return Success;
+  }
+  const std::string& target = request.output.empty() ? request.file : request.output;
+  try {
+    WriteRecordFile(target, changed.bytes);
+  } catch (const UserError& error) {
+    ReportFileError(target, error.what());
+    return Failure;
+  }
+  return Success;
+}

@@ -1,0 +1,59 @@
+// show: every field of each item, as text for people or as one JSON document, one item at a time.
+
+#include <cstdio>
+
+#include "catalogue_entries.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "field_display.h"
+#include "item_file.h"
+#include "item_json.h"
+#include "report.h"
+
+namespace {
+
+void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
+  const RecordView record = item.View();
+  out << item.path << ": " << FormatName(item.format) << " item\n";
+  for (const RecordField& field : RecordFields()) {
+    if (!record.Has(field.id)) continue;
+    char placement[32];
+    std::snprintf(placement, sizeof placement, " %3zu %2zu  ", *OffsetOf(field.id, item.format), field.size);
+    const std::string raw = RawHex(record, field.id);
+    const std::string text = ShownUtf8(record, field.id).value_or("");
+    const auto entry = entries.EntryOf(record, field.id);
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << placement << raw;
+    if (!text.empty()) out << std::string(raw.size() < 8 ? 8 - raw.size() : 0, ' ') << "  " << text;
+    if (entry) out << "  " << *entry;
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+int ShowItems(const ShowRequest& request, Output& out) {
+  CatalogueEntries entries;
+  int status = entries.Load(request.catalogue) ? Success : Failure;
+  bool first = true;
+  std::optional<ItemJson> hifJson;
+  std::optional<ItemJson> itmJson;
+  if (request.json) out << '[';
+  for (const std::string& path : request.files) {
+    std::optional<ItemFile> item = ReadItemOrReport(path);
+    if (!item) {
+      status = Failure;
+      continue;
+    }
+    if (request.json) {
+      std::optional<ItemJson>& json = item->format == ItemFormat::Hif ? hifJson : itmJson;
+      if (!json) json.emplace(item->format);
+      out << (first ? "\n" : ",\n") << json->Of(*item, entries);
+    } else {
+      if (!first) out << '\n';
+      PrintText(*item, entries, out);
+    }
+    first = false;
+  }
+  if (request.json) out << "\n]\n";
+  return status;
+}
