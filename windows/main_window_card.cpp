@@ -33,13 +33,26 @@ std::optional<ItemCard> MainWindowCard(const TForm1& window) {
   ItemRecord scratch = RecordOf(CurrentFormat).Bytes();
   RecordView record(scratch, CurrentFormat);
   std::vector<CardNote> notes;
+  // Empty boxes, as right after start, are named in one note rather than one note each.
+  CardNote emptyBoxes;
   main_window::ForEachStoredField([&](FieldId field) {
+    const std::string text = window.ControlText(field);
     try {
-      StoreText(record, field, window.ControlText(field));
+      StoreText(record, field, text);
     } catch (const UserError& error) {
-      notes.push_back({{field}, ControlName(window, field) + ": " + error.what()});
+      if (!text.empty()) {
+        notes.push_back({{field}, ControlName(window, field) + ": " + error.what()});
+        return;
+      }
+      emptyBoxes.text += (emptyBoxes.fields.empty() ? "" : ", ") + ControlName(window, field);
+      emptyBoxes.fields.push_back(field);
     }
   });
+  if (!emptyBoxes.fields.empty()) {
+    emptyBoxes.text = "Empty, so the save stops at the first of them with \"" +
+                      std::string(InvalidIntegerError("").what()) + "\": " + emptyBoxes.text + ".";
+    notes.insert(notes.begin(), std::move(emptyBoxes));
+  }
   for (const FieldId name : {FieldId::IdentifiedName, FieldId::Name}) {
     if (auto note = UnheldCharactersNote(window, name)) notes.push_back(std::move(*note));
   }

@@ -151,6 +151,19 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   EXPECT_EQ(ReadName(RecordOf(ItemFormat::Itm).NameField(FieldId::IdentifiedName)), "?uk");
 }
 
+// Right after start every box is empty; the card names them in one note, as the save would stop.
+TEST_F(ItemCard, EmptyBoxesAreNamedInOneNote) {
+  ShowActive(*Form1);
+  Form1->Edit24->setFocus();
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  ASSERT_TRUE(CardWindow->isVisible());
+  QApplication::processEvents();
+  const std::string notes = NotesText();
+  EXPECT_EQ(notes.rfind("\u2022 Empty, so the save stops at the first of them with \"'' is not a valid integer value\": "
+                        "Edit2, Edit3, Edit4, Edit36,", 0), 0u) << notes;
+  EXPECT_EQ(notes.find("\u2022 Edit3:"), std::string::npos) << notes;
+}
+
 TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
   LoadAndOpen(MagicSword());
   Load(folder.Write("notes.txt", {}));
