@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int lineCounts[] = {1'000, 100'000, 1'000'000};
+// The largest is about 45 MB, within the 64 MiB the editor reads of a catalogue.
+constexpr int lineCounts[] = {1'000, 100'000, 500'000};
 
 // One file per size, written once per run in a folder of its own.
 class GeneratedFiles {
