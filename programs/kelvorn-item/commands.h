@@ -14,6 +14,12 @@ struct ShowRequest {
 };
 int ShowItems(const ShowRequest& request, Output& out);
 
+struct CardRequest {
+  std::vector<std::string> files;
+  bool json = false;
+};
+int PrintCards(const CardRequest& request, Output& out);
+
 int GetFields(const std::string& file, const std::vector<std::string>& fields, Output& out);
 
 struct SetRequest {

@@ -23,7 +23,7 @@ _kelvorn_item() {
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
     else
-      COMPREPLY=($(compgen -W 'show get set convert diff check fields' -- "$cur"))
+      COMPREPLY=($(compgen -W 'show card get set convert diff check fields' -- "$cur"))
     fi
     return
   fi
@@ -41,7 +41,7 @@ _kelvorn_item() {
   if [[ $cur == -* ]]; then
     local options='--help'
     case $command in
-      show) options+=' --json' ;;
+      show | card) options+=' --json' ;;
       set) options+=' --dry-run -o --output' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -63,7 +63,7 @@ _kelvorn_item() {
         compopt -o nospace
       fi
       ;;
-    show | check | diff) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
+    show | card | check | diff) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
     convert)
       if ((positionals == 0)); then _filedir '@([hH][iI][fF]|[iI][tT][mM])'; else _filedir; fi
       ;;

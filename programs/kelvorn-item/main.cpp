@@ -12,6 +12,7 @@ namespace {
 struct CommandLine {
   std::string catalogue = DefaultCataloguePath();
   ShowRequest show;
+  CardRequest card;
   std::string file;
   std::vector<std::string> fields;
   SetRequest set;
@@ -26,8 +27,10 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 
 int main(int argc, char** argv) {
   CommandLine line;
-  CLI::App app("Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files.",
-               "kelvorn-item");
+  CLI::App app(
+      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, and prints "
+      "their item cards.",
+      "kelvorn-item");
   app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
   app.require_subcommand(1);
   app.fallthrough();
@@ -38,6 +41,11 @@ int main(int argc, char** argv) {
       app.add_subcommand("show", "Every field of each item: offset, size, bytes, text, and the entry of --catalogue");
   show->add_flag("--json", line.show.json, "One JSON document: an array of the items");
   show->add_option("FILE", line.show.files, "Item files")->type_name("")->required();
+
+  CLI::App* card = app.add_subcommand(
+      "card", "The item card: each item as the game shows it, with notes where the game will surprise");
+  card->add_flag("--json", line.card.json, "One JSON document: an array of the cards");
+  card->add_option("FILE", line.card.files, "Item files")->type_name("")->required();
 
   CLI::App* get = app.add_subcommand("get", "The texts of fields, one a line, as the editor shows them");
   get->add_option("FILE", line.file, "An item file")->type_name("")->required();
@@ -80,6 +88,8 @@ int main(int argc, char** argv) {
     if (show->parsed()) {
       line.show.catalogue = line.catalogue;
       status = ShowItems(line.show, out);
+    } else if (card->parsed()) {
+      status = PrintCards(line.card, out);
     } else if (get->parsed()) {
       status = GetFields(line.file, line.fields, out);
     } else if (set->parsed()) {

@@ -1,14 +1,15 @@
 // show: every field of each item, as text for people or as one JSON document, one item at a time.
 
 #include <cstdio>
+#include <optional>
 
 #include "catalogue_entries.h"
 #include "commands.h"
 #include "exit_status.h"
 #include "field_display.h"
 #include "item_file.h"
+#include "item_listing.h"
 #include "item_json.h"
-#include "report.h"
 
 namespace {
 
@@ -33,27 +34,17 @@ void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
 
 int ShowItems(const ShowRequest& request, Output& out) {
   CatalogueEntries entries;
-  int status = entries.Load(request.catalogue) ? Success : Failure;
-  bool first = true;
+  const bool loaded = entries.Load(request.catalogue);
   std::optional<ItemJson> hifJson;
   std::optional<ItemJson> itmJson;
-  if (request.json) out << '[';
-  for (const std::string& path : request.files) {
-    std::optional<ItemFile> item = ReadItemOrReport(path);
-    if (!item) {
-      status = Failure;
-      continue;
+  const int status = PrintItems(request.files, request.json, out, [&](ItemFile& item) {
+    if (!request.json) {
+      PrintText(item, entries, out);
+      return;
     }
-    if (request.json) {
-      std::optional<ItemJson>& json = item->format == ItemFormat::Hif ? hifJson : itmJson;
-      if (!json) json.emplace(item->format);
-      out << (first ? "\n" : ",\n") << json->Of(*item, entries);
-    } else {
-      if (!first) out << '\n';
-      PrintText(*item, entries, out);
-    }
-    first = false;
-  }
-  if (request.json) out << "\n]\n";
-  return status;
+    std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
+    if (!json) json.emplace(item.format);
+    out << json->Of(item, entries);
+  });
+  return loaded ? status : Failure;
 }

@@ -20,7 +20,7 @@ TEST_F(FieldsAndHelp, FieldsListsTheFieldTable) {
 }
 
 TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
-  for (const std::string command : {"show", "get", "set", "convert", "diff", "check", "fields"}) {
+  for (const std::string command : {"show", "card", "get", "set", "convert", "diff", "check", "fields"}) {
     const ProgramRun run = Run({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command), run.out.find("Usage:")) << run.out;

@@ -1,0 +1,85 @@
+#include "card_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "code_pages.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Utf8(const std::string& text) { return DecodeToUtf8(text, CodePage::Western1252); }
+
+const char* ColourName(CardColour colour) {
+  switch (colour) {
+    case CardColour::Blue: return "blue";
+    case CardColour::Gold: return "gold";
+    case CardColour::White: break;
+  }
+  return "white";
+}
+
+Json LineJson(const CardLine& line) { return {{"text", Utf8(line.text)}, {"colour", ColourName(line.colour)}}; }
+
+Json LinesJson(const std::vector<CardLine>& lines) {
+  Json list = Json::array();
+  for (const CardLine& line : lines) {
+    Json value = LineJson(line);
+    value["shown"] = line.shown;
+    list.push_back(std::move(value));
+  }
+  return list;
+}
+
+Json UniqueJson(const std::optional<UniqueItemBox>& box) {
+  if (!box) return nullptr;
+  Json powers = Json::array();
+  for (const CardLine& power : box->powers) powers.push_back(LineJson(power));
+  return {{"title", LineJson(box->title)}, {"powers", std::move(powers)}};
+}
+
+Json NotesJson(const std::vector<CardNote>& notes) {
+  Json list = Json::array();
+  for (const CardNote& note : notes) {
+    Json fields = Json::array();
+    for (FieldId field : note.fields) fields.push_back(std::string(FieldOf(field).name));
+    list.push_back({{"text", Utf8(note.text)}, {"fields", std::move(fields)}});
+  }
+  return list;
+}
+
+// JSON escapes the C0 controls but may carry DEL and the C1 controls (U+0080..U+009F) raw, and a
+// terminal takes those for commands too. In UTF-8 they appear only inside strings, as 7F and as
+// C2 80..C2 9F, so writing them as \u escapes keeps the document's meaning.
+std::string WithEveryControlEscaped(const std::string& json) {
+  constexpr char digits[] = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(json[i]);
+    const bool deleteCharacter = byte == 0x7F;
+    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
+    const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+    if (!deleteCharacter && !c1) {
+      escaped.push_back(json[i]);
+      continue;
+    }
+    const unsigned character = c1 ? next : byte;
+    if (c1) ++i;
+    escaped += {'\\', 'u', '0', '0', digits[character >> 4], digits[character & 0xF]};
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::string CardJson(const ItemFile& item, const ItemCard& card) {
+  const Json document = {{"file", item.path},
+                         {"format", std::string(FormatName(item.format))},
+                         {"name", card.boxShown ? LineJson(card.name) : Json(nullptr)},
+                         {"lines", LinesJson(card.lines)},
+                         {"unique", UniqueJson(card.unique)},
+                         {"notes", NotesJson(card.notes)}};
+  // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
+  return WithEveryControlEscaped(document.dump(-1, ' ', false, Json::error_handler_t::replace));
+}

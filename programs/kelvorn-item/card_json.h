@@ -1,0 +1,15 @@
+#pragma once
+// The JSON text of one item's card, as `card --json` prints it:
+//   {"file": ..., "format": "ITM", "name": {"text": ..., "colour": "blue"},
+//    "lines": [{"text": ..., "colour": "blue", "shown": true}, ...],
+//    "unique": {"title": {"text": ..., "colour": "gold"}, "powers": [{"text": ..., "colour": "white"}]},
+//    "notes": [{"text": ..., "fields": ["Prefix", "Quality"]}]}
+// "name" is null where the game shows no box at all, "unique" where it shows no unique item box.
+// Texts are in UTF-8 and whole: a line too wide for the game's box is cut only in its note.
+
+#include <string>
+
+#include "item_card.h"
+#include "item_file.h"
+
+std::string CardJson(const ItemFile& item, const ItemCard& card);

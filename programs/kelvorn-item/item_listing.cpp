@@ -1,0 +1,25 @@
+#include "item_listing.h"
+
+#include "exit_status.h"
+
+int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print) {
+  int status = Success;
+  bool first = true;
+  if (json) out << '[';
+  for (const std::string& path : files) {
+    std::optional<ItemFile> item = ReadItemOrReport(path);
+    if (!item) {
+      status = Failure;
+      continue;
+    }
+    if (json) {
+      out << (first ? "\n" : ",\n");
+    } else if (!first) {
+      out << '\n';
+    }
+    print(*item);
+    first = false;
+  }
+  if (json) out << "\n]\n";
+  return status;
+}
