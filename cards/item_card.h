@@ -44,5 +44,8 @@ struct ItemCard {
   std::vector<CardNote> notes;           // callers may add notes of their own
 };
 
+// How every presentation of a card heads the lines the game loses.
+inline constexpr char LostLinesCaption[] = "Lost past the game's four lines:";
+
 // The record must be in the HIF or ITM layout. Fast enough to run on every edit.
 ItemCard BuildItemCard(const RecordView& record);

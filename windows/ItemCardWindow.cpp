@@ -40,7 +40,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
 
   LostBox = GameBox(this, 0, 0);
   LostBox->move(margin, 0);
-  LostCaption = new toolkit::Label(LostBox, padding, boxTop, "Lost past the game's four lines:");
+  LostCaption = new toolkit::Label(LostBox, padding, boxTop, LostLinesCaption);
   toolkit::SetTextColor(*LostCaption, caption);
 
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);

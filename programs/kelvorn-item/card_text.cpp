@@ -7,7 +7,6 @@
 namespace {
 
 // The lost lines' caption and the notes' bullet (U+2022) are the item card window's.
-constexpr char lostCaption[] = "Lost past the game's four lines:";
 constexpr char noteMark[] = "\xE2\x80\xA2 ";
 constexpr char uniqueCaption[] = "Unique item box:";
 constexpr char notesCaption[] = "Notes:";
@@ -60,7 +59,7 @@ class CardPrinter {
     bool captioned = false;
     for (const CardLine& line : lines) {
       if (line.shown) continue;
-      if (!captioned) out_ << lostCaption << '\n';
+      if (!captioned) out_ << LostLinesCaption << '\n';
       captioned = true;
       GameLine(line.text, line.colour, true);
     }
