@@ -209,14 +209,15 @@ TEST_F(Card, TheGamesColoursOnATerminalOnly) {
       "\n" +
       armorText;
   const std::vector<std::string> arguments{"card", "sword.itm", "cleaver.hif", "staff.itm", "armor.hif"};
+  const std::string plain = swordText + "\n" + cleaverText + "\n" + staffText + "\n" + armorText;
+  EXPECT_EQ(Run(arguments).out, plain);
+
+  if (!PseudoTerminalsAvailable()) GTEST_SKIP() << "no pseudo-terminal can be opened here (/dev/pts), so none is tried";
   // NO_COLOR set but empty does not turn colours off.
   const TerminalRun terminal = RunOnTerminal(arguments, "");
   EXPECT_EQ(terminal.status, 0);
   EXPECT_EQ(terminal.shown, coloured);
-
-  const std::string plain = swordText + "\n" + cleaverText + "\n" + staffText + "\n" + armorText;
   EXPECT_EQ(RunOnTerminal(arguments, "1").shown, plain);
-  EXPECT_EQ(Run(arguments).out, plain);
 }
 
 }  // namespace

@@ -16,6 +16,18 @@ struct TerminalRun {
   std::string shown;  // standard output and error as they reached the terminal
 };
 
+// Whether a pseudo-terminal can be had here: a root without /dev/pts mounted has none.
+inline bool PseudoTerminalsAvailable() {
+  int terminal = -1;
+  int program = -1;
+  const bool opened = ::openpty(&terminal, &program, nullptr, nullptr, nullptr) == 0;
+  if (opened) {
+    ::close(terminal);
+    ::close(program);
+  }
+  return opened;
+}
+
 // `environment` holds NAME=VALUE settings added to the program's environment.
 inline TerminalRun RunProgramOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
                                         const std::string& folder, const std::vector<std::string>& environment = {}) {
