@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "goal_report.h"
-#include "item_card.h"
+#include "cards/item_card.h"
 
 namespace {
 

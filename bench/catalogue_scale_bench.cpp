@@ -15,7 +15,7 @@
 #include <iterator>
 #include <map>
 
-#include "catalogue_lists.h"
+#include "catalogue/catalogue_lists.h"
 #include "generated_catalogue.h"
 #include "goal_report.h"
 

@@ -1,6 +1,6 @@
 #include "generated_catalogue.h"
 
-#include "encodings.h"
+#include "items/encodings.h"
 
 namespace {
 

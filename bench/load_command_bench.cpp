@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "Glavni.h"
-#include "catalogue_lists.h"
+#include "windows/Glavni.h"
+#include "catalogue/catalogue_lists.h"
 #include "goal_report.h"
-#include "item_files.h"
-#include "program.h"
+#include "items/item_files.h"
+#include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "catalogue_lists.h"
+#include "catalogue/catalogue_lists.h"
 #include "goal_report.h"
-#include "item_files.h"
+#include "items/item_files.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "card_notes.h"
+#include "cards/card_notes.h"
 
 #include <cstdio>
 
-#include "encodings.h"
-#include "game_tables.h"
+#include "items/encodings.h"
+#include "cards/game_tables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "item_card.h"
+#include "cards/item_card.h"
 
 // Where a power line comes from: the prefix or suffix byte, or a unique's power list.
 struct PowerSource {

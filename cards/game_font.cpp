@@ -1,6 +1,6 @@
-#include "game_font.h"
+#include "cards/game_font.h"
 
-#include "game_tables.h"
+#include "cards/game_tables.h"
 
 namespace {
 

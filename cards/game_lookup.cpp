@@ -1,10 +1,10 @@
-#include "game_lookup.h"
+#include "cards/game_lookup.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "game_tables.h"
+#include "cards/game_tables.h"
 
 namespace {
 

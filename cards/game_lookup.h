@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "item_record.h"
-#include "power_text.h"
+#include "items/item_record.h"
+#include "cards/power_text.h"
 
 // The text of a power id (the signed prefix or suffix byte). Ids without a text of their own get
 // the game's catch-all text.

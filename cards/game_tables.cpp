@@ -1,4 +1,4 @@
-#include "game_tables.h"
+#include "cards/game_tables.h"
 
 // Written out once from the catalogue facts; the tests compare every row with the copies in
 // cards/facts/, so a change there shows up as a failing row to bring over by hand.

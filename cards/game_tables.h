@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // Which of the two games has a row: Diablo shows ITM records, Hellfire HIF records.
 enum class Games : std::uint8_t { Both, Diablo, Hellfire };

@@ -1,4 +1,4 @@
-#include "game_values.h"
+#include "cards/game_values.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // The game's 4-byte misc id: MagicStuff with Unknown249..Unknown251 as its upper bytes.
 std::int32_t MiscId(const RecordView& record);

@@ -1,12 +1,12 @@
-#include "item_card.h"
+#include "cards/item_card.h"
 
 #include <algorithm>
 
-#include "card_notes.h"
-#include "encodings.h"
-#include "game_lookup.h"
-#include "game_tables.h"
-#include "game_values.h"
+#include "cards/card_notes.h"
+#include "items/encodings.h"
+#include "cards/game_lookup.h"
+#include "cards/game_tables.h"
+#include "cards/game_values.h"
 
 namespace {
 

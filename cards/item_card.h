@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game_font.h"
-#include "item_record.h"
+#include "cards/game_font.h"
+#include "items/item_record.h"
 
 // The game's numbers for its font colours. Its red (2) colours only the store lists, which are
 // not the card.

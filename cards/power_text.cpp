@@ -1,10 +1,10 @@
-#include "power_text.h"
+#include "cards/power_text.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "game_lookup.h"
-#include "game_values.h"
+#include "cards/game_lookup.h"
+#include "cards/game_values.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 enum class TextKind : std::uint8_t { Printed, Blank, PreviousText, NoLine };
 

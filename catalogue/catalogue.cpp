@@ -1,11 +1,11 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <algorithm>
 #include <new>
 
-#include "data_folder.h"
-#include "text_file.h"
-#include "user_errors.h"
+#include "catalogue/data_folder.h"
+#include "catalogue/text_file.h"
+#include "items/user_errors.h"
 
 std::vector<std::string> Catalogue;
 SectionMarkLines SectionMarks;

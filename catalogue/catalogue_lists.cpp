@@ -1,6 +1,6 @@
-#include "catalogue_lists.h"
+#include "catalogue/catalogue_lists.h"
 
-#include "encodings.h"
+#include "items/encodings.h"
 
 namespace {
 

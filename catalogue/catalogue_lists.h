@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
-#include "item_record.h"
-#include "user_errors.h"
+#include "catalogue/catalogue.h"
+#include "items/item_record.h"
+#include "items/user_errors.h"
 
 enum class CatalogueList {
   EquipPlace, ItemClass, MagicSpec1, MagicSpec2, CombatSpec, AddDamageKind, Graphic, Spell,

@@ -1,4 +1,4 @@
-#include "data_folder.h"
+#include "catalogue/data_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "text_file.h"
+#include "catalogue/text_file.h"
 
 #include <new>
 
-#include "file_io.h"
-#include "regular_file.h"
-#include "user_errors.h"
+#include "items/file_io.h"
+#include "items/regular_file.h"
+#include "items/user_errors.h"
 
 namespace {
 

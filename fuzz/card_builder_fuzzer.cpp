@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz_check.h"
-#include "item_card.h"
+#include "cards/item_card.h"
 
 namespace {
 

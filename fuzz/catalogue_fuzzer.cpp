@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue_lists.h"
-#include "encodings.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/encodings.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <limits>
 #include <vector>
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "fuzz_check.h"
-#include "item_record.h"
-#include "unchanged_trip.h"
-#include "user_errors.h"
+#include "items/item_record.h"
+#include "items/unchanged_trip.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "fuzz_check.h"
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "code_pages.h"
+#include "items/code_pages.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "encodings.h"
+#include "items/encodings.h"
 
 #include <algorithm>
 #include <array>
 
-#include "ascii.h"
-#include "user_errors.h"
+#include "items/ascii.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // Plain numbers, decimal. A byte field passes its value 0..255.
 std::string NumberText(std::int32_t value);

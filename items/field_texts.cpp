@@ -1,7 +1,7 @@
-#include "field_texts.h"
+#include "items/field_texts.h"
 
-#include "encodings.h"
-#include "user_errors.h"
+#include "items/encodings.h"
+#include "items/user_errors.h"
 
 std::string_view FlagText(bool checked) { return checked ? "1" : "0"; }
 

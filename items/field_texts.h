@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // The text of a check box: "1" checked, "0" not.
 std::string_view FlagText(bool checked);

@@ -1,4 +1,4 @@
-#include "file_identity.h"
+#include "items/file_identity.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_paths.h"
+#include "items/file_paths.h"
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');

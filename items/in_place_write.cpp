@@ -1,4 +1,4 @@
-#include "in_place_write.h"
+#include "items/in_place_write.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,11 @@
 #include <new>
 #include <vector>
 
-#include "file_identity.h"
-#include "file_io.h"
-#include "new_file_beside.h"
-#include "regular_file.h"
-#include "user_errors.h"
+#include "items/file_identity.h"
+#include "items/file_io.h"
+#include "items/new_file_beside.h"
+#include "items/regular_file.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "item_files.h"
+#include "items/item_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,14 +7,14 @@
 #include <cerrno>
 #include <optional>
 
-#include "ascii.h"
-#include "file_identity.h"
-#include "file_io.h"
-#include "in_place_write.h"
-#include "new_file_beside.h"
-#include "regular_file.h"
-#include "user_errors.h"
-#include "write_target.h"
+#include "items/ascii.h"
+#include "items/file_identity.h"
+#include "items/file_io.h"
+#include "items/in_place_write.h"
+#include "items/new_file_beside.h"
+#include "items/regular_file.h"
+#include "items/user_errors.h"
+#include "items/write_target.h"
 
 ItemFormat CurrentFormat = ItemFormat::Itm;
 

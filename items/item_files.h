@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "item_record.h"
-#include "kelvorn_version.h"
+#include "items/item_record.h"
+#include "items/kelvorn_version.h"
 
 // Which record is the item being edited. Zero like the records at start, so ITM.
 extern ItemFormat CurrentFormat;

@@ -1,4 +1,4 @@
-#include "item_record.h"
+#include "items/item_record.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "new_file_beside.h"
+#include "items/new_file_beside.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "file_descriptor.h"
+#include "items/file_descriptor.h"
 
 // A hidden name in a folder, removed again unless kept.
 class HiddenName {

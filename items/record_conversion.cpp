@@ -1,8 +1,8 @@
-#include "record_conversion.h"
+#include "items/record_conversion.h"
 
 #include <algorithm>
 
-#include "slot_table.h"
+#include "items/slot_table.h"
 
 namespace {
 

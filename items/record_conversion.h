@@ -1,7 +1,7 @@
 #pragma once
 // Copying an item from one layout into the other.
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // Copies `from` into `to`: every field both layouts share and no "Unknown values" box shows goes
 // to the same field (names whole, mana and life as their four bytes), and each box's field goes to

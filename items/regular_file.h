@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "file_descriptor.h"
+#include "items/file_descriptor.h"
 
 // The most the editor reads of one file into memory.
 constexpr std::size_t LargestFileRead = std::size_t{64} << 20;

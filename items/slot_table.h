@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 struct UnknownSlot {
   FieldId hif;

@@ -1,12 +1,12 @@
-#include "unchanged_trip.h"
+#include "items/unchanged_trip.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "encodings.h"
-#include "field_texts.h"
+#include "items/encodings.h"
+#include "items/field_texts.h"
 
 namespace {
 

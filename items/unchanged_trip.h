@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 enum class TripChangeReason : std::uint8_t {
   BytesAfterNameEnd,      // a name with bytes after its first zero byte, which the save zeroes

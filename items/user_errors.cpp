@@ -1,11 +1,11 @@
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "file_paths.h"
-#include "unchanged_trip.h"
+#include "items/file_paths.h"
+#include "items/unchanged_trip.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "write_target.h"
+#include "items/write_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <climits>
 #include <vector>
 
-#include "file_paths.h"
-#include "user_errors.h"
+#include "items/file_paths.h"
+#include "items/user_errors.h"
 
 namespace {
 

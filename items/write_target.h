@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "file_descriptor.h"
+#include "items/file_descriptor.h"
 
 struct WriteTarget {
   FileDescriptor folder;  // opened only to name files in it (O_PATH)

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "code_pages.h"
+#include "items/code_pages.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "windows/About.h"
 
 #include <QColor>
 

@@ -1,13 +1,13 @@
-#include "Convert.h"
+#include "windows/Convert.h"
 
 #include <QColor>
 
-#include "Glavni.h"
-#include "item_files.h"
-#include "record_conversion.h"
+#include "windows/Glavni.h"
+#include "items/item_files.h"
+#include "items/record_conversion.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 TForm5* Form5 = nullptr;
 

@@ -2,7 +2,7 @@
 // The conversion window: turns the current item into the other format. It writes no file; the
 // next save of the main window does.
 
-#include "item_record.h"
+#include "items/item_record.h"
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"

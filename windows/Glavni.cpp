@@ -1,22 +1,22 @@
-#include "Glavni.h"
+#include "windows/Glavni.h"
 
 #include <QColor>
 #include <stdexcept>
 #include <vector>
 
-#include "About.h"
-#include "Convert.h"
-#include "Glavni_layout.h"
-#include "Help.h"
-#include "Nepoznati.h"
-#include "catalogue.h"
-#include "data_folder.h"
-#include "field_texts.h"
-#include "item_files.h"
+#include "windows/About.h"
+#include "windows/Convert.h"
+#include "windows/Glavni_layout.h"
+#include "windows/Help.h"
+#include "windows/Nepoznati.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/data_folder.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 TForm1* Form1 = nullptr;
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "catalogue_lists.h"
-#include "encodings.h"
-#include "item_record.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/encodings.h"
+#include "items/item_record.h"
 #include "toolkit/buttons.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/edit_box.h"

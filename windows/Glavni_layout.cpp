@@ -1,4 +1,4 @@
-#include "Glavni_layout.h"
+#include "windows/Glavni_layout.h"
 
 namespace main_window {
 

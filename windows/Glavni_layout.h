@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Glavni.h"
+#include "windows/Glavni.h"
 #include "toolkit/code_page.h"
 
 namespace main_window {

@@ -1,12 +1,12 @@
 // The load command: pick an item file, read it into the record of its format, and show it.
 
-#include "Glavni.h"
-#include "Glavni_orders.h"
-#include "catalogue.h"
-#include "field_texts.h"
-#include "item_files.h"
+#include "windows/Glavni.h"
+#include "windows/Glavni_orders.h"
+#include "catalogue/catalogue.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
 #include "toolkit/message_box.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 void TForm1::BitBtn1Click() {
   if (OpenDialog1.Execute()) LoadItem(OpenDialog1.FileName());

@@ -3,8 +3,8 @@
 // matters where a command stops: a text that cannot be stored stops the save with the fields before
 // it stored, and a catalogue too short for a list stops the load with the boxes before it filled.
 
-#include "catalogue_lists.h"
-#include "item_record.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/item_record.h"
 
 namespace main_window {
 

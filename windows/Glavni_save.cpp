@@ -1,11 +1,11 @@
 // The save command: store every control into the current record and write it to the chosen file.
 
-#include "Glavni.h"
-#include "Glavni_orders.h"
-#include "field_texts.h"
-#include "item_files.h"
+#include "windows/Glavni.h"
+#include "windows/Glavni_orders.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
 #include "toolkit/message_box.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 void TForm1::BitBtn2Click() {
   if (!SaveDialog1.Execute()) return;

@@ -1,7 +1,7 @@
-#include "Help.h"
+#include "windows/Help.h"
 
-#include "Glavni.h"
-#include "text_file.h"
+#include "windows/Glavni.h"
+#include "catalogue/text_file.h"
 
 TForm3* Form3 = nullptr;
 

@@ -1,7 +1,7 @@
-#include "ItemCardWindow.h"
+#include "windows/ItemCardWindow.h"
 
-#include "ItemCardWindow_look.h"
-#include "item_files.h"
+#include "windows/ItemCardWindow_look.h"
+#include "items/item_files.h"
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "Glavni.h"
-#include "item_card.h"
+#include "windows/Glavni.h"
+#include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_line.h"
 #include "toolkit/change_watch.h"

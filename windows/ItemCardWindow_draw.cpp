@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "ItemCardWindow.h"
-#include "ItemCardWindow_look.h"
-#include "main_window_card.h"
+#include "windows/ItemCardWindow.h"
+#include "windows/ItemCardWindow_look.h"
+#include "windows/main_window_card.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 

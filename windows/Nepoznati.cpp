@@ -1,11 +1,11 @@
-#include "Nepoznati.h"
+#include "windows/Nepoznati.h"
 
 #include <string>
 #include <vector>
 
-#include "field_texts.h"
-#include "item_files.h"
-#include "slot_table.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
+#include "items/slot_table.h"
 #include "toolkit/tab_order.h"
 
 TForm4* Form4 = nullptr;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "slot_table.h"
+#include "items/slot_table.h"
 #include "toolkit/buttons.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/form.h"

@@ -1,9 +1,9 @@
-#include "main_window_card.h"
+#include "windows/main_window_card.h"
 
-#include "Glavni_orders.h"
-#include "field_texts.h"
-#include "item_files.h"
-#include "user_errors.h"
+#include "windows/Glavni_orders.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
+#include "items/user_errors.h"
 
 namespace {
 

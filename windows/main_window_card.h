@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "Glavni.h"
-#include "item_card.h"
+#include "windows/Glavni.h"
+#include "cards/item_card.h"
 
 // The texts of the window's controls are stored into a copy of the current record, field by field in
 // the save's order; the record itself is not touched. A text that cannot be stored is named in a

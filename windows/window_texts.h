@@ -1,8 +1,8 @@
 #pragma once
 // Texts that more than one window uses.
 
-#include "item_record.h"
-#include "user_errors.h"
+#include "items/item_record.h"
+#include "items/user_errors.h"
 
 namespace window_texts {
 

@@ -1,11 +1,11 @@
 // card: each item as the game's information box shows it, with the notes where the game will
 // surprise the user; as text for people, coloured on a terminal, or as one JSON document.
 
-#include "card_json.h"
-#include "card_text.h"
-#include "commands.h"
-#include "item_listing.h"
-#include "terminal_text.h"
+#include "programs/kelvorn-item/card_json.h"
+#include "programs/kelvorn-item/card_text.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/item_listing.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 int PrintCards(const CardRequest& request, Output& out) {
   const bool coloured = StandardOutputTakesColours();

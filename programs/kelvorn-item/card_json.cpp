@@ -1,8 +1,8 @@
-#include "card_json.h"
+#include "programs/kelvorn-item/card_json.h"
 
 #include <nlohmann/json.hpp>
 
-#include "code_pages.h"
+#include "items/code_pages.h"
 
 namespace {
 

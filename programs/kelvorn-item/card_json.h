@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "item_card.h"
-#include "item_file.h"
+#include "cards/item_card.h"
+#include "programs/kelvorn-item/item_file.h"
 
 std::string CardJson(const ItemFile& item, const ItemCard& card);

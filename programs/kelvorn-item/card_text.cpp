@@ -1,8 +1,8 @@
-#include "card_text.h"
+#include "programs/kelvorn-item/card_text.h"
 
 #include <string_view>
 
-#include "terminal_text.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 namespace {
 

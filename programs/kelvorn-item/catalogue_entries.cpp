@@ -1,9 +1,9 @@
-#include "catalogue_entries.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
 
-#include "catalogue.h"
-#include "code_pages.h"
-#include "encodings.h"
-#include "report.h"
+#include "catalogue/catalogue.h"
+#include "items/code_pages.h"
+#include "items/encodings.h"
+#include "programs/kelvorn-item/report.h"
 
 namespace {
 

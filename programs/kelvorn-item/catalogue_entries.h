@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_lists.h"
-#include "item_record.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/item_record.h"
 
 class CatalogueEntries {
  public:

@@ -1,10 +1,10 @@
 // check: would each item come back byte for byte from the main window, loaded and saved unchanged?
 
-#include "commands.h"
-#include "exit_status.h"
-#include "item_file.h"
-#include "unchanged_trip.h"
-#include "user_errors.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "items/unchanged_trip.h"
+#include "items/user_errors.h"
 
 int CheckItems(const std::vector<std::string>& files, Output& out) {
   int status = Success;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output.h"
+#include "programs/kelvorn-item/output.h"
 
 struct ShowRequest {
   std::vector<std::string> files;

@@ -1,11 +1,11 @@
 // convert: an item of one format as an item of the other, by the conversion window's rules.
 
-#include "commands.h"
-#include "exit_status.h"
-#include "item_file.h"
-#include "item_files.h"
-#include "record_conversion.h"
-#include "report.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "items/item_files.h"
+#include "items/record_conversion.h"
+#include "programs/kelvorn-item/report.h"
 
 int ConvertItem(const std::string& from, const std::string& to) {
   ItemFormat target{};

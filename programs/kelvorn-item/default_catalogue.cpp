@@ -1,6 +1,6 @@
-#include "default_catalogue.h"
+#include "programs/kelvorn-item/default_catalogue.h"
 
-#include "data_folder.h"
+#include "catalogue/data_folder.h"
 
 // The editor's own: a user's "Data.txt" in the current folder, else the XDG data folders' copy.
 std::string DefaultCataloguePath() { return FindDataFiles().catalogue; }

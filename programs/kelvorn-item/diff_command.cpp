@@ -1,10 +1,10 @@
 // diff: two items field by field, fields matched by name, so an item of one format compares with an
 // item of the other.
 
-#include "commands.h"
-#include "exit_status.h"
-#include "field_display.h"
-#include "item_file.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/item_file.h"
 
 int DiffItems(const std::string& a, const std::string& b, Output& out) {
   std::optional<ItemFile> first = ReadItemOrReport(a);

@@ -1,9 +1,9 @@
-#include "field_display.h"
+#include "programs/kelvorn-item/field_display.h"
 
 #include <algorithm>
 
-#include "code_pages.h"
-#include "field_texts.h"
+#include "items/code_pages.h"
+#include "items/field_texts.h"
 
 namespace {
 

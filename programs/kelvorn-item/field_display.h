@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // The length of the longest field name, for columns that line up.
 std::size_t FieldNameWidth();

@@ -1,8 +1,8 @@
-#include "field_names.h"
+#include "programs/kelvorn-item/field_names.h"
 
-#include "ascii.h"
-#include "item_file.h"
-#include "report.h"
+#include "items/ascii.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/report.h"
 
 FieldId FieldOfName(std::string_view name) {
   for (const RecordField& field : RecordFields()) {

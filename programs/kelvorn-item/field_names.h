@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 // Throws UsageError for a name that is no field's.
 FieldId FieldOfName(std::string_view name);

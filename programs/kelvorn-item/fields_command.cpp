@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "commands.h"
-#include "exit_status.h"
-#include "field_display.h"
-#include "item_record.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "items/item_record.h"
 
 namespace {
 

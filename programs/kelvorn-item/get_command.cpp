@@ -1,11 +1,11 @@
 // get: the texts of the named fields, one a line, as the main window or "Unknown values" shows them.
 
-#include "commands.h"
-#include "exit_status.h"
-#include "field_display.h"
-#include "field_names.h"
-#include "item_file.h"
-#include "report.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/field_names.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/report.h"
 
 int GetFields(const std::string& file, const std::vector<std::string>& names, Output& out) {
   std::vector<FieldId> fields;

@@ -1,8 +1,8 @@
-#include "item_file.h"
+#include "programs/kelvorn-item/item_file.h"
 
-#include "item_files.h"
-#include "report.h"
-#include "user_errors.h"
+#include "items/item_files.h"
+#include "programs/kelvorn-item/report.h"
+#include "items/user_errors.h"
 
 std::string_view FormatName(ItemFormat format) { return format == ItemFormat::Hif ? "HIF" : "ITM"; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 struct ItemFile {
   std::string path;

@@ -1,7 +1,7 @@
-#include "item_json.h"
+#include "programs/kelvorn-item/item_json.h"
 
-#include "catalogue_lists.h"
-#include "field_display.h"
+#include "catalogue/catalogue_lists.h"
+#include "programs/kelvorn-item/field_display.h"
 
 namespace {
 

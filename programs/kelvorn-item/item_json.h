@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_entries.h"
-#include "item_file.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
+#include "programs/kelvorn-item/item_file.h"
 
 class ItemJson {
  public:

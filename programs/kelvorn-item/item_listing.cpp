@@ -1,6 +1,6 @@
-#include "item_listing.h"
+#include "programs/kelvorn-item/item_listing.h"
 
-#include "exit_status.h"
+#include "programs/kelvorn-item/exit_status.h"
 
 int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print) {
   int status = Success;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "item_file.h"
-#include "output.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/output.h"
 
 // Prints one item: a JSON value, or a block of text ending in a new line.
 using PrintItem = std::function<void(ItemFile& item)>;

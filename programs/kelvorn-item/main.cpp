@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "commands.h"
-#include "default_catalogue.h"
-#include "exit_status.h"
-#include "report.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/default_catalogue.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/report.h"
 
 namespace {
 

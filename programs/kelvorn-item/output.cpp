@@ -1,4 +1,4 @@
-#include "output.h"
+#include "programs/kelvorn-item/output.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "programs/kelvorn-item/report.h"
 
 #include <cstdio>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 // A mistake in the command line itself, found after it was parsed: the program stops with
 // UsageFailure.

@@ -3,14 +3,14 @@
 
 #include <utility>
 
-#include "commands.h"
-#include "exit_status.h"
-#include "field_display.h"
-#include "field_names.h"
-#include "field_texts.h"
-#include "item_file.h"
-#include "item_files.h"
-#include "report.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/field_names.h"
+#include "items/field_texts.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "items/item_files.h"
+#include "programs/kelvorn-item/report.h"
 
 namespace {
 

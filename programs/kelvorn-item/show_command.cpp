@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "catalogue_entries.h"
-#include "commands.h"
-#include "exit_status.h"
-#include "field_display.h"
-#include "item_file.h"
-#include "item_listing.h"
-#include "item_json.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/item_listing.h"
+#include "programs/kelvorn-item/item_json.h"
 
 namespace {
 

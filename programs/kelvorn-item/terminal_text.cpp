@@ -1,10 +1,10 @@
-#include "terminal_text.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "code_pages.h"
+#include "items/code_pages.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "Glavni.h"
-#include "kelvorn_version.h"
-#include "program.h"
+#include "windows/Glavni.h"
+#include "items/kelvorn_version.h"
+#include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "program.h"
+#include "programs/kelvorn/program.h"
 
 #include <QTimer>
 #include <string>
 
-#include "About.h"
-#include "Convert.h"
-#include "Glavni.h"
-#include "Help.h"
-#include "ItemCardWindow.h"
-#include "Nepoznati.h"
-#include "item_files.h"
+#include "windows/About.h"
+#include "windows/Convert.h"
+#include "windows/Glavni.h"
+#include "windows/Help.h"
+#include "windows/ItemCardWindow.h"
+#include "windows/Nepoznati.h"
+#include "items/item_files.h"
 #include "toolkit/application.h"
 #include "toolkit/handler.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_font.h"
+#include "cards/game_font.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "game_tables.h"
-#include "power_text.h"
+#include "cards/game_tables.h"
+#include "cards/power_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "encodings.h"
-#include "item_card.h"
-#include "item_record.h"
+#include "items/encodings.h"
+#include "cards/item_card.h"
+#include "items/item_record.h"
 
 using FieldValues = std::initializer_list<std::pair<FieldId, std::int32_t>>;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "catalogue.h"
-#include "user_errors.h"
+#include "catalogue/catalogue.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "support/error_text.h"
 #include "support/shaped_catalogue.h"
-#include "catalogue_lists.h"
+#include "catalogue/catalogue_lists.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "../support/temp_folder.h"
-#include "catalogue.h"
-#include "data_folder.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/data_folder.h"
 
 namespace {
 

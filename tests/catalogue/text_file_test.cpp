@@ -13,9 +13,9 @@
 #include "support/deadline.h"
 #include "support/error_text.h"
 #include "support/temp_folder.h"
-#include "catalogue.h"
-#include "regular_file.h"
-#include "text_file.h"
+#include "catalogue/catalogue.h"
+#include "items/regular_file.h"
+#include "catalogue/text_file.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <map>
 #include <set>
 
-#include "catalogue.h"
-#include "catalogue_lists.h"
-#include "encodings.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/encodings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "encodings.h"
-#include "item_files.h"
+#include "items/encodings.h"
+#include "items/item_files.h"
 #include "support/turkish_locale.h"
 
 namespace {

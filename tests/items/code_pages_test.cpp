@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "code_pages.h"
+#include "items/code_pages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "encodings.h"
-#include "user_errors.h"
+#include "items/encodings.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "encodings.h"
-#include "field_texts.h"
-#include "slot_table.h"
+#include "items/encodings.h"
+#include "items/field_texts.h"
+#include "items/slot_table.h"
 #include "support/error_text.h"
 #include "support/field_text_cases.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 inline std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
   std::vector<std::uint8_t> bytes(size);

@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "encodings.h"
-#include "item_files.h"
-#include "record_conversion.h"
-#include "slot_table.h"
+#include "items/encodings.h"
+#include "items/item_files.h"
+#include "items/record_conversion.h"
+#include "items/slot_table.h"
 
 namespace {
 

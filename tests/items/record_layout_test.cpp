@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "support/error_text.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
-#include "file_descriptor.h"
+#include "items/file_descriptor.h"
 #include "item_bytes.h"
-#include "item_files.h"
+#include "items/item_files.h"
 #include "refused_calls.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "support/random_items.h"
 #include "support/trip_mutations.h"
-#include "unchanged_trip.h"
+#include "items/unchanged_trip.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "item_tool_fixture.h"
 #include "support/terminal_run.h"
 

@@ -1,7 +1,7 @@
 #include "item_tool_fixture.h"
 #include "support/random_items.h"
 #include "support/trip_mutations.h"
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "item_tool_fixture.h"
-#include "record_conversion.h"
+#include "items/record_conversion.h"
 #include "support/random_items.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "encodings.h"
+#include "items/encodings.h"
 #include "item_tool_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 

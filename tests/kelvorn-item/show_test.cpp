@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "item_tool_fixture.h"
 #include "support/shaped_catalogue.h"
 

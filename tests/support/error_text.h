@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "user_errors.h"
+#include "items/user_errors.h"
 
 // The text of the UserError that `action` throws, or "(no error)".
 inline std::string ErrorOf(const std::function<void()>& action) {

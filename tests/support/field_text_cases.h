@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "item_record.h"
+#include "items/item_record.h"
 
 struct FieldTextCase {
   FieldId field;

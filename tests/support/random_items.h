@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_lists.h"
-#include "encodings.h"
-#include "item_record.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/encodings.h"
+#include "items/item_record.h"
 
 inline std::uint32_t SeedOfThisRun() {
   if (const char* given = std::getenv("KELVORN_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));

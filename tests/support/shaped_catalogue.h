@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "encodings.h"
+#include "items/encodings.h"
 
 inline std::vector<std::string> ShapedCatalogue(int magicStuff, int powers, int types, int uniques) {
   std::vector<std::string> lines(333, "-- free");

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "encodings.h"
-#include "item_record.h"
-#include "unchanged_trip.h"
+#include "items/encodings.h"
+#include "items/item_record.h"
+#include "items/unchanged_trip.h"
 
 struct TripMutation {
   FieldId field;

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Convert.h"
-#include "ItemCardWindow.h"
-#include "Nepoznati.h"
-#include "encodings.h"
+#include "windows/Convert.h"
+#include "windows/ItemCardWindow.h"
+#include "windows/Nepoznati.h"
+#include "items/encodings.h"
 #include "support/active_window.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "window_fixture.h"
 
-#include "encodings.h"
+#include "items/encodings.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "window_fixture.h"
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "support/random_items.h"
 #include "support/trip_mutations.h"
-#include "unchanged_trip.h"
+#include "items/unchanged_trip.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "encodings.h"
+#include "items/encodings.h"
 #include "support/field_text_cases.h"
 
 namespace {

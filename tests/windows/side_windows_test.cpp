@@ -1,9 +1,9 @@
 // The "Unknown values", conversion, Help and About windows, opened from the main window.
 
-#include "Convert.h"
-#include "Help.h"
-#include "Nepoznati.h"
-#include "About.h"
+#include "windows/Convert.h"
+#include "windows/Help.h"
+#include "windows/Nepoznati.h"
+#include "windows/About.h"
 #include "toolkit/label.h"
 #include "window_fixture.h"
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Glavni.h"
-#include "catalogue.h"
-#include "item_files.h"
-#include "program.h"
+#include "windows/Glavni.h"
+#include "catalogue/catalogue.h"
+#include "items/item_files.h"
+#include "programs/kelvorn/program.h"
 #include "support/modal.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_messages.h"
 #include "support/shaped_catalogue.h"
 #include "support/temp_folder.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 // The catalogue the windows start with unless a test gives another.
 inline std::vector<std::string> StandardCatalogue() { return ShapedCatalogue(55, 89, 16, 110); }
