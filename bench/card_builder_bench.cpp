@@ -8,6 +8,8 @@
 #include "goal_report.h"
 #include "cards/item_card.h"
 
+using namespace kelvorn;
+
 namespace {
 
 struct BenchItem {

@@ -19,6 +19,8 @@
 #include "generated_catalogue.h"
 #include "goal_report.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // The largest is about 45 MB, within the 64 MiB the editor reads of a catalogue.

@@ -2,6 +2,8 @@
 
 #include "items/encodings.h"
 
+using namespace kelvorn;
+
 namespace {
 
 constexpr int fixedPartLines = 333;

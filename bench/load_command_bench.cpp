@@ -16,6 +16,8 @@
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
 
+using namespace kelvorn;
+
 namespace {
 
 const std::filesystem::path shippedData = KELVORN_SHIPPED_DATA;

@@ -12,6 +12,8 @@
 #include "goal_report.h"
 #include "items/item_files.h"
 
+using namespace kelvorn;
+
 namespace {
 
 const std::string shippedCatalogue = KELVORN_SHIPPED_CATALOGUE;

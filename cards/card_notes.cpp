@@ -5,6 +5,8 @@
 #include "items/encodings.h"
 #include "cards/game_tables.h"
 
+namespace kelvorn {
+
 namespace {
 
 std::string GameName(ItemFormat game) { return game == ItemFormat::Itm ? "Diablo" : "Hellfire"; }
@@ -155,3 +157,5 @@ CardNote RequirementsCancelNote(const std::vector<std::pair<FieldId, std::int32_
               " make 0: it prints no \"Required:\" line.";
   return note;
 }
+
+}  // namespace kelvorn

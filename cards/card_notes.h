@@ -9,6 +9,8 @@
 
 #include "cards/item_card.h"
 
+namespace kelvorn {
+
 // Where a power line comes from: the prefix or suffix byte, or a unique's power list.
 struct PowerSource {
   FieldId field;            // Prefix, Suffix or UniqueNumber
@@ -34,3 +36,5 @@ CardNote PreviousTextNote(const PowerSource& source, const std::vector<FieldId>&
                           const std::optional<std::string>& repeated);
 CardNote UniquePastTableNote(std::int32_t number, std::size_t tableSize, ItemFormat game);
 CardNote RequirementsCancelNote(const std::vector<std::pair<FieldId, std::int32_t>>& requirements);
+
+}  // namespace kelvorn

@@ -2,6 +2,8 @@
 
 #include "cards/game_tables.h"
 
+namespace kelvorn {
+
 namespace {
 
 // The two boxes space their characters differently, and one draws a character that ends right
@@ -27,3 +29,5 @@ TextFit Fit(std::string_view text, int spacing, int edge, bool drawsOnEdge) {
 TextFit FitInfoBox(std::string_view text) { return Fit(text, 2, InfoBoxWidth, false); }
 
 TextFit FitUniqueBox(std::string_view text) { return Fit(text, 1, UniqueBoxWidth, true); }
+
+}  // namespace kelvorn

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace kelvorn {
+
 // The information box under the mouse: the name and at most four lines under it.
 constexpr int InfoBoxWidth = 288;
 constexpr std::size_t InfoBoxLines = 4;
@@ -19,3 +21,5 @@ struct TextFit {
 
 TextFit FitInfoBox(std::string_view text);
 TextFit FitUniqueBox(std::string_view text);
+
+}  // namespace kelvorn

@@ -6,6 +6,8 @@
 
 #include "cards/game_tables.h"
 
+namespace kelvorn {
+
 namespace {
 
 // Power ids are signed bytes.
@@ -97,3 +99,5 @@ const std::vector<GameText>& MiscLines(std::int32_t miscId, ItemFormat game) {
   if (miscId < 0 || static_cast<std::size_t>(miscId) >= lines.size()) return none;
   return lines[static_cast<std::size_t>(miscId)];
 }
+
+}  // namespace kelvorn

@@ -9,6 +9,8 @@
 #include "items/item_record.h"
 #include "cards/power_text.h"
 
+namespace kelvorn {
+
 // The text of a power id (the signed prefix or suffix byte). Ids without a text of their own get
 // the game's catch-all text.
 const GameText& PowerText(int id, ItemFormat game);
@@ -26,3 +28,5 @@ std::optional<std::string_view> SpellName(std::int32_t id, ItemFormat game);
 
 // The lines a misc id adds to the box, each its own line; none for most ids.
 const std::vector<GameText>& MiscLines(std::int32_t miscId, ItemFormat game);
+
+}  // namespace kelvorn

@@ -1,5 +1,7 @@
 #include "cards/game_tables.h"
 
+namespace kelvorn {
+
 // Written out once from the catalogue facts; the tests compare every row with the copies in
 // cards/facts/, so a change there shows up as a failing row to bring over by hand.
 
@@ -459,3 +461,5 @@ const std::array<FontGlyph, 256>& SmallFontGlyphs() {
   }};
   return glyphs;
 }
+
+}  // namespace kelvorn

@@ -10,6 +10,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 // Which of the two games has a row: Diablo shows ITM records, Hellfire HIF records.
 enum class Games : std::uint8_t { Both, Diablo, Hellfire };
 bool InGame(Games games, ItemFormat format);
@@ -63,3 +65,5 @@ struct FontGlyph {
   bool drawn;
 };
 const std::array<FontGlyph, 256>& SmallFontGlyphs();
+
+}  // namespace kelvorn

@@ -1,5 +1,7 @@
 #include "cards/game_values.h"
 
+namespace kelvorn {
+
 namespace {
 
 std::int32_t WordOfBytes(const RecordView& record, FieldId low, FieldId byte1, FieldId byte2, FieldId byte3) {
@@ -40,3 +42,5 @@ std::int32_t GameValue(const RecordView& record, FieldId field) {
       return record.Value(field);
   }
 }
+
+}  // namespace kelvorn

@@ -6,6 +6,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 // The game's 4-byte misc id: MagicStuff with Unknown249..Unknown251 as its upper bytes.
 std::int32_t MiscId(const RecordView& record);
 // The game's 4-byte spell id: Spell with Unknown253..Unknown255 as its upper bytes.
@@ -15,3 +17,5 @@ std::int32_t SpellId(const RecordView& record);
 // bytes, SpellLevel as the signed low byte of its word, MagicStuff and Spell as the whole misc and
 // spell ids; every other field as RecordView::Value reads it.
 std::int32_t GameValue(const RecordView& record, FieldId field);
+
+}  // namespace kelvorn

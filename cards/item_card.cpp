@@ -8,6 +8,8 @@
 #include "cards/game_tables.h"
 #include "cards/game_values.h"
 
+namespace kelvorn {
+
 namespace {
 
 constexpr std::int32_t emptyItemType = -1;
@@ -198,7 +200,7 @@ class CardBuilder {
   }
 
   void MiscLines() {
-    for (const GameText& text : ::MiscLines(MiscId(record_), game_)) {
+    for (const GameText& text : kelvorn::MiscLines(MiscId(record_), game_)) {
       std::vector<FieldId> fields{FieldId::MagicStuff};
       fields.insert(fields.end(), text.fields.begin(), text.fields.end());
       AddLine(FillText(text, record_).text, std::move(fields));
@@ -214,7 +216,7 @@ class CardBuilder {
     const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
     const bool chargesPrinted = identified || itemClass == weaponClass || itemClass == armorClass;
     if (chargesPrinted && HasChargesLine(lowByte)) hidden.push_back(ChargesText());
-    for (const GameText& text : ::MiscLines(lowByte, game_)) hidden.push_back(FillText(text, record_).text);
+    for (const GameText& text : kelvorn::MiscLines(lowByte, game_)) hidden.push_back(FillText(text, record_).text);
     if (hidden.empty()) return;
     std::vector<FieldId> fields{FieldId::MagicStuff};
     for (FieldId upper : NonZero({FieldId::Unknown249, FieldId::Unknown250, FieldId::Unknown251})) {
@@ -328,3 +330,5 @@ class CardBuilder {
 }  // namespace
 
 ItemCard BuildItemCard(const RecordView& record) { return CardBuilder(record).Build(); }
+
+}  // namespace kelvorn

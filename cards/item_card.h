@@ -12,6 +12,8 @@
 #include "cards/game_font.h"
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 // The game's numbers for its font colours. Its red (2) colours only the store lists, which are
 // not the card.
 enum class CardColour : std::uint8_t { White = 0, Blue = 1, Gold = 3 };
@@ -49,3 +51,5 @@ inline constexpr char LostLinesCaption[] = "Lost past the game's four lines:";
 
 // The record must be in the HIF or ITM layout. Fast enough to run on every edit.
 ItemCard BuildItemCard(const RecordView& record);
+
+}  // namespace kelvorn

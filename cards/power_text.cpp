@@ -6,6 +6,8 @@
 #include "cards/game_lookup.h"
 #include "cards/game_values.h"
 
+namespace kelvorn {
+
 namespace {
 
 constexpr std::string_view variantSeparator = " | ";
@@ -223,3 +225,5 @@ FilledText FillText(const GameText& text, const RecordView& record) {
   }
   throw std::logic_error("no variant of a game text holds for this record");
 }
+
+}  // namespace kelvorn

@@ -18,6 +18,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 enum class TextKind : std::uint8_t { Printed, Blank, PreviousText, NoLine };
 
 struct TextCondition {
@@ -67,3 +69,5 @@ struct FilledText {
 
 // The variant that holds for the record. Throws std::logic_error when none holds.
 FilledText FillText(const GameText& text, const RecordView& record);
+
+}  // namespace kelvorn

@@ -7,6 +7,8 @@
 #include "catalogue/text_file.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 std::vector<std::string> Catalogue;
 SectionMarkLines SectionMarks;
 
@@ -74,3 +76,5 @@ void ScanSectionMarks() {
     }
   }
 }
+
+}  // namespace kelvorn

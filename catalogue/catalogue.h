@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kelvorn {
+
 extern std::vector<std::string> Catalogue;
 
 // The marker characters that open the blocks after the fixed part of the catalogue.
@@ -32,3 +34,5 @@ void LoadCatalogue();
 
 // Updates SectionMarks from Catalogue: for each marker, the last line that begins with it.
 void ScanSectionMarks();
+
+}  // namespace kelvorn

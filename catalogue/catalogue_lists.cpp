@@ -2,6 +2,8 @@
 
 #include "items/encodings.h"
 
+namespace kelvorn {
+
 namespace {
 
 constexpr LineBound Line(int number) { return {std::nullopt, number}; }
@@ -97,3 +99,5 @@ std::string LookupEntry(CatalogueList list, std::int32_t code) {
 }
 
 std::int32_t CodeOfEntryText(std::string_view text) { return ParseHexCode(text); }
+
+}  // namespace kelvorn

@@ -14,6 +14,8 @@
 #include "items/item_record.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 enum class CatalogueList {
   EquipPlace, ItemClass, MagicSpec1, MagicSpec2, CombatSpec, AddDamageKind, Graphic, Spell,
   MagicStuff, Prefix, Suffix, ItemType, UniqueNumber,
@@ -81,3 +83,5 @@ std::string LookupEntry(CatalogueList list, std::int32_t code);
 
 // The code an entry stands for: its first two characters (see ParseHexCode).
 std::int32_t CodeOfEntryText(std::string_view text);
+
+}  // namespace kelvorn

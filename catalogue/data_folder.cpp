@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace kelvorn {
+
 namespace {
 
 constexpr char catalogueFileName[] = "Data.txt";
@@ -72,3 +74,5 @@ DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
 DataFiles FindDataFiles() {
   return FindDataFiles({Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")});
 }
+
+}  // namespace kelvorn

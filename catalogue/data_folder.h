@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kelvorn {
+
 // The variables the search reads. An unset variable is the empty text: the XDG rules treat both alike.
 struct DataSearchEnvironment {
   std::string home;
@@ -35,3 +37,5 @@ struct DataFiles {
 DataFiles FindDataFiles(const DataSearchEnvironment& environment);
 // The same with the process's own environment.
 DataFiles FindDataFiles();
+
+}  // namespace kelvorn

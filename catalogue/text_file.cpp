@@ -6,6 +6,8 @@
 #include "items/regular_file.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 namespace {
 
 std::string ReadWhole(const std::string& path) {
@@ -33,3 +35,5 @@ std::string ReadTextFile(const std::string& path) {
     throw CannotOpenFileError(path);
   }
 }
+
+}  // namespace kelvorn

@@ -9,6 +9,8 @@
 #include "fuzz_check.h"
 #include "cards/item_card.h"
 
+using namespace kelvorn;
+
 namespace {
 
 void CheckLine(const CardLine& line) {

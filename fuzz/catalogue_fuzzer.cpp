@@ -12,6 +12,8 @@
 #include "items/encodings.h"
 #include "fuzz_check.h"
 
+using namespace kelvorn;
+
 namespace {
 
 void CheckLines() {

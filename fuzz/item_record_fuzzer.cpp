@@ -15,6 +15,8 @@
 #include "items/unchanged_trip.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // A stored amount of whole 64ths within -1024..1023 of them.

@@ -10,6 +10,8 @@
 #include "fuzz_check.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // Every word, the lowest included, shows as a number text that stores it again.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace kelvorn {
+
 namespace {
 
 // Bytes 0x80 to 0xFF; below that both code pages are ASCII. The bytes a code page leaves undefined
@@ -138,3 +140,5 @@ std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage) {
   }
   return bytes;
 }
+
+}  // namespace kelvorn

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kelvorn {
+
 enum class CodePage { Western1252, EastEuropean1250 };
 
 // Every byte value has a character of its own, so any record text survives being shown and read back.
@@ -18,3 +20,5 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t character, CodePage codePag
 std::string DecodeToUtf8(std::string_view bytes, CodePage codePage);
 // A character the code page cannot hold, or a byte that is not valid UTF-8, becomes "?".
 std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage);
+
+}  // namespace kelvorn

@@ -6,6 +6,8 @@
 #include "items/ascii.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 namespace {
 
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
@@ -160,3 +162,5 @@ std::optional<ItemQuality> QualityOfName(std::string_view name) {
   }
   return std::nullopt;
 }
+
+}  // namespace kelvorn

@@ -9,6 +9,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 // Plain numbers, decimal. A byte field passes its value 0..255.
 std::string NumberText(std::int32_t value);
 // A number text: leading blanks, then an optional sign and decimal digits within
@@ -53,3 +55,5 @@ std::uint8_t QualityByte(std::optional<ItemQuality> selected);
 // any case.
 std::string_view QualityName(ItemQuality quality);
 std::optional<ItemQuality> QualityOfName(std::string_view name);
+
+}  // namespace kelvorn

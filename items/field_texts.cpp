@@ -3,6 +3,8 @@
 #include "items/encodings.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 std::string_view FlagText(bool checked) { return checked ? "1" : "0"; }
 
 std::optional<std::string> ShownText(const RecordView& record, FieldId field) {
@@ -70,3 +72,5 @@ void StoreText(RecordView& record, FieldId field, std::string_view text) {
     }
   }
 }
+
+}  // namespace kelvorn

@@ -9,6 +9,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 // The text of a check box: "1" checked, "0" not.
 std::string_view FlagText(bool checked);
 
@@ -24,3 +26,5 @@ std::optional<std::string> ShownText(const RecordView& record, FieldId field);
 // not take throws UserError with the text the user sees and changes nothing: "'%s' is not a valid
 // integer value", or for a quality or flag "'%s' is not one of ..."; a name takes any text.
 void StoreText(RecordView& record, FieldId field, std::string_view text);
+
+}  // namespace kelvorn

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kelvorn {
+
 class FileDescriptor {
  public:
   FileDescriptor() = default;
@@ -29,3 +31,5 @@ class FileDescriptor {
  private:
   int fd_ = -1;
 };
+
+}  // namespace kelvorn

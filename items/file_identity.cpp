@@ -10,6 +10,8 @@
 
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 namespace {
 
 // File capabilities are privileges like set-user-ID and are dropped with it.
@@ -67,3 +69,5 @@ void GiveNewFilePermissions(int to, const std::string& shownPath) {
   ::umask(mask);
   if (::fchmod(to, 0666 & ~mask) != 0) throw FileError(errno, shownPath);
 }
+
+}  // namespace kelvorn

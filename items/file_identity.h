@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace kelvorn {
+
 // The permission bits of a file rewritten with new bytes: its own, less set-user-ID and set-group-ID,
 // which must not pass to contents their owner never saw (a write by the kernel drops them too).
 mode_t RewrittenPermissions(mode_t mode);
@@ -17,3 +19,5 @@ void CarryIdentity(int from, const struct stat& old, int to, const std::string& 
 
 // The permissions of a file that did not exist before: what creating it gives under the umask.
 void GiveNewFilePermissions(int to, const std::string& shownPath);
+
+}  // namespace kelvorn

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace kelvorn {
+
 Transfer ReadAt(int fd, void* into, std::size_t count, off_t offset) {
   Transfer transfer;
   auto* bytes = static_cast<char*>(into);
@@ -56,3 +58,5 @@ Transfer CopyStart(int from, int to, std::uint64_t count) {
   }
   return copied;
 }
+
+}  // namespace kelvorn

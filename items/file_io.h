@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kelvorn {
+
 struct Transfer {
   std::size_t done = 0;  // bytes moved before the end of the file or the failure
   int error = 0;         // the errno of the failure, 0 when none
@@ -17,3 +19,5 @@ Transfer ReadAt(int fd, void* into, std::size_t count, off_t offset);
 Transfer WriteAt(int fd, const void* from, std::size_t count, off_t offset);
 // Copies the first `count` bytes of one file to the start of another; `done` counts what was written.
 Transfer CopyStart(int from, int to, std::uint64_t count);
+
+}  // namespace kelvorn

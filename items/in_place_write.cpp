@@ -13,6 +13,8 @@
 #include "items/regular_file.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 namespace {
 
 constexpr char keptCopyPrefix[] = ".kelvorn-old-";
@@ -111,3 +113,5 @@ void RewriteInPlace(int folder, int file, const struct stat& old, std::string_vi
   if (!restored) kept.KeepCopy();
   throw FileError(error, shownPath);
 }
+
+}  // namespace kelvorn

@@ -16,6 +16,8 @@
 #include "items/user_errors.h"
 #include "items/write_target.h"
 
+namespace kelvorn {
+
 ItemFormat CurrentFormat = ItemFormat::Itm;
 
 namespace {
@@ -164,3 +166,5 @@ void ReadItemFile(const std::string& path, ItemFormat format) {
 void WriteItemFile(const std::string& path, ItemFormat format) {
   WriteRecordFile(path, RecordOf(format).Bytes());
 }
+
+}  // namespace kelvorn

@@ -8,6 +8,8 @@
 #include "items/item_record.h"
 #include "items/kelvorn_version.h"
 
+namespace kelvorn {
+
 // Which record is the item being edited. Zero like the records at start, so ITM.
 extern ItemFormat CurrentFormat;
 
@@ -47,3 +49,5 @@ void WriteRecordFile(const std::string& path, const ItemRecord& record);
 // The same through the record of `format`, which changes only when the whole record arrived.
 void ReadItemFile(const std::string& path, ItemFormat format);
 void WriteItemFile(const std::string& path, ItemFormat format);
+
+}  // namespace kelvorn

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kelvorn {
+
 ItemRecord HifRecord{};
 ItemRecord ItmRecord{};
 
@@ -217,3 +219,5 @@ RecordView RecordOf(ItemFormat format) {
   }
   throw std::logic_error("no record belongs to ItemFormat::None");
 }
+
+}  // namespace kelvorn

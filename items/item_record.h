@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kelvorn {
+
 constexpr std::size_t RecordSize = 400;
 constexpr std::size_t NameSize = 64;
 
@@ -98,3 +100,5 @@ extern ItemRecord ItmRecord;
 
 // The record of a layout: HifRecord or ItmRecord. There is none for ItemFormat::None (logic_error).
 RecordView RecordOf(ItemFormat format);
+
+}  // namespace kelvorn

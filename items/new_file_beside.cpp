@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <random>
 
+namespace kelvorn {
+
 namespace {
 
 constexpr char newFilePrefix[] = ".kelvorn-";
@@ -92,3 +94,5 @@ void SyncFolder(int folder) {
   const FileDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (readable.IsOpen()) ::fsync(readable.Get());
 }
+
+}  // namespace kelvorn

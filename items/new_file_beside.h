@@ -8,6 +8,8 @@
 
 #include "items/file_descriptor.h"
 
+namespace kelvorn {
+
 // A hidden name in a folder, removed again unless kept.
 class HiddenName {
  public:
@@ -63,3 +65,5 @@ bool RefusesUnnamedFiles(int error);
 
 // Makes a rename or removal in the folder durable; a folder that cannot be synced changes nothing.
 void SyncFolder(int folder);
+
+}  // namespace kelvorn

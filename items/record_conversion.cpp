@@ -4,6 +4,8 @@
 
 #include "items/slot_table.h"
 
+namespace kelvorn {
+
 namespace {
 
 bool ShownInASlot(FieldId field) {
@@ -26,3 +28,5 @@ void ConvertRecord(const RecordView& from, RecordView& to) {
     to.SetValue(slot.In(to.Format()), from.Value(slot.In(from.Format())));
   }
 }
+
+}  // namespace kelvorn

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace kelvorn {
+
 namespace {
 
 int RefusalFor(const struct stat& status) {
@@ -39,3 +41,5 @@ OpenedFile OpenRegularFile(const std::string& path) {
   opened.size = static_cast<std::uint64_t>(status.st_size);
   return opened;
 }
+
+}  // namespace kelvorn

@@ -8,6 +8,8 @@
 
 #include "items/file_descriptor.h"
 
+namespace kelvorn {
+
 // The most the editor reads of one file into memory.
 constexpr std::size_t LargestFileRead = std::size_t{64} << 20;
 
@@ -19,3 +21,5 @@ struct OpenedFile {
 };
 
 OpenedFile OpenRegularFile(const std::string& path);
+
+}  // namespace kelvorn

@@ -7,6 +7,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 struct UnknownSlot {
   FieldId hif;
   FieldId itm;
@@ -45,3 +47,5 @@ inline constexpr std::array<UnknownSlot, 30> SlotTable{{
     {FieldId::Unknown254, FieldId::Unknown392},
     {FieldId::Unknown255, FieldId::ItmOnly28},
 }};
+
+}  // namespace kelvorn

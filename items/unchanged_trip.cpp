@@ -8,6 +8,8 @@
 #include "items/encodings.h"
 #include "items/field_texts.h"
 
+namespace kelvorn {
+
 namespace {
 
 bool IsUnique(const RecordView& record) {
@@ -75,3 +77,5 @@ std::vector<TripChange> UnchangedTripChanges(const RecordView& record) {
   }
   return changes;
 }
+
+}  // namespace kelvorn

@@ -8,6 +8,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 enum class TripChangeReason : std::uint8_t {
   BytesAfterNameEnd,      // a name with bytes after its first zero byte, which the save zeroes
   NameWithoutEnd,         // a name of 64 bytes none of which is zero: the save keeps 63
@@ -26,3 +28,5 @@ struct TripChange {
 // The fields of the record's layout that an unchanged trip through the main window would change, in
 // layout order; empty when the window would write the record back as it is.
 std::vector<TripChange> UnchangedTripChanges(const RecordView& record);
+
+}  // namespace kelvorn

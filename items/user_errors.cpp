@@ -7,6 +7,8 @@
 #include "items/file_paths.h"
 #include "items/unchanged_trip.h"
 
+namespace kelvorn {
+
 namespace {
 
 bool FolderOfExists(const std::string& path) {
@@ -101,3 +103,5 @@ std::string_view TripChangeText(TripChangeReason reason) {
   }
   return {};
 }
+
+}  // namespace kelvorn

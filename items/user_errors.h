@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace kelvorn {
+
 class UserError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -36,3 +38,5 @@ UserError SameFormatError(std::string_view format);  // "Cannot convert a HIF it
 // Why a field would not come back unchanged from the main window (see unchanged_trip.h).
 enum class TripChangeReason : std::uint8_t;
 std::string_view TripChangeText(TripChangeReason reason);
+
+}  // namespace kelvorn

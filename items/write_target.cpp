@@ -10,6 +10,8 @@
 #include "items/file_paths.h"
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 namespace {
 
 // As many links as the system itself follows in one path before it gives up with ELOOP.
@@ -54,3 +56,5 @@ WriteTarget ResolveWriteTarget(const std::string& path) {
   }
   throw FileError(ELOOP, target.shownPath);
 }
+
+}  // namespace kelvorn

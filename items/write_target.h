@@ -7,6 +7,8 @@
 
 #include "items/file_descriptor.h"
 
+namespace kelvorn {
+
 struct WriteTarget {
   FileDescriptor folder;  // opened only to name files in it (O_PATH)
   std::string name;       // the file's name in that folder, "." when the path names a folder
@@ -16,3 +18,5 @@ struct WriteTarget {
 // Follows chains of symbolic links to the file they end at, which may not exist yet. Throws
 // UserError with the file error text when a folder on the way cannot be opened.
 WriteTarget ResolveWriteTarget(const std::string& path);
+
+}  // namespace kelvorn

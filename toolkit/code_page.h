@@ -8,7 +8,7 @@
 
 namespace toolkit {
 
-using ::CodePage;
+using kelvorn::CodePage;
 
 // Every byte value has a character, so any record text survives being shown and read back.
 QString ToDisplay(const std::string& bytes, CodePage codePage);

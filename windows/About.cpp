@@ -6,6 +6,7 @@
 #include "toolkit/label.h"
 #include "toolkit/colors.h"
 
+
 TForm2* Form2 = nullptr;
 
 namespace {

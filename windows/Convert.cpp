@@ -9,6 +9,8 @@
 #include "toolkit/colors.h"
 #include "windows/window_texts.h"
 
+using namespace kelvorn;
+
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5() {

@@ -20,7 +20,7 @@ class TForm5 : public toolkit::Form {
   void Button3Click();  // exit
 
  private:
-  void ConvertTo(ItemFormat target);
+  void ConvertTo(kelvorn::ItemFormat target);
 };
 
 extern TForm5* Form5;

@@ -18,6 +18,8 @@
 #include "toolkit/colors.h"
 #include "windows/window_texts.h"
 
+using namespace kelvorn;
+
 TForm1* Form1 = nullptr;
 
 namespace {

@@ -55,15 +55,15 @@ class TForm1 : public toolkit::Form {
   void RadioButton1Click();
   void RadioButton2Click();
 
-  toolkit::ComboBox* ComboBoxOf(CatalogueList list) const;
-  toolkit::EditBox* EditBoxOf(FieldId field) const;  // nullptr for a field no edit box shows
+  toolkit::ComboBox* ComboBoxOf(kelvorn::CatalogueList list) const;
+  toolkit::EditBox* EditBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no edit box shows
 
   // The text of the control that edits the field, as the save stores it: a box's text, the selected
   // quality's name ("" for none), a check box's FlagText.
-  std::string ControlText(FieldId field) const;
+  std::string ControlText(kelvorn::FieldId field) const;
   // Stores every control into the record in the save's order; stops at the first text that cannot
   // be stored, with the fields before it stored.
-  void StoreControls(RecordView& record) const;
+  void StoreControls(kelvorn::RecordView& record) const;
 
   // Runs, unguarded, whenever a load has set the current format, also when the file was no item
   // file and no control changed: for windows that show the item.
@@ -71,14 +71,14 @@ class TForm1 : public toolkit::Form {
 
  private:
   void BuildControls();
-  void ShowRecord(const RecordView& record);
-  void ShowField(const RecordView& record, FieldId field);
-  void FillLists(ItemFormat format);
-  void ShowListEntries(const RecordView& record);
-  toolkit::CheckBox* CheckBoxOf(FieldId field) const;
-  toolkit::RadioButton* QualityButton(ItemQuality quality) const;
+  void ShowRecord(const kelvorn::RecordView& record);
+  void ShowField(const kelvorn::RecordView& record, kelvorn::FieldId field);
+  void FillLists(kelvorn::ItemFormat format);
+  void ShowListEntries(const kelvorn::RecordView& record);
+  toolkit::CheckBox* CheckBoxOf(kelvorn::FieldId field) const;
+  toolkit::RadioButton* QualityButton(kelvorn::ItemQuality quality) const;
 
-  std::array<toolkit::ComboBox*, ListCount> listBoxes_{};
+  std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
   toolkit::Handler onFormatLoaded_;
 };
 

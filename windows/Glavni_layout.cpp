@@ -1,5 +1,7 @@
 #include "windows/Glavni_layout.h"
 
+using namespace kelvorn;
+
 namespace main_window {
 
 using toolkit::CodePage;

@@ -20,7 +20,7 @@ struct EditPlacement {
   int left, top, width, tab;
   ControlCaption caption;
   const char* hint;
-  FieldId field;
+  kelvorn::FieldId field;
   int maxLength;   // 0: no limit
   bool upperCase;  // typed letters become upper case
 };
@@ -28,7 +28,7 @@ struct EditPlacement {
 struct ComboPlacement {
   toolkit::ComboBox* TForm1::*control;
   const char* name;
-  CatalogueList list;  // the catalogue list the box offers and shows a code of
+  kelvorn::CatalogueList list;  // the catalogue list the box offers and shows a code of
   toolkit::Panel* TForm1::*panel;  // nullptr: on the window itself
   int left, top, width, tab;
   ControlCaption caption;
@@ -56,7 +56,7 @@ struct Frame {
 };
 
 extern const EditPlacement editPlacements[42];
-extern const ComboPlacement comboPlacements[ListCount];
+extern const ComboPlacement comboPlacements[kelvorn::ListCount];
 extern const ButtonPlacement buttonPlacements[8];
 extern const FreeCaption freeCaptions[5];
 extern const Frame frames[5];

@@ -8,6 +8,8 @@
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
 
+using namespace kelvorn;
+
 void TForm1::BitBtn1Click() {
   if (OpenDialog1.Execute()) LoadItem(OpenDialog1.FileName());
 }

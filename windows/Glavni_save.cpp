@@ -7,6 +7,8 @@
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
 
+using namespace kelvorn;
+
 void TForm1::BitBtn2Click() {
   if (!SaveDialog1.Execute()) return;
   if (CurrentFormat == ItemFormat::None) {

@@ -3,6 +3,8 @@
 #include "windows/Glavni.h"
 #include "catalogue/text_file.h"
 
+using namespace kelvorn;
+
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3() {

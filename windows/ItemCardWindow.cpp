@@ -5,6 +5,8 @@
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
 
+using namespace kelvorn;
+
 ItemCardWindow* CardWindow = nullptr;
 
 namespace {

@@ -48,11 +48,11 @@ class ItemCardWindow : public toolkit::Form {
 
  private:
   void Draw();
-  void ShowCard(const std::optional<ItemCard>& card);
-  void ShowInfoBox(const ItemCard& card);
-  void ShowLostLines(const ItemCard& card);
-  void ShowUniqueBox(const ItemCard& card);
-  void ShowNotes(const std::optional<ItemCard>& card);
+  void ShowCard(const std::optional<kelvorn::ItemCard>& card);
+  void ShowInfoBox(const kelvorn::ItemCard& card);
+  void ShowLostLines(const kelvorn::ItemCard& card);
+  void ShowUniqueBox(const kelvorn::ItemCard& card);
+  void ShowNotes(const std::optional<kelvorn::ItemCard>& card);
   void Layout();
 
   TForm1& mainWindow_;

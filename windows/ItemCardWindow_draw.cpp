@@ -9,6 +9,8 @@
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 
+using namespace kelvorn;
+
 namespace card_look {
 
 toolkit::CentredLine* NewGameLine(QWidget* box, int top, int width) {

@@ -29,8 +29,8 @@ constexpr int margin = 8;
 constexpr int padding = 8;  // left and right of the game's field inside a box
 constexpr int boxTop = 6;   // above the first row of a box and below the last
 constexpr int rowHeight = 18;
-constexpr int infoRows = 1 + static_cast<int>(InfoBoxLines);
-constexpr int boxWidth = InfoBoxWidth + 2 * padding;
+constexpr int infoRows = 1 + static_cast<int>(kelvorn::InfoBoxLines);
+constexpr int boxWidth = kelvorn::InfoBoxWidth + 2 * padding;
 constexpr int infoBoxHeight = infoRows * rowHeight + 2 * boxTop;
 // The game puts the unique box's powers on every second of its rows, under a divider.
 constexpr int uniqueTitleTop = boxTop;

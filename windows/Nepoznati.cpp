@@ -8,6 +8,8 @@
 #include "items/slot_table.h"
 #include "toolkit/tab_order.h"
 
+using namespace kelvorn;
+
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4() {

@@ -14,7 +14,7 @@ class TForm4 : public toolkit::Form {
   TForm4();
 
   // Box k of the grid shows slot k; Edits[k - 1] is the designer's EditK.
-  std::array<toolkit::EditBox*, SlotTable.size()> Edits{};
+  std::array<toolkit::EditBox*, kelvorn::SlotTable.size()> Edits{};
   toolkit::Button *Button1, *Button2;
 
   void FormActivate();

@@ -5,6 +5,8 @@
 #include "items/item_files.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // The designer's name of the control that edits the field, as the user finds it in the hints.

@@ -9,4 +9,4 @@
 // The texts of the window's controls are stored into a copy of the current record, field by field in
 // the save's order; the record itself is not touched. A text that cannot be stored is named in a
 // note ahead of the card's own, and the other fields still go in. None when there is no item.
-std::optional<ItemCard> MainWindowCard(const TForm1& window);
+std::optional<kelvorn::ItemCard> MainWindowCard(const TForm1& window);

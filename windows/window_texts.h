@@ -6,7 +6,7 @@
 
 namespace window_texts {
 
-constexpr const char* notAnItemFile = NotAnItemFileText;
+constexpr const char* notAnItemFile = kelvorn::NotAnItemFileText;
 // Shown when more than one file, or something that is no file, is dropped on the main window.
 constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
 // What ComboBox13 shows for an item that is not unique.
@@ -17,8 +17,8 @@ constexpr char openFilter[] =
 constexpr char firstSaveFilter[] = "HellFire Item File (HIF)|*.hif|Diablo Item File (ITM)|*.itm";
 
 // The save dialog's filter for an item of one format.
-inline const char* SaveFilterFor(ItemFormat format) {
-  return format == ItemFormat::Hif ? "HellFire Item File (HIF)|*.hif" : "Diablo Item File (ITM)|*.itm";
+inline const char* SaveFilterFor(kelvorn::ItemFormat format) {
+  return format == kelvorn::ItemFormat::Hif ? "HellFire Item File (HIF)|*.hif" : "Diablo Item File (ITM)|*.itm";
 }
 
 }  // namespace window_texts

@@ -7,6 +7,10 @@
 #include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int PrintCards(const CardRequest& request, Output& out) {
   const bool coloured = StandardOutputTakesColours();
   return PrintItems(request.files, request.json, out, [&](ItemFile& item) {
@@ -18,3 +22,5 @@ int PrintCards(const CardRequest& request, Output& out) {
     }
   });
 }
+
+}  // namespace kelvorn::cli

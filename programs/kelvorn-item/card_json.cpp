@@ -4,6 +4,10 @@
 
 #include "items/code_pages.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -83,3 +87,5 @@ std::string CardJson(const ItemFile& item, const ItemCard& card) {
   // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
   return WithEveryControlEscaped(document.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
+
+}  // namespace kelvorn::cli

@@ -12,4 +12,8 @@
 #include "cards/item_card.h"
 #include "programs/kelvorn-item/item_file.h"
 
+namespace kelvorn::cli {
+
 std::string CardJson(const ItemFile& item, const ItemCard& card);
+
+}  // namespace kelvorn::cli

@@ -4,6 +4,10 @@
 
 #include "programs/kelvorn-item/terminal_text.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 // The lost lines' caption and the notes' bullet (U+2022) are the item card window's.
@@ -88,3 +92,5 @@ class CardPrinter {
 void PrintCardText(const ItemFile& item, const ItemCard& card, bool coloured, Output& out) {
   CardPrinter(coloured, out).Print(item, card);
 }
+
+}  // namespace kelvorn::cli

@@ -6,5 +6,9 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/output.h"
 
+namespace kelvorn::cli {
+
 // `coloured`: the game's colours as ANSI colours, for a terminal.
 void PrintCardText(const ItemFile& item, const ItemCard& card, bool coloured, Output& out);
+
+}  // namespace kelvorn::cli

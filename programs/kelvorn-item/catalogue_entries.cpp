@@ -5,6 +5,10 @@
 #include "items/encodings.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 // The main window shows the prefix and suffix lists through the East European code page.
@@ -52,3 +56,5 @@ std::optional<std::string> CatalogueEntries::EntryOf(const RecordView& record, F
   if (!lookup.done) lookup = {true, LookUp(*list, code)};
   return lookup.entry;
 }
+
+}  // namespace kelvorn::cli

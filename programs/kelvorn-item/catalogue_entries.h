@@ -10,6 +10,8 @@
 #include "catalogue/catalogue_lists.h"
 #include "items/item_record.h"
 
+namespace kelvorn::cli {
+
 class CatalogueEntries {
  public:
   // Reads the catalogue into the core's Catalogue. Reports on standard error and returns false when
@@ -32,3 +34,5 @@ class CatalogueEntries {
   // few hundred codes again and again.
   std::vector<Lookup> lookups_ = std::vector<Lookup>(ListCount * codesPerList);
 };
+
+}  // namespace kelvorn::cli

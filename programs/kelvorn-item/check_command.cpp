@@ -6,6 +6,10 @@
 #include "items/unchanged_trip.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int CheckItems(const std::vector<std::string>& files, Output& out) {
   int status = Success;
   for (const std::string& path : files) {
@@ -21,3 +25,5 @@ int CheckItems(const std::vector<std::string>& files, Output& out) {
   }
   return status;
 }
+
+}  // namespace kelvorn::cli

@@ -7,6 +7,8 @@
 
 #include "programs/kelvorn-item/output.h"
 
+namespace kelvorn::cli {
+
 struct ShowRequest {
   std::vector<std::string> files;
   bool json = false;
@@ -37,3 +39,5 @@ int DiffItems(const std::string& a, const std::string& b, Output& out);
 int CheckItems(const std::vector<std::string>& files, Output& out);
 
 int ListFields(Output& out);
+
+}  // namespace kelvorn::cli

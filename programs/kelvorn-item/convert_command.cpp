@@ -7,6 +7,10 @@
 #include "items/record_conversion.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int ConvertItem(const std::string& from, const std::string& to) {
   ItemFormat target{};
   try {
@@ -32,3 +36,5 @@ int ConvertItem(const std::string& from, const std::string& to) {
   }
   return Success;
 }
+
+}  // namespace kelvorn::cli

@@ -2,5 +2,11 @@
 
 #include "catalogue/data_folder.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 // The editor's own: a user's "Data.txt" in the current folder, else the XDG data folders' copy.
 std::string DefaultCataloguePath() { return FindDataFiles().catalogue; }
+
+}  // namespace kelvorn::cli

@@ -6,6 +6,10 @@
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/item_file.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int DiffItems(const std::string& a, const std::string& b, Output& out) {
   std::optional<ItemFile> first = ReadItemOrReport(a);
   std::optional<ItemFile> second = ReadItemOrReport(b);
@@ -31,3 +35,5 @@ int DiffItems(const std::string& a, const std::string& b, Output& out) {
   }
   return differ ? Failure : Success;
 }
+
+}  // namespace kelvorn::cli

@@ -5,6 +5,10 @@
 #include "items/code_pages.h"
 #include "items/field_texts.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 const std::uint8_t* FieldStart(const RecordView& record, FieldId field) {
@@ -56,3 +60,5 @@ std::string ChangeLine(FieldId field, const RecordView& before, const RecordView
   return std::string(FieldOf(field).name) + ": " + ShownUtf8(before, field).value_or("") + " -> " +
          ShownUtf8(after, field).value_or("") + " (" + RawHex(before, field) + " -> " + RawHex(after, field) + ")";
 }
+
+}  // namespace kelvorn::cli

@@ -8,6 +8,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn::cli {
+
 // The length of the longest field name, for columns that line up.
 std::size_t FieldNameWidth();
 
@@ -27,3 +29,5 @@ bool SameBytes(const RecordView& a, const RecordView& b, FieldId field);
 
 // "Price: 100 -> 200 (64000000 -> c8000000)".
 std::string ChangeLine(FieldId field, const RecordView& before, const RecordView& after);
+
+}  // namespace kelvorn::cli

@@ -4,6 +4,10 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 FieldId FieldOfName(std::string_view name) {
   for (const RecordField& field : RecordFields()) {
     if (EqualsIgnoringAsciiCase(field.name, name)) return field.id;
@@ -14,3 +18,5 @@ FieldId FieldOfName(std::string_view name) {
 void RequireField(const RecordView& record, FieldId field) {
   if (!record.Has(field)) throw FieldNotInFormatError(FieldOf(field).name, FormatName(record.Format()));
 }
+
+}  // namespace kelvorn::cli

@@ -7,6 +7,10 @@
 #include "programs/kelvorn-item/field_display.h"
 #include "items/item_record.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 std::string OffsetText(const std::optional<std::size_t>& offset) {
@@ -24,3 +28,5 @@ int ListFields(Output& out) {
   }
   return Success;
 }
+
+}  // namespace kelvorn::cli

@@ -7,6 +7,10 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int GetFields(const std::string& file, const std::vector<std::string>& names, Output& out) {
   std::vector<FieldId> fields;
   for (const std::string& name : names) fields.push_back(FieldOfName(name));
@@ -24,3 +28,5 @@ int GetFields(const std::string& file, const std::vector<std::string>& names, Ou
   for (const FieldId field : fields) out << ShownUtf8(record, field).value_or("") << '\n';
   return Success;
 }
+
+}  // namespace kelvorn::cli

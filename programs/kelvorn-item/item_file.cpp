@@ -4,6 +4,10 @@
 #include "programs/kelvorn-item/report.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 std::string_view FormatName(ItemFormat format) { return format == ItemFormat::Hif ? "HIF" : "ITM"; }
 
 ItemFormat ItemFormatOfName(const std::string& path) {
@@ -25,3 +29,5 @@ std::optional<ItemFile> ReadItemOrReport(const std::string& path) {
     return std::nullopt;
   }
 }
+
+}  // namespace kelvorn::cli

@@ -7,6 +7,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn::cli {
+
 struct ItemFile {
   std::string path;
   ItemFormat format;
@@ -27,3 +29,5 @@ ItemFile ReadItem(const std::string& path);
 
 // The item, or none after reporting why it could not be read.
 std::optional<ItemFile> ReadItemOrReport(const std::string& path);
+
+}  // namespace kelvorn::cli

@@ -3,6 +3,10 @@
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/field_display.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -47,3 +51,5 @@ std::string ItemJson::Of(ItemFile& item, CatalogueEntries& entries) {
   // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
   return document_.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+}  // namespace kelvorn::cli

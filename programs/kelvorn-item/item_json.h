@@ -13,6 +13,8 @@
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/item_file.h"
 
+namespace kelvorn::cli {
+
 class ItemJson {
  public:
   explicit ItemJson(ItemFormat format);
@@ -34,3 +36,5 @@ class ItemJson {
   nlohmann::ordered_json document_;
   std::vector<FieldValues> values_;
 };
+
+}  // namespace kelvorn::cli

@@ -2,6 +2,10 @@
 
 #include "programs/kelvorn-item/exit_status.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print) {
   int status = Success;
   bool first = true;
@@ -23,3 +27,5 @@ int PrintItems(const std::vector<std::string>& files, bool json, Output& out, co
   if (json) out << "\n]\n";
   return status;
 }
+
+}  // namespace kelvorn::cli

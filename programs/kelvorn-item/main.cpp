@@ -7,6 +7,8 @@
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn::cli;
+
 namespace {
 
 struct CommandLine {
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     return UsageFailure;
   }
   if (!out.Flush()) {
-    ReportError("standard output: " + std::string(FileError(out.ErrorNumber(), "").what()));
+    ReportError("standard output: " + std::string(kelvorn::FileError(out.ErrorNumber(), "").what()));
     return Failure;
   }
   return status;

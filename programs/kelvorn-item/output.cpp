@@ -4,6 +4,10 @@
 
 #include <cerrno>
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 Output::Output() { buffer_.reserve(2 * blockSize); }
 
 bool Output::Flush() {
@@ -21,3 +25,5 @@ bool Output::Flush() {
   buffer_.clear();
   return !failed_;
 }
+
+}  // namespace kelvorn::cli

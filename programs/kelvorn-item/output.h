@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kelvorn::cli {
+
 class Output {
  public:
   Output();
@@ -31,3 +33,5 @@ class Output {
   bool failed_ = false;
   int errorNumber_ = 0;
 };
+
+}  // namespace kelvorn::cli

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <string>
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 void WriteLine(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
@@ -14,3 +18,5 @@ void ReportError(std::string_view text) { WriteLine("kelvorn-item: " + std::stri
 void ReportFileError(std::string_view file, std::string_view text) {
   WriteLine("kelvorn-item: " + std::string(file) + ": " + std::string(text) + "\n");
 }
+
+}  // namespace kelvorn::cli

@@ -5,6 +5,8 @@
 
 #include "items/user_errors.h"
 
+namespace kelvorn::cli {
+
 // A mistake in the command line itself, found after it was parsed: the program stops with
 // UsageFailure.
 class UsageError : public UserError {
@@ -14,3 +16,5 @@ class UsageError : public UserError {
 
 void ReportError(std::string_view text);
 void ReportFileError(std::string_view file, std::string_view text);
+
+}  // namespace kelvorn::cli

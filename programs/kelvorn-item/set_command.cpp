@@ -12,6 +12,10 @@
 #include "items/item_files.h"
 #include "programs/kelvorn-item/report.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 struct Assignment {
@@ -72,3 +76,5 @@ int SetFields(const SetRequest& request, Output& out) {
   }
   return Success;
 }
+
+}  // namespace kelvorn::cli

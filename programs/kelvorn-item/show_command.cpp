@@ -11,6 +11,10 @@
 #include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/item_json.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
@@ -48,3 +52,5 @@ int ShowItems(const ShowRequest& request, Output& out) {
   });
   return loaded ? status : Failure;
 }
+
+}  // namespace kelvorn::cli

@@ -6,6 +6,10 @@
 
 #include "items/code_pages.h"
 
+using namespace kelvorn;
+
+namespace kelvorn::cli {
+
 namespace {
 
 bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
@@ -31,3 +35,5 @@ bool StandardOutputTakesColours() {
   const char* noColour = std::getenv("NO_COLOR");
   return ::isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
 }
+
+}  // namespace kelvorn::cli

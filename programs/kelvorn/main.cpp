@@ -11,6 +11,8 @@
 #include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // The item file named on the command line, if any; --help, --version and a wrong command line end

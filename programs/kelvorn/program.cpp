@@ -13,6 +13,8 @@
 #include "toolkit/application.h"
 #include "toolkit/handler.h"
 
+using namespace kelvorn;
+
 void CreateWindows() {
   toolkit::SetApplicationTitle(std::string(ApplicationTitle));
   Form1 = new TForm1;

@@ -4,6 +4,8 @@
 
 #include "test_item.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using F = FieldId;

@@ -6,6 +6,8 @@
 
 #include "test_item.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using F = FieldId;

@@ -4,6 +4,8 @@
 
 #include "cards/game_font.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // 'a' is 10 pixels wide and '!' 3, before each box's spacing.

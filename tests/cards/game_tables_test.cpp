@@ -12,6 +12,8 @@
 #include "cards/game_tables.h"
 #include "cards/power_text.h"
 
+using namespace kelvorn;
+
 namespace {
 
 const std::string factsFolder = KELVORN_CARD_FACTS;

@@ -11,6 +11,8 @@
 #include "cards/item_card.h"
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 using FieldValues = std::initializer_list<std::pair<FieldId, std::int32_t>>;
 
 class TestItem {
@@ -61,3 +63,5 @@ inline std::vector<std::string> NoteTexts(const ItemCard& card) {
   for (const CardNote& note : card.notes) texts.push_back(note.text);
   return texts;
 }
+
+}  // namespace kelvorn

@@ -4,6 +4,8 @@
 #include "catalogue/catalogue.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -4,11 +4,13 @@
 #include "support/shaped_catalogue.h"
 #include "catalogue/catalogue_lists.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class CatalogueLists : public ::testing::Test {
+class CatalogueListsTest : public ::testing::Test {
  protected:
   void Use(Lines lines) {
     Catalogue = std::move(lines);
@@ -18,7 +20,7 @@ class CatalogueLists : public ::testing::Test {
   void TearDown() override { Use({}); }
 };
 
-TEST_F(CatalogueLists, EachListHasItsSizeInEachLayout) {
+TEST_F(CatalogueListsTest, EachListHasItsSizeInEachLayout) {
   Use(ShapedCatalogue(55, 89, 16, 110));
   const std::tuple<CatalogueList, std::size_t, std::size_t> cases[] = {
       {CatalogueList::EquipPlace, 7, 7},    {CatalogueList::ItemClass, 6, 6},   {CatalogueList::MagicSpec1, 6, 6},
@@ -40,7 +42,7 @@ TEST_F(CatalogueLists, EachListHasItsSizeInEachLayout) {
   EXPECT_EQ(ListEntries(CatalogueList::Prefix, ItemFormat::Hif), ListEntries(CatalogueList::Suffix, ItemFormat::Hif));
 }
 
-TEST_F(CatalogueLists, ItmBlanksTheSecondMagicSpec1Entry) {
+TEST_F(CatalogueListsTest, ItmBlanksTheSecondMagicSpec1Entry) {
   Use(ShapedCatalogue(3, 3, 3, 3));
   const auto hif = ListEntries(CatalogueList::MagicSpec1, ItemFormat::Hif);
   const auto itm = ListEntries(CatalogueList::MagicSpec1, ItemFormat::Itm);
@@ -49,7 +51,7 @@ TEST_F(CatalogueLists, ItmBlanksTheSecondMagicSpec1Entry) {
   EXPECT_EQ(itm[2], hif[2]);
 }
 
-TEST_F(CatalogueLists, ACatalogueTooShortNamesTheFirstMissingLine) {
+TEST_F(CatalogueListsTest, ACatalogueTooShortNamesTheFirstMissingLine) {
   const std::tuple<std::size_t, CatalogueList, int, std::size_t> cases[] = {
       {0, CatalogueList::EquipPlace, 2, 0},   {9, CatalogueList::ItemClass, 10, 0},
       {20, CatalogueList::Graphic, 53, 0},    {20, CatalogueList::MagicSpec1, 20, 3},
@@ -69,7 +71,7 @@ TEST_F(CatalogueLists, ACatalogueTooShortNamesTheFirstMissingLine) {
   }
 }
 
-TEST_F(CatalogueLists, AnItmItemWithAShortCatalogueStopsInTheSpellLookup) {
+TEST_F(CatalogueListsTest, AnItmItemWithAShortCatalogueStopsInTheSpellLookup) {
   Lines lines = ShapedCatalogue(0, 0, 0, 0);
   lines.resize(320);
   Use(lines);
@@ -80,7 +82,7 @@ TEST_F(CatalogueLists, AnItmItemWithAShortCatalogueStopsInTheSpellLookup) {
   EXPECT_EQ(ErrorOf([] { LookupEntry(CatalogueList::Spell, 1); }), "List index out of bounds (320)");
 }
 
-TEST_F(CatalogueLists, LookupShowsTheLastMatchingLineOrTheCodeAlone) {
+TEST_F(CatalogueListsTest, LookupShowsTheLastMatchingLineOrTheCodeAlone) {
   Lines lines = ShapedCatalogue(2, 2, 2, 2);
   lines[5] = "01 - later duplicate";
   lines[6] = "1f - lower case";
@@ -98,7 +100,7 @@ TEST_F(CatalogueLists, LookupShowsTheLastMatchingLineOrTheCodeAlone) {
   EXPECT_EQ(LookupEntry(CatalogueList::ItemType, 256), "$100");
 }
 
-TEST_F(CatalogueLists, WithoutAnEndMarkerTheUniqueListIsEmpty) {
+TEST_F(CatalogueListsTest, WithoutAnEndMarkerTheUniqueListIsEmpty) {
   Lines lines = ShapedCatalogue(2, 2, 2, 2);
   lines.erase(lines.end() - 2);  // the "&" line
   Use(lines);
@@ -108,7 +110,7 @@ TEST_F(CatalogueLists, WithoutAnEndMarkerTheUniqueListIsEmpty) {
   EXPECT_EQ(ListEntries(CatalogueList::ItemType, ItemFormat::Hif).size(), 2u);
 }
 
-TEST_F(CatalogueLists, MarkerBlocksEndingBeforeTheyStartAreEmpty) {
+TEST_F(CatalogueListsTest, MarkerBlocksEndingBeforeTheyStartAreEmpty) {
   Lines lines = ShapedCatalogue(0, 0, 0, 0);
   std::swap(lines[334], lines[335]);  // "#" before "%"
   Use(lines);

@@ -10,6 +10,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using Folders = std::vector<std::string>;

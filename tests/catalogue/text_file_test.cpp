@@ -17,6 +17,8 @@
 #include "items/regular_file.h"
 #include "catalogue/text_file.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class TextFiles : public ::testing::Test {

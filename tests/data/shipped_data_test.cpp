@@ -13,6 +13,8 @@
 #include "catalogue/catalogue_lists.h"
 #include "items/encodings.h"
 
+using namespace kelvorn;
+
 namespace {
 
 const std::string dataFolder = KELVORN_DATA_DIR;

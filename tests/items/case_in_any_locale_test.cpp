@@ -6,6 +6,8 @@
 #include "items/item_files.h"
 #include "support/turkish_locale.h"
 
+using namespace kelvorn;
+
 namespace {
 
 TEST(CaseInAnyLocale, ItemFileNamesAndTextsUnderATurkishLocale) {

@@ -2,6 +2,8 @@
 
 #include "items/code_pages.h"
 
+using namespace kelvorn;
+
 namespace {
 
 constexpr CodePage BothCodePages[] = {CodePage::Western1252, CodePage::EastEuropean1250};

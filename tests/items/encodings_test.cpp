@@ -3,6 +3,8 @@
 #include "items/encodings.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 std::vector<int> BytesOf(std::int32_t word) {

@@ -9,6 +9,8 @@
 #include "support/error_text.h"
 #include "support/field_text_cases.h"
 
+using namespace kelvorn;
+
 namespace {
 
 std::string FieldBytes(const ItemRecord& bytes, FieldId field, ItemFormat format) {

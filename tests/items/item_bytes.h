@@ -10,6 +10,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 inline std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
   std::vector<std::uint8_t> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
@@ -37,3 +39,5 @@ inline struct stat StatusOf(const std::string& path) {
 }
 
 inline mode_t ModeOf(const std::string& path) { return StatusOf(path).st_mode & 07777; }
+
+}  // namespace kelvorn

@@ -15,6 +15,8 @@
 #include "items/item_files.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class ItemFiles : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "items/record_conversion.h"
 #include "items/slot_table.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // Each "Unknown values" box keeps its value in the other layout: widened without sign into a word,

@@ -4,6 +4,8 @@
 
 #include "items/item_record.h"
 
+using namespace kelvorn;
+
 namespace {
 
 // Every byte of a layout belongs to exactly one field.

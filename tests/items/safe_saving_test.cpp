@@ -22,6 +22,8 @@
 #include "items/item_files.h"
 #include "refused_calls.h"
 
+using namespace kelvorn;
+
 namespace {
 
 constexpr uid_t nobody = 65534;

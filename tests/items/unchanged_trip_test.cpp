@@ -4,6 +4,8 @@
 #include "support/trip_mutations.h"
 #include "items/unchanged_trip.h"
 
+using namespace kelvorn;
+
 namespace {
 
 std::string Named(const std::vector<TripChange>& changes) {

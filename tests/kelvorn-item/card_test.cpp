@@ -4,6 +4,8 @@
 #include "item_tool_fixture.h"
 #include "support/terminal_run.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using F = FieldId;

@@ -3,6 +3,8 @@
 #include "support/trip_mutations.h"
 #include "items/user_errors.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Check : public ItemTool {};

@@ -2,6 +2,8 @@
 #include "items/record_conversion.h"
 #include "support/random_items.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Convert : public ItemTool {};

@@ -3,6 +3,8 @@
 #include "support/field_text_cases.h"
 #include "support/random_items.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Diff : public ItemTool {};

@@ -1,5 +1,7 @@
 #include "item_tool_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class FieldsAndHelp : public ItemTool {};

@@ -1,6 +1,8 @@
 #include "items/encodings.h"
 #include "item_tool_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Get : public ItemTool {

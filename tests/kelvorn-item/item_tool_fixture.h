@@ -11,6 +11,8 @@
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
+namespace kelvorn {
+
 // One run of the program: the arguments, and what it must print and return.
 struct ToolCase {
   std::vector<std::string> arguments;
@@ -71,3 +73,5 @@ class ItemTool : public ::testing::Test {
 
   TempFolder folder;
 };
+
+}  // namespace kelvorn

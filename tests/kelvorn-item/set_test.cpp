@@ -4,6 +4,8 @@
 #include "item_tool_fixture.h"
 #include "support/field_text_cases.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Set : public ItemTool {

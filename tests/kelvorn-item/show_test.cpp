@@ -6,6 +6,8 @@
 #include "item_tool_fixture.h"
 #include "support/shaped_catalogue.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class Show : public ItemTool {

@@ -5,6 +5,8 @@
 
 #include "items/user_errors.h"
 
+namespace kelvorn {
+
 // The text of the UserError that `action` throws, or "(no error)".
 inline std::string ErrorOf(const std::function<void()>& action) {
   try {
@@ -14,3 +16,5 @@ inline std::string ErrorOf(const std::function<void()>& action) {
   }
   return "(no error)";
 }
+
+}  // namespace kelvorn

@@ -9,6 +9,8 @@
 
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 struct FieldTextCase {
   FieldId field;
   std::string text;
@@ -63,3 +65,5 @@ inline std::vector<FieldTextCase> FieldTextCases() {
       {FieldId::UseAllowed, "0", Word(0), ""},
   };
 }
+
+}  // namespace kelvorn

@@ -16,6 +16,8 @@
 #include "items/encodings.h"
 #include "items/item_record.h"
 
+namespace kelvorn {
+
 inline std::uint32_t SeedOfThisRun() {
   if (const char* given = std::getenv("KELVORN_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   return std::random_device()();
@@ -65,3 +67,5 @@ class RandomItems {
 
   std::mt19937 random_;
 };
+
+}  // namespace kelvorn

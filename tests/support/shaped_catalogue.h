@@ -8,6 +8,8 @@
 
 #include "items/encodings.h"
 
+namespace kelvorn {
+
 inline std::vector<std::string> ShapedCatalogue(int magicStuff, int powers, int types, int uniques) {
   std::vector<std::string> lines(333, "-- free");
   const std::pair<int, int> blocks[] = {{2, 8},   {10, 15}, {17, 22},  {24, 32},
@@ -33,3 +35,5 @@ inline std::string CatalogueText(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
+
+}  // namespace kelvorn

@@ -10,6 +10,8 @@
 #include "items/item_record.h"
 #include "items/unchanged_trip.h"
 
+namespace kelvorn {
+
 struct TripMutation {
   FieldId field;
   TripChangeReason reason;
@@ -52,3 +54,5 @@ inline std::vector<TripMutation> TripMutations() {
        }},
   };
 }
+
+}  // namespace kelvorn

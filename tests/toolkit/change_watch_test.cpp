@@ -11,6 +11,8 @@
 #include "toolkit/form.h"
 #include "toolkit/frames.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using namespace toolkit;

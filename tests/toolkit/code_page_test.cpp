@@ -3,6 +3,8 @@
 #include "support/qt_printers.h"
 #include "toolkit/code_page.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using toolkit::CodePage;

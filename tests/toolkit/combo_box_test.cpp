@@ -11,6 +11,8 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/form.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using toolkit::ComboBox;

@@ -11,6 +11,8 @@
 #include "toolkit/frames.h"
 #include "toolkit/label.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using namespace toolkit;

@@ -17,6 +17,8 @@
 #include "toolkit/frames.h"
 #include "toolkit/label.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using toolkit::Form;

@@ -9,6 +9,8 @@
 #include "toolkit/form.h"
 #include "toolkit/frames.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using toolkit::RadioButton;

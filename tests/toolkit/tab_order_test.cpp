@@ -8,6 +8,8 @@
 #include "toolkit/frames.h"
 #include "toolkit/tab_order.h"
 
+using namespace kelvorn;
+
 namespace {
 
 using namespace toolkit;

@@ -7,6 +7,8 @@
 #include "toolkit/form.h"
 #include "toolkit/text_viewer.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class TextViewers : public testing::Test {

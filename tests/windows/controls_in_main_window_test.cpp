@@ -11,6 +11,8 @@
 #include "support/active_window.h"
 #include "window_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 constexpr char longUniqueName[] = "05 - The Undead Crown of the Long Forgotten King";

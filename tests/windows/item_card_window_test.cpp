@@ -15,6 +15,8 @@
 #include "support/qt_printers.h"
 #include "window_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class ItemCard : public WindowTest {

@@ -4,6 +4,8 @@
 
 #include "items/encodings.h"
 
+using namespace kelvorn;
+
 namespace {
 
 struct Shown {

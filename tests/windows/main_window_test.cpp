@@ -6,6 +6,8 @@
 
 #include "window_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class MainWindow : public WindowTest {};

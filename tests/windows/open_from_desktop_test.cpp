@@ -7,6 +7,8 @@
 
 #include "window_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 class OpeningFromTheDesktop : public WindowTest {

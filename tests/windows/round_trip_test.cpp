@@ -11,6 +11,8 @@
 #include "support/trip_mutations.h"
 #include "items/unchanged_trip.h"
 
+using namespace kelvorn;
+
 namespace {
 
 constexpr int itemsPerFormat = 150;

@@ -7,6 +7,8 @@
 #include "items/encodings.h"
 #include "support/field_text_cases.h"
 
+using namespace kelvorn;
+
 namespace {
 
 

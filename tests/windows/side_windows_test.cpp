@@ -7,6 +7,8 @@
 #include "toolkit/label.h"
 #include "window_fixture.h"
 
+using namespace kelvorn;
+
 namespace {
 
 std::int32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {

@@ -19,6 +19,8 @@
 #include "support/temp_folder.h"
 #include "windows/window_texts.h"
 
+namespace kelvorn {
+
 // The catalogue the windows start with unless a test gives another.
 inline std::vector<std::string> StandardCatalogue() { return ShapedCatalogue(55, 89, 16, 110); }
 
@@ -88,3 +90,5 @@ class WindowTest : public ::testing::Test {
   ScriptedFileDialogs dialogs;
   ScriptedMessages messages;
 };
+
+}  // namespace kelvorn
