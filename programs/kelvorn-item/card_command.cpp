@@ -7,8 +7,6 @@
 #include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int PrintCards(const CardRequest& request, Output& out) {

@@ -4,8 +4,6 @@
 
 #include "items/code_pages.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include "programs/kelvorn-item/terminal_text.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -5,8 +5,6 @@
 #include "items/encodings.h"
 #include "programs/kelvorn-item/report.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -6,8 +6,6 @@
 #include "items/unchanged_trip.h"
 #include "items/user_errors.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int CheckItems(const std::vector<std::string>& files, Output& out) {

@@ -7,8 +7,6 @@
 #include "items/record_conversion.h"
 #include "programs/kelvorn-item/report.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int ConvertItem(const std::string& from, const std::string& to) {

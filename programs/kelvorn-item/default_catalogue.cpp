@@ -2,8 +2,6 @@
 
 #include "catalogue/data_folder.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 // The editor's own: a user's "Data.txt" in the current folder, else the XDG data folders' copy.

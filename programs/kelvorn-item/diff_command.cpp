@@ -6,8 +6,6 @@
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/item_file.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int DiffItems(const std::string& a, const std::string& b, Output& out) {

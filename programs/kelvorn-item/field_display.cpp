@@ -5,8 +5,6 @@
 #include "items/code_pages.h"
 #include "items/field_texts.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

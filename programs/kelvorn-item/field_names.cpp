@@ -4,8 +4,6 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 FieldId FieldOfName(std::string_view name) {

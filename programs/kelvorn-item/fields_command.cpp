@@ -7,8 +7,6 @@
 #include "programs/kelvorn-item/field_display.h"
 #include "items/item_record.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -7,8 +7,6 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int GetFields(const std::string& file, const std::vector<std::string>& names, Output& out) {

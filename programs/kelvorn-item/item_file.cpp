@@ -4,8 +4,6 @@
 #include "programs/kelvorn-item/report.h"
 #include "items/user_errors.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 std::string_view FormatName(ItemFormat format) { return format == ItemFormat::Hif ? "HIF" : "ITM"; }

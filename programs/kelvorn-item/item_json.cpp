@@ -3,8 +3,6 @@
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/field_display.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "programs/kelvorn-item/exit_status.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print) {

@@ -4,8 +4,6 @@
 
 #include <cerrno>
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 Output::Output() { buffer_.reserve(2 * blockSize); }

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -12,8 +12,6 @@
 #include "items/item_files.h"
 #include "programs/kelvorn-item/report.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

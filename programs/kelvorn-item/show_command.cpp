@@ -11,8 +11,6 @@
 #include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/item_json.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {

@@ -6,8 +6,6 @@
 
 #include "items/code_pages.h"
 
-using namespace kelvorn;
-
 namespace kelvorn::cli {
 
 namespace {
