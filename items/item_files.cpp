@@ -7,14 +7,14 @@
 #include <cerrno>
 #include <optional>
 
+#include "files/file_errors.h"
+#include "files/file_identity.h"
+#include "files/file_io.h"
+#include "files/in_place_write.h"
+#include "files/new_file_beside.h"
+#include "files/regular_file.h"
+#include "files/write_target.h"
 #include "items/ascii.h"
-#include "items/file_identity.h"
-#include "items/file_io.h"
-#include "items/in_place_write.h"
-#include "items/new_file_beside.h"
-#include "items/regular_file.h"
-#include "items/user_errors.h"
-#include "items/write_target.h"
 
 namespace kelvorn {
 

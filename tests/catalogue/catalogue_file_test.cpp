@@ -2,7 +2,7 @@
 
 #include "support/temp_folder.h"
 #include "catalogue/catalogue.h"
-#include "items/user_errors.h"
+#include "files/user_error.h"
 
 using namespace kelvorn;
 

@@ -14,8 +14,8 @@
 #include "support/error_text.h"
 #include "support/temp_folder.h"
 #include "catalogue/catalogue.h"
-#include "items/regular_file.h"
-#include "catalogue/text_file.h"
+#include "files/regular_file.h"
+#include "files/text_file.h"
 
 using namespace kelvorn;
 

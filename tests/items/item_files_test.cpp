@@ -12,8 +12,8 @@
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 #include "item_bytes.h"
+#include "files/file_errors.h"
 #include "items/item_files.h"
-#include "items/user_errors.h"
 
 using namespace kelvorn;
 

@@ -17,7 +17,7 @@
 #include "support/error_text.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
-#include "items/file_descriptor.h"
+#include "files/file_descriptor.h"
 #include "item_bytes.h"
 #include "items/item_files.h"
 #include "refused_calls.h"

@@ -1,10 +1,10 @@
-#include "catalogue/text_file.h"
+#include "files/text_file.h"
 
 #include <new>
 
-#include "items/file_io.h"
-#include "items/regular_file.h"
-#include "items/user_errors.h"
+#include "files/file_errors.h"
+#include "files/file_io.h"
+#include "files/regular_file.h"
 
 namespace kelvorn {
 

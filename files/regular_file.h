@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace kelvorn {
 
