@@ -13,6 +13,7 @@
 #include "support/unprivileged.h"
 #include "item_bytes.h"
 #include "files/file_errors.h"
+#include "files/whole_file_write.h"
 #include "items/item_files.h"
 
 using namespace kelvorn;
