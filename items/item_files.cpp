@@ -10,10 +10,6 @@ namespace kelvorn {
 
 ItemFormat CurrentFormat = ItemFormat::Itm;
 
-std::string CaptionFor(std::string_view path) {
-  return std::string(TitlePrefix) + std::string(path) + " ]";
-}
-
 ItemFormat FormatOfFileName(std::string_view path) {
   const std::string_view tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
   if (EqualsIgnoringAsciiCase(tail, "HIF")) return ItemFormat::Hif;

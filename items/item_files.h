@@ -1,22 +1,15 @@
 #pragma once
-// Item files: one whole record per file, the format told by the file name, and the caption that
-// names the file being edited.
+// Item files: one whole record per file, the format told by the file name.
 
 #include <string>
 #include <string_view>
 
 #include "items/item_record.h"
-#include "items/kelvorn_version.h"
 
 namespace kelvorn {
 
 // Which record is the item being edited. Zero like the records at start, so ITM.
 extern ItemFormat CurrentFormat;
-
-constexpr std::string_view ApplicationTitle = KELVORN_TITLE;
-constexpr std::string_view TitlePrefix = KELVORN_TITLE "   [ ";
-
-std::string CaptionFor(std::string_view path);
 
 // HIF or ITM by the last three characters of the name, in any case; the contents play no part.
 ItemFormat FormatOfFileName(std::string_view path);

@@ -40,10 +40,7 @@ TEST(ItemFileNames, TheLastThreeCharactersTellTheFormat) {
   for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfFileName(name), format) << name;
 }
 
-TEST(ItemFileNames, CaptionNamesTheWholePath) {
-  EXPECT_EQ(CaptionFor("/items/ring.itm"), "Kelvorn v1.5   [ /items/ring.itm ]");
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
-}
+TEST(ItemFileNames, TheItemBeingEditedStartsAsAnItm) { EXPECT_EQ(CurrentFormat, ItemFormat::Itm); }
 
 TEST_F(ItemFiles, ReadsTheFirst400BytesIntoTheRecordOfTheFormat) {
   const auto bytes = Pattern(401, 3);
