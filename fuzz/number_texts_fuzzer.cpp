@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "items/encodings.h"
+#include "files/user_error.h"
 #include "fuzz_check.h"
-#include "items/user_errors.h"
+#include "items/encodings.h"
 
 using namespace kelvorn;
 

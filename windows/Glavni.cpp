@@ -12,11 +12,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -29,7 +29,7 @@ constexpr char creditHint[] = "Good hunting down there, and mind the Butcher!";
 }  // namespace
 
 TForm1::TForm1() {
-  SetCaption(std::string(ApplicationTitle));
+  SetCaption(std::string(window_title::ApplicationTitle));
   SetTitleBar(TitleBar::MainWindowButtons);
   SetOuterSize(695, 556);
   BuildControls();

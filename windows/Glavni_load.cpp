@@ -7,6 +7,7 @@
 #include "items/item_files.h"
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -33,7 +34,7 @@ void TForm1::LoadItem(const std::string& path) {
     toolkit::ShowMessage(window_texts::notAnItemFile);
     return;
   }
-  SetCaption(CaptionFor(path));
+  SetCaption(window_title::CaptionFor(path));
   ShowRecord(RecordOf(CurrentFormat));
 }
 

@@ -1,7 +1,7 @@
 #include "windows/ItemCardWindow.h"
 
 #include "windows/ItemCardWindow_look.h"
-#include "items/item_files.h"
+#include "files/whole_file_write.h"
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
 

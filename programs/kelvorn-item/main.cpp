@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "files/file_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/default_catalogue.h"
 #include "programs/kelvorn-item/exit_status.h"

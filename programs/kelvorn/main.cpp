@@ -7,7 +7,7 @@
 #include <string>
 
 #include "windows/Glavni.h"
-#include "items/kelvorn_version.h"
+#include "windows/kelvorn_version.h"
 #include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
 

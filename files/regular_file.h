@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "items/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace kelvorn {
 
-// The most the editor reads of one file into memory.
+// The most that is read of one file into memory.
 constexpr std::size_t LargestFileRead = std::size_t{64} << 20;
 
 struct OpenedFile {

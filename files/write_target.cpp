@@ -1,4 +1,4 @@
-#include "items/write_target.h"
+#include "files/write_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <climits>
 #include <vector>
 
-#include "items/file_paths.h"
-#include "items/user_errors.h"
+#include "files/file_errors.h"
+#include "files/file_paths.h"
 
 namespace kelvorn {
 

@@ -1,4 +1,4 @@
-#include "items/file_io.h"
+#include "files/file_io.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The plain text files the editor reads whole: the catalogue and the help.
+// Plain text files, read whole into memory.
 
 #include <string>
 

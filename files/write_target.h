@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "items/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace kelvorn {
 

@@ -1,4 +1,4 @@
-#include "items/in_place_write.h"
+#include "files/in_place_write.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,11 @@
 #include <new>
 #include <vector>
 
-#include "items/file_identity.h"
-#include "items/file_io.h"
-#include "items/new_file_beside.h"
-#include "items/regular_file.h"
-#include "items/user_errors.h"
+#include "files/file_errors.h"
+#include "files/file_identity.h"
+#include "files/file_io.h"
+#include "files/new_file_beside.h"
+#include "files/regular_file.h"
 
 namespace kelvorn {
 

@@ -1,4 +1,4 @@
-#include "items/new_file_beside.h"
+#include "files/new_file_beside.h"
 
 #include <fcntl.h>
 #include <unistd.h>

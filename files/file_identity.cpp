@@ -1,4 +1,4 @@
-#include "items/file_identity.h"
+#include "files/file_identity.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "items/user_errors.h"
+#include "files/file_errors.h"
 
 namespace kelvorn {
 

@@ -1,10 +1,10 @@
-#include "catalogue/text_file.h"
+#include "files/text_file.h"
 
 #include <new>
 
-#include "items/file_io.h"
-#include "items/regular_file.h"
-#include "items/user_errors.h"
+#include "files/file_errors.h"
+#include "files/file_io.h"
+#include "files/regular_file.h"
 
 namespace kelvorn {
 
@@ -14,7 +14,7 @@ std::string ReadWhole(const std::string& path) {
   const OpenedFile opened = OpenRegularFile(path);
   if (!opened.descriptor.IsOpen() || opened.size > LargestFileRead) throw CannotOpenFileError(path);
   std::string text;
-  // Room for the whole file at once: growing the text chunk by chunk copies a large catalogue over
+  // Room for the whole file at once: growing the text chunk by chunk copies a large file over
   // and over. A file that grows while it is read stops at the limit all the same.
   text.reserve(static_cast<std::size_t>(opened.size));
   char buffer[1 << 16];

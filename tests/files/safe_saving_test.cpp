@@ -13,14 +13,15 @@
 #include <filesystem>
 #include <iterator>
 
+#include "files/file_descriptor.h"
+#include "files/file_start.h"
+#include "files/whole_file_write.h"
+#include "refused_calls.h"
 #include "support/deadline.h"
 #include "support/error_text.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
-#include "items/file_descriptor.h"
-#include "item_bytes.h"
-#include "items/item_files.h"
-#include "refused_calls.h"
 
 using namespace kelvorn;
 
@@ -56,7 +57,7 @@ TEST_F(SafeSaving, AnythingButARegularFileIsRefusedAndStaysWhatItWas) {
   for (const char* name : {"pipe.hif", "to-pipe.hif", "null.hif"}) {
     EXPECT_EQ(RunWithin(5,
                         [&] {
-                          return ErrorOf([&] { WriteRecordFile(name, RecordOfPattern(1)); }) ==
+                          return ErrorOf([&] { WriteWholeFile(name, PatternText(400, 1)); }) ==
                                  "File access denied";
                         },
                         folder.Path()),
@@ -75,7 +76,7 @@ TEST_F(SafeSaving, BothNamesOfAHardLinkShowTheNewBytes) {
   std::filesystem::create_hard_link(first, second);
   const ino_t inode = StatusOf(first).st_ino;
 
-  WriteRecordFile(first, RecordOfPattern(2));
+  WriteWholeFile(first, PatternText(400, 2));
   EXPECT_EQ(TempFolder::Read(first), Pattern(400, 2));
   EXPECT_EQ(TempFolder::Read(second), Pattern(400, 2));
   EXPECT_EQ(StatusOf(second).st_ino, inode);
@@ -83,14 +84,14 @@ TEST_F(SafeSaving, BothNamesOfAHardLinkShowTheNewBytes) {
   EXPECT_EQ(folder.Names().size(), 2u);
 }
 
-// The old file is shorter than a record, so the write stops beyond its end: the copy beside it is
+// The old file is shorter than the new bytes, so the write stops beyond its end: the copy beside it is
 // made, the rewrite fails, and the old bytes and length come back from the copy.
 TEST_F(SafeSaving, AHardLinkedFileWhoseRewriteFailsGetsItsOldBytesBack) {
   const std::string first = folder.Write("first.hif", Pattern(300, 1));
   std::filesystem::create_hard_link(first, folder.File("second.hif"));
   EXPECT_EQ(RunInChild([&] {
               LimitFileSize(350);
-              return ErrorOf([&] { WriteRecordFile(first, RecordOfPattern(2)); }) == fileTooLarge;
+              return ErrorOf([&] { WriteWholeFile(first, PatternText(400, 2)); }) == fileTooLarge;
             }),
             0);
   EXPECT_EQ(TempFolder::Read(first), Pattern(300, 1));
@@ -106,7 +107,7 @@ TEST_F(SafeSaving, TheCopyOfTheOldBytesStaysWhenTheyCannotBePutBack) {
   EXPECT_EQ(RunInChild([&] {
               LimitFileSize(350);
               return RefuseCall(SYS_ftruncate, 1, ~0u, EIO) &&
-                     ErrorOf([&] { WriteRecordFile(first, RecordOfPattern(2)); }) == fileTooLarge;
+                     ErrorOf([&] { WriteWholeFile(first, PatternText(400, 2)); }) == fileTooLarge;
             }),
             0);
   std::vector<std::string> copies;
@@ -125,7 +126,7 @@ TEST_F(SafeSaving, AReplacedFileKeepsItsModeLessPrivilegesAndItsAttributes) {
   const bool attributes = ::setxattr(path.c_str(), "user.kelvorn", "kept", 4, 0) == 0;
   const ino_t inode = StatusOf(path).st_ino;
 
-  WriteRecordFile(path, RecordOfPattern(2));
+  WriteWholeFile(path, PatternText(400, 2));
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
   EXPECT_NE(StatusOf(path).st_ino, inode) << "a file with one name is replaced, not rewritten";
   EXPECT_EQ(ModeOf(path), 0751u);
@@ -145,7 +146,7 @@ TEST_F(SafeSaving, AnotherUsersFileSavedByRootKeepsItsOwnerAndGroup) {
   const std::uint32_t capability[5] = {0x02000001, 0, 0, 0, 0};
   const bool capabilities = ::setxattr(path.c_str(), "security.capability", capability, sizeof capability, 0) == 0;
 
-  WriteRecordFile(path, RecordOfPattern(2));
+  WriteWholeFile(path, PatternText(400, 2));
   EXPECT_EQ(StatusOf(path).st_uid, nobody);
   EXPECT_EQ(StatusOf(path).st_gid, nobody);
   EXPECT_EQ(ModeOf(path), 0600u);
@@ -153,7 +154,7 @@ TEST_F(SafeSaving, AnotherUsersFileSavedByRootKeepsItsOwnerAndGroup) {
     EXPECT_LT(::getxattr(path.c_str(), "security.capability", nullptr, 0), 0);
   }
   // Its owner can still read it.
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [] { return ReadRecordFile("theirs.hif") == RecordOfPattern(2); }), 0);
+  EXPECT_EQ(RunUnprivileged(folder.Path(), [] { return ReadFileStart("theirs.hif", 400) == PatternText(400, 2); }), 0);
 }
 
 // The folder takes no new file, so the file is rewritten in place; a failure half-way puts the old
@@ -166,13 +167,13 @@ TEST_F(SafeSaving, AWritableFileInAClosedFolderIsRewrittenInPlace) {
   std::filesystem::permissions(closed, std::filesystem::perms(0555));
 
   EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
-              WriteRecordFile("closed/x.hif", RecordOfPattern(2));
-              return ReadRecordFile("closed/x.hif") == RecordOfPattern(2);
+              WriteWholeFile("closed/x.hif", PatternText(400, 2));
+              return ReadFileStart("closed/x.hif", 400) == PatternText(400, 2);
             }),
             0);
   EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
               LimitFileSize(100);
-              return ErrorOf([] { WriteRecordFile("closed/x.hif", RecordOfPattern(3)); }) == fileTooLarge;
+              return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(400, 3)); }) == fileTooLarge;
             }),
             0);
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
@@ -190,8 +191,8 @@ TEST_F(SafeSaving, AnotherUsersWritableFileInAStickyFolderIsRewrittenInPlace) {
   ::chmod(path.c_str(), 0666);
 
   EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
-              WriteRecordFile("sticky/x.hif", RecordOfPattern(2));
-              return ReadRecordFile("sticky/x.hif") == RecordOfPattern(2);
+              WriteWholeFile("sticky/x.hif", PatternText(400, 2));
+              return ReadFileStart("sticky/x.hif", 400) == PatternText(400, 2);
             }),
             0);
   EXPECT_EQ(StatusOf(path).st_uid, 0u);
@@ -210,7 +211,7 @@ TEST_F(SafeSaving, ASaveKilledHalfWayLeavesNothingBehind) {
   EXPECT_EQ(RunInChild([&] {
               const rlimit limit{100, 100};
               ::setrlimit(RLIMIT_FSIZE, &limit);
-              WriteRecordFile(path, RecordOfPattern(2));
+              WriteWholeFile(path, PatternText(400, 2));
               return true;
             }),
             3);
@@ -237,10 +238,10 @@ TEST_F(SafeSaving, WithoutUnnamedFilesANamedOneIsUsedAndRemovedAfterAFailure) {
   for (const Refusal& refusal : refusals) {
     EXPECT_EQ(RunInChild([&] {
                 if (!RefuseCall(refusal.call, refusal.argument, refusal.flags, refusal.error)) return false;
-                WriteRecordFile(path, RecordOfPattern(2));
-                if (ReadRecordFile(path) != RecordOfPattern(2)) return false;
+                WriteWholeFile(path, PatternText(400, 2));
+                if (ReadFileStart(path, 400) != PatternText(400, 2)) return false;
                 LimitFileSize(100);
-                return ErrorOf([&] { WriteRecordFile(path, RecordOfPattern(3)); }) == fileTooLarge;
+                return ErrorOf([&] { WriteWholeFile(path, PatternText(400, 3)); }) == fileTooLarge;
               }),
               0)
         << refusal.what;

@@ -1,4 +1,4 @@
-#include "items/file_paths.h"
+#include "files/file_paths.h"
 
 namespace kelvorn {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "items/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace kelvorn {
 
