@@ -1,6 +1,8 @@
 // card: each item as the game's information box shows it, with the notes where the game will
 // surprise the user; as text for people, coloured on a terminal, or as one JSON document.
 
+#include <memory>
+
 #include "programs/kelvorn-item/card_json.h"
 #include "programs/kelvorn-item/card_text.h"
 #include "programs/kelvorn-item/commands.h"
@@ -8,6 +10,13 @@
 #include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
+
+namespace {
+
+struct CardRequest {
+  std::vector<std::string> files;
+  bool json = false;
+};
 
 int PrintCards(const CardRequest& request, Output& out) {
   const bool coloured = StandardOutputTakesColours();
@@ -19,6 +28,17 @@ int PrintCards(const CardRequest& request, Output& out) {
       PrintCardText(item, card, coloured, out);
     }
   });
+}
+
+}  // namespace
+
+Command SetupCardCommand(CLI::App& program) {
+  auto request = std::make_shared<CardRequest>();
+  CLI::App* card = program.add_subcommand(
+      "card", "The item card: each item as the game shows it, with notes where the game will surprise");
+  card->add_flag("--json", request->json, "One JSON document: an array of the cards");
+  card->add_option("FILE", request->files, "Item files")->type_name("")->required();
+  return {card, [request](const ProgramOptions&, Output& out) { return PrintCards(*request, out); }};
 }
 
 }  // namespace kelvorn::cli

@@ -1,5 +1,7 @@
 // check: would each item come back byte for byte from the main window, loaded and saved unchanged?
 
+#include <memory>
+
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -7,6 +9,8 @@
 #include "items/user_errors.h"
 
 namespace kelvorn::cli {
+
+namespace {
 
 int CheckItems(const std::vector<std::string>& files, Output& out) {
   int status = Success;
@@ -22,6 +26,16 @@ int CheckItems(const std::vector<std::string>& files, Output& out) {
     }
   }
   return status;
+}
+
+}  // namespace
+
+Command SetupCheckCommand(CLI::App& program) {
+  auto files = std::make_shared<std::vector<std::string>>();
+  CLI::App* check =
+      program.add_subcommand("check", "Names every field an unchanged trip through the editor would change");
+  check->add_option("FILE", *files, "Item files")->type_name("")->required();
+  return {check, [files](const ProgramOptions&, Output& out) { return CheckItems(*files, out); }};
 }
 
 }  // namespace kelvorn::cli

@@ -1,43 +1,17 @@
 #pragma once
-// The commands of kelvorn-item, each returning its exit status. Files that fail are reported on
-// standard error and the others still done.
+// The commands of kelvorn-item, one file each; main registers them in the order its help lists them.
 
-#include <string>
-#include <vector>
-
-#include "programs/kelvorn-item/output.h"
+#include "programs/kelvorn-item/command.h"
 
 namespace kelvorn::cli {
 
-struct ShowRequest {
-  std::vector<std::string> files;
-  bool json = false;
-  std::string catalogue;
-};
-int ShowItems(const ShowRequest& request, Output& out);
-
-struct CardRequest {
-  std::vector<std::string> files;
-  bool json = false;
-};
-int PrintCards(const CardRequest& request, Output& out);
-
-int GetFields(const std::string& file, const std::vector<std::string>& fields, Output& out);
-
-struct SetRequest {
-  std::string file;
-  std::vector<std::string> assignments;  // FIELD=TEXT
-  bool dryRun = false;
-  std::string output;  // empty: the file itself
-};
-int SetFields(const SetRequest& request, Output& out);
-
-int ConvertItem(const std::string& from, const std::string& to);
-
-int DiffItems(const std::string& a, const std::string& b, Output& out);
-
-int CheckItems(const std::vector<std::string>& files, Output& out);
-
-int ListFields(Output& out);
+Command SetupShowCommand(CLI::App& program);
+Command SetupCardCommand(CLI::App& program);
+Command SetupGetCommand(CLI::App& program);
+Command SetupSetCommand(CLI::App& program);
+Command SetupConvertCommand(CLI::App& program);
+Command SetupDiffCommand(CLI::App& program);
+Command SetupCheckCommand(CLI::App& program);
+Command SetupFieldsCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

@@ -1,5 +1,7 @@
 // convert: an item of one format as an item of the other, by the conversion window's rules.
 
+#include <memory>
+
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -8,6 +10,13 @@
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
+
+namespace {
+
+struct ConvertRequest {
+  std::string from;
+  std::string to;
+};
 
 int ConvertItem(const std::string& from, const std::string& to) {
   ItemFormat target{};
@@ -33,6 +42,19 @@ int ConvertItem(const std::string& from, const std::string& to) {
     return Failure;
   }
   return Success;
+}
+
+}  // namespace
+
+Command SetupConvertCommand(CLI::App& program) {
+  auto request = std::make_shared<ConvertRequest>();
+  CLI::App* convert =
+      program.add_subcommand("convert", "Turns an item into the other format, as the conversion window does");
+  convert->add_option("IN", request->from, "The item file to convert")->type_name("")->required();
+  convert->add_option("OUT", request->to, "The item file to write; its name tells the other format")
+      ->type_name("")
+      ->required();
+  return {convert, [request](const ProgramOptions&, Output&) { return ConvertItem(request->from, request->to); }};
 }
 
 }  // namespace kelvorn::cli

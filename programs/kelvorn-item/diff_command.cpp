@@ -1,12 +1,21 @@
 // diff: two items field by field, fields matched by name, so an item of one format compares with an
 // item of the other.
 
+#include <memory>
+
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/item_file.h"
 
 namespace kelvorn::cli {
+
+namespace {
+
+struct DiffRequest {
+  std::string a;
+  std::string b;
+};
 
 int DiffItems(const std::string& a, const std::string& b, Output& out) {
   std::optional<ItemFile> first = ReadItemOrReport(a);
@@ -32,6 +41,16 @@ int DiffItems(const std::string& a, const std::string& b, Output& out) {
     }
   }
   return differ ? Failure : Success;
+}
+
+}  // namespace
+
+Command SetupDiffCommand(CLI::App& program) {
+  auto request = std::make_shared<DiffRequest>();
+  CLI::App* diff = program.add_subcommand("diff", "Compares two items field by field; exit 1 when they differ");
+  diff->add_option("A", request->a, "An item file")->type_name("")->required();
+  diff->add_option("B", request->b, "Another item file, of either format")->type_name("")->required();
+  return {diff, [request](const ProgramOptions&, Output& out) { return DiffItems(request->a, request->b, out); }};
 }
 
 }  // namespace kelvorn::cli

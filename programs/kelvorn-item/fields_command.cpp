@@ -11,11 +11,7 @@ namespace kelvorn::cli {
 
 namespace {
 
-std::string OffsetText(const std::optional<std::size_t>& offset) {
-  return offset ? std::to_string(*offset) : "-";
-}
-
-}  // namespace
+std::string OffsetText(const std::optional<std::size_t>& offset) { return offset ? std::to_string(*offset) : "-"; }
 
 int ListFields(Output& out) {
   for (const RecordField& field : RecordFields()) {
@@ -25,6 +21,13 @@ int ListFields(Output& out) {
     out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
   }
   return Success;
+}
+
+}  // namespace
+
+Command SetupFieldsCommand(CLI::App& program) {
+  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size");
+  return {fields, [](const ProgramOptions&, Output& out) { return ListFields(out); }};
 }
 
 }  // namespace kelvorn::cli

@@ -1,5 +1,7 @@
 // get: the texts of the named fields, one a line, as the main window or "Unknown values" shows them.
 
+#include <memory>
+
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
@@ -8,6 +10,13 @@
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
+
+namespace {
+
+struct GetRequest {
+  std::string file;
+  std::vector<std::string> fields;
+};
 
 int GetFields(const std::string& file, const std::vector<std::string>& names, Output& out) {
   std::vector<FieldId> fields;
@@ -25,6 +34,17 @@ int GetFields(const std::string& file, const std::vector<std::string>& names, Ou
   // an empty line, so that each field keeps its line.
   for (const FieldId field : fields) out << ShownUtf8(record, field).value_or("") << '\n';
   return Success;
+}
+
+}  // namespace
+
+Command SetupGetCommand(CLI::App& program) {
+  auto request = std::make_shared<GetRequest>();
+  CLI::App* get = program.add_subcommand("get", "The texts of fields, one a line, as the editor shows them");
+  get->add_option("FILE", request->file, "An item file")->type_name("")->required();
+  get->add_option("FIELD", request->fields, "Field names")->type_name("")->required();
+  return {get,
+          [request](const ProgramOptions&, Output& out) { return GetFields(request->file, request->fields, out); }};
 }
 
 }  // namespace kelvorn::cli

@@ -1,6 +1,7 @@
 // set: stores texts into fields as the main window's save stores them. Every assignment is tried
 // before anything is written, so one refused text leaves the file as it was.
 
+#include <memory>
 #include <utility>
 
 #include "programs/kelvorn-item/commands.h"
@@ -16,6 +17,13 @@ namespace kelvorn::cli {
 
 namespace {
 
+struct SetRequest {
+  std::string file;
+  std::vector<std::string> assignments;  // FIELD=TEXT
+  bool dryRun = false;
+  std::string output;  // empty: the file itself
+};
+
 struct Assignment {
   FieldId field;
   std::string text;  // in UTF-8, as given
@@ -26,8 +34,6 @@ Assignment AssignmentOf(const std::string& argument) {
   if (equals == std::string::npos) throw UsageError(NotAnAssignmentError(argument));
   return {FieldOfName(std::string_view(argument).substr(0, equals)), argument.substr(equals + 1)};
 }
-
-}  // namespace
 
 int SetFields(const SetRequest& request, Output& out) {
   std::vector<Assignment> assignments;
@@ -73,6 +79,20 @@ int SetFields(const SetRequest& request, Output& out) {
     return Failure;
   }
   return Success;
+}
+
+}  // namespace
+
+Command SetupSetCommand(CLI::App& program) {
+  auto request = std::make_shared<SetRequest>();
+  CLI::App* set = program.add_subcommand("set", "Stores texts into fields as the editor's save does");
+  set->add_flag("--dry-run", request->dryRun, "Prints each field that would change and writes nothing");
+  set->add_option("-o,--output", request->output, "Writes the changed item to OUT, not to FILE")->type_name("OUT");
+  set->add_option("FILE", request->file, "An item file")->type_name("")->required();
+  set->add_option("FIELD=TEXT", request->assignments, "Assignments, all checked before anything is written")
+      ->type_name("")
+      ->required();
+  return {set, [request](const ProgramOptions&, Output& out) { return SetFields(*request, out); }};
 }
 
 }  // namespace kelvorn::cli

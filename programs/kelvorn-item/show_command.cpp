@@ -1,6 +1,7 @@
 // show: every field of each item, as text for people or as one JSON document, one item at a time.
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "programs/kelvorn-item/catalogue_entries.h"
@@ -14,6 +15,11 @@
 namespace kelvorn::cli {
 
 namespace {
+
+struct ShowRequest {
+  std::vector<std::string> files;
+  bool json = false;
+};
 
 void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
   const RecordView record = item.View();
@@ -32,11 +38,9 @@ void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
   }
 }
 
-}  // namespace
-
-int ShowItems(const ShowRequest& request, Output& out) {
+int ShowItems(const ShowRequest& request, const std::string& catalogue, Output& out) {
   CatalogueEntries entries;
-  const bool loaded = entries.Load(request.catalogue);
+  const bool loaded = entries.Load(catalogue);
   std::optional<ItemJson> hifJson;
   std::optional<ItemJson> itmJson;
   const int status = PrintItems(request.files, request.json, out, [&](ItemFile& item) {
@@ -49,6 +53,19 @@ int ShowItems(const ShowRequest& request, Output& out) {
     out << json->Of(item, entries);
   });
   return loaded ? status : Failure;
+}
+
+}  // namespace
+
+Command SetupShowCommand(CLI::App& program) {
+  auto request = std::make_shared<ShowRequest>();
+  CLI::App* show = program.add_subcommand(
+      "show", "Every field of each item: offset, size, bytes, text, and the entry of --catalogue");
+  show->add_flag("--json", request->json, "One JSON document: an array of the items");
+  show->add_option("FILE", request->files, "Item files")->type_name("")->required();
+  return {show, [request](const ProgramOptions& options, Output& out) {
+            return ShowItems(*request, options.catalogue, out);
+          }};
 }
 
 }  // namespace kelvorn::cli
