@@ -149,7 +149,7 @@ std::optional<bool> FlagChecked(std::int32_t word) {
 std::int32_t FlagWord(bool checked) { return checked ? 1 : 0; }
 
 std::optional<ItemQuality> QualityOfByte(std::uint8_t value) {
-  if (value > 2) return std::nullopt;
+  if (value > static_cast<std::uint8_t>(ItemQuality::Unique)) return std::nullopt;
   return static_cast<ItemQuality>(value);
 }
 
