@@ -61,10 +61,10 @@ constexpr std::size_t KindCount = static_cast<std::size_t>(FieldKind::Raw) + 1;
 // How a text for the field is edited before it is stored, the same in the main window's boxes and
 // on the command line (see field_editing.h).
 struct EditingRules {
-  bool upperCase = false;    // letters become capitals, as they are typed
-  std::size_t maxLength = 0;  // the most characters the text keeps; 0: no limit
+  bool upperCase = false;                     // letters become capitals as they are typed
+  std::size_t maxLength = 0;                  // the most characters the text keeps; 0: no limit
   CodePage codePage = CodePage::Western1252;  // of the box or list that shows the field
-  bool noneUnlessUnique = false;  // shows the code of None on an item that is not unique
+  bool noneUnlessUnique = false;              // shows the code of None on an item that is not unique
 };
 
 struct RecordField {
