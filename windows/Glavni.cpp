@@ -9,8 +9,10 @@
 #include "windows/Glavni_layout.h"
 #include "windows/Help.h"
 #include "windows/Nepoznati.h"
+#include "windows/editing_rules.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
+#include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
@@ -61,8 +63,7 @@ void TForm1::BuildControls() {
   for (const EditPlacement& place : editPlacements) {
     auto* edit = new toolkit::EditBox(this, place.left, place.top, place.width);
     edit->setObjectName(place.name);
-    edit->SetMaxLength(place.maxLength);
-    edit->SetUpperCase(place.upperCase);
+    FollowEditingRules(*edit, place.field);
     SetHint(edit, place.hint);
     addCaption(place.caption, place.top);
     tabs.emplace_back(edit, place.tab);
@@ -72,7 +73,7 @@ void TForm1::BuildControls() {
     QWidget* parent = place.panel ? static_cast<QWidget*>(this->*place.panel) : this;
     auto* combo = new toolkit::ComboBox(parent, place.left, place.top, place.width);
     combo->setObjectName(place.name);
-    combo->SetCodePage(place.codePage);
+    FollowEditingRules(*combo, DefinitionOf(place.list).field);
     SetHint(combo, place.hint, place.alwaysHint);
     addCaption(place.caption, place.top);
     tabs.emplace_back(combo, place.tab);
@@ -120,6 +121,7 @@ void TForm1::BuildControls() {
   SetHint(CreditLabel, creditHint);
 
   toolkit::SetTabOrder(tabs);
+  BindFieldControls();
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });
   BitBtn2->SetOnClick([this] { BitBtn2Click(); });
@@ -133,6 +135,28 @@ void TForm1::BuildControls() {
   RadioButton1->SetOnClick([this] { RadioButton1Click(); });
   RadioButton2->SetOnClick([this] { RadioButton2Click(); });
   SetOnDropFiles([this](const DroppedFiles& dropped) { FormDropFiles(dropped); });
+}
+
+void TForm1::BindFieldControls() {
+  const auto bind = [this](FieldId field, FieldControl control) {
+    fieldControls_[static_cast<std::size_t>(field)] = std::move(control);
+  };
+  const auto bindBox = [&](FieldId field, auto* box) {
+    bind(field, {[box] { return box->Text(); }, [box](const std::string& text) { box->SetText(text); }});
+  };
+  const auto bindCheckBox = [&](FieldId field, toolkit::CheckBox* box) {
+    bind(field, {[box] { return std::string(FlagText(box->Checked())); },
+                 [box](const std::string& text) { box->SetChecked(text == FlagText(true)); }});
+  };
+  for (const main_window::EditPlacement& place : main_window::editPlacements) bindBox(place.field, this->*place.control);
+  for (const ListDefinition& definition : CatalogueLists()) bindBox(definition.field, ComboBoxOf(definition.list));
+  bind(FieldId::Quality, {[this] {
+                            const auto quality = SelectedQuality();
+                            return quality ? std::string(QualityName(*quality)) : std::string();
+                          },
+                          [this](const std::string& text) { QualityButton(*QualityOfName(text))->SetChecked(true); }});
+  bindCheckBox(FieldId::Identified, CheckBox1);
+  bindCheckBox(FieldId::UseAllowed, CheckBox2);
 }
 
 void TForm1::FormCreate() {
@@ -161,9 +185,15 @@ void TForm1::Button6Click() { Form4->ShowModal(); }
 
 void TForm1::ComboBox13Change() { RadioButton3->SetChecked(true); }
 
-void TForm1::RadioButton1Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+void TForm1::RadioButton1Click() { ShowNoneUnlessUnique(ItemQuality::Normal); }
 
-void TForm1::RadioButton2Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+void TForm1::RadioButton2Click() { ShowNoneUnlessUnique(ItemQuality::Magic); }
+
+void TForm1::ShowNoneUnlessUnique(std::optional<ItemQuality> quality) {
+  for (const ListDefinition& definition : CatalogueLists()) {
+    if (ShownAsNone(definition.field, quality)) ComboBoxOf(definition.list)->SetText(window_texts::noneEntry);
+  }
+}
 
 toolkit::ComboBox* TForm1::ComboBoxOf(CatalogueList list) const {
   return listBoxes_[static_cast<std::size_t>(list)];
@@ -176,10 +206,6 @@ toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
   return nullptr;
 }
 
-toolkit::CheckBox* TForm1::CheckBoxOf(FieldId field) const {
-  return field == FieldId::Identified ? CheckBox1 : CheckBox2;
-}
-
 toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {
   switch (quality) {
     case ItemQuality::Normal: return RadioButton1;
@@ -189,19 +215,15 @@ toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {
   return nullptr;
 }
 
-std::string TForm1::ControlText(FieldId field) const {
-  switch (FieldOf(field).kind) {
-    case FieldKind::Quality:
-      for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
-        if (QualityButton(quality)->Checked()) return std::string(QualityName(quality));
-      }
-      return "";
-    case FieldKind::Flag:
-      return std::string(FlagText(CheckBoxOf(field)->Checked()));
-    case FieldKind::CatalogueCode:
-      return ComboBoxOf(*ListOfField(field))->Text();
-    default:
-      if (const toolkit::EditBox* box = EditBoxOf(field)) return box->Text();
-      throw std::logic_error(std::string(FieldOf(field).name) + " is not shown in the main window");
+std::optional<ItemQuality> TForm1::SelectedQuality() const {
+  for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
+    if (QualityButton(quality)->Checked()) return quality;
   }
+  return std::nullopt;
+}
+
+std::string TForm1::ControlText(FieldId field) const {
+  const FieldControl& control = fieldControls_[static_cast<std::size_t>(field)];
+  if (!control.text) throw std::logic_error(std::string(FieldOf(field).name) + " is not shown in the main window");
+  return control.text();
 }

@@ -9,17 +9,11 @@ namespace kelvorn::cli {
 
 namespace {
 
-// The main window shows the prefix and suffix lists through the East European code page.
-CodePage CodePageOfList(CatalogueList list) {
-  return list == CatalogueList::Prefix || list == CatalogueList::Suffix ? CodePage::EastEuropean1250
-                                                                          : CodePage::Western1252;
-}
-
 std::optional<std::string> LookUp(CatalogueList list, std::int32_t code) {
   std::string line = LookupEntry(list, code);
   // A code that no line carries shows as its digits alone.
   if (line == HexCodeText(code)) return std::nullopt;
-  return DecodeToUtf8(line, CodePageOfList(list));
+  return DecodeToUtf8(line, FieldOf(DefinitionOf(list).field).editing.codePage);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// set: stores texts into fields as the main window's save stores them. Every assignment is tried
-// before anything is written, so one refused text leaves the file as it was.
+// set: stores texts into fields as the main window's save stores them, each edited first as the
+// field's box would edit it when typed. Every assignment is tried before anything is written, so one
+// refused text leaves the file as it was.
 
 #include <memory>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/field_names.h"
+#include "items/code_pages.h"
+#include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "items/item_files.h"
@@ -54,9 +57,11 @@ int SetFields(const SetRequest& request, Output& out) {
       continue;
     }
     try {
-      StoreText(record, assignment.field, TextForField(assignment.field, assignment.text));
+      StoreText(record, assignment.field, EditText(assignment.field, assignment.text).text);
     } catch (const UserError& error) {
-      ReportFileError(request.file, std::string(name) + ": " + error.what());
+      // The message quotes the edited text, in the field's code page, as the window's does.
+      const std::string message = DecodeToUtf8(error.what(), FieldOf(assignment.field).editing.codePage);
+      ReportFileError(request.file, std::string(name) + ": " + message);
       refused = true;
     }
   }
