@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -14,8 +13,9 @@ using namespace kelvorn;
 namespace {
 
 std::set<std::string> Listed(std::string_view recordFields) {
-  // A remark in parentheses at the end, "(Hellfire only)", is the table's own.
-  const std::string listed = std::regex_replace(std::string(recordFields), std::regex(" \\(.*\\)$"), "");
+  // A remark in parentheses at the end, " (Hellfire only)", is the table's own.
+  const std::size_t remark = recordFields.find(" (");
+  const std::string listed(recordFields.substr(0, remark));
   std::set<std::string> names;
   if (listed == "(none)") return names;
   for (std::size_t from = 0;;) {
