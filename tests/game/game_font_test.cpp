@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/game_font.h"
+#include "game/game_font.h"
 
 using namespace kelvorn;
 

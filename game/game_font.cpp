@@ -1,6 +1,6 @@
-#include "cards/game_font.h"
+#include "game/game_font.h"
 
-#include "cards/game_tables.h"
+#include "game/small_font.h"
 
 namespace kelvorn {
 

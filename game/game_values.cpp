@@ -1,4 +1,4 @@
-#include "cards/game_values.h"
+#include "game/game_values.h"
 
 namespace kelvorn {
 

@@ -1,10 +1,10 @@
-#include "cards/power_text.h"
+#include "game/game_text.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "cards/game_lookup.h"
-#include "cards/game_values.h"
+#include "game/game_values.h"
+#include "game/spells.h"
 
 namespace kelvorn {
 

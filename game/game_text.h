@@ -1,6 +1,6 @@
 #pragma once
-// Game texts in the notation of the power table (game_tables.h), compiled once for one game and
-// filled from a record as often as the card is drawn.
+// The game's texts in the notation of its power and misc line tables (powers.h, misc_lines.h),
+// compiled once for one game and filled from a record as often as the game would print them.
 //
 // The notation: variants separated by " | "; the first whose "[condition, ...]" holds is printed,
 // and a variant without conditions always holds. "[Diablo]" and "[Hellfire]" keep a variant to
