@@ -22,13 +22,7 @@ struct GraphicPlace {
 };
 
 // The place of a Graphic value's picture: its row of the game's table of item graphics
-// (item_graphic_sizes.tsv: file, file_frame, width_px, height_px), or none for a value beyond the
-// table (negative, or 227 and up).
-//
-// TO BE WIRED: the library only declares this function. Its one definition belongs beside the
-// game/ library's generated table of item graphics, and every program that links `pictures` and
-// asks for a picture by Graphic needs it. Until then the tests and the benchmark define it from the
-// catalogue facts (tests/support/graphic_places_from_facts.cpp), which must go when it is wired.
+// (game/graphic_sizes.h), or none for a value beyond the table (negative, or 227 and up).
 std::optional<GraphicPlace> GraphicPlaceOf(std::int32_t graphic);
 
 }  // namespace kelvorn
