@@ -106,7 +106,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasUrls()) return QDialog::eventFilter(watched, event);
-  drop->acceptProposedAction();
+  // The window only reads what is dropped, which is a copy. Told "move", the source would take the
+  // file away as moved; a source that cannot be copied from is refused.
+  if (!(drop->possibleActions() & Qt::CopyAction)) {
+    drop->ignore();
+    return true;
+  }
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
   if (type == QEvent::Drop) {
     DroppedFiles dropped;
     for (const QUrl& url : drop->mimeData()->urls()) {
@@ -116,7 +123,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         ++dropped.others;
       }
     }
-    RunGuarded([&] { onDropFiles_(dropped); });
+    // The source's drag ends only when the drop event returns: a message box or a load run from
+    // inside it would hold the file manager until the box is closed.
+    QMetaObject::invokeMethod(
+        this, [this, dropped] { RunGuarded([&] { onDropFiles_(dropped); }); }, Qt::QueuedConnection);
   }
   return true;
 }
