@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "toolkit/application.h"
 #include "toolkit/code_page.h"
 
 namespace toolkit {
@@ -19,7 +20,12 @@ constexpr QSize UsualFrame(8, 27);
 
 }  // namespace
 
-Form::Form(QWidget* owner) : QDialog(owner) { SetTitleBar(TitleBar::NoButtons); }
+Form::Form(QWidget* owner) : QDialog(owner) {
+  // Held by the window rather than taken from the application, whose font a platform theme (qt6ct,
+  // say) sets again once the windows exist: the controls inherit this one whatever it sets.
+  setFont(WindowFont());
+  SetTitleBar(TitleBar::NoButtons);
+}
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
