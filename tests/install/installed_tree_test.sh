@@ -23,6 +23,9 @@ done
 file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
+# The class of the editor's windows is the program's name (see main.cpp), as the entry says.
+grep -qx "StartupWMClass=$("$prefix/bin/kelvorn" --version | cut -d' ' -f1)" "$share/applications/$app_id.desktop" ||
+  fail "StartupWMClass is not the program's name"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 # The tree as a whole: the metainfo's launchable is the installed desktop entry.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
