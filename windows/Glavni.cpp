@@ -13,6 +13,7 @@
 #include "catalogue/data_folder.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
@@ -58,6 +59,10 @@ void TForm1::BuildControls() {
   const auto addCaption = [this](const ControlCaption& caption, int controlTop) {
     if (caption.text) new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
   };
+  // A box without a caption of its own shares its row's caption, so its hint names it.
+  const auto describe = [](QWidget* box, const ControlCaption& caption, const char* hint) {
+    toolkit::SetAccessibleText(*box, caption.text ? caption.text : hint, hint);
+  };
   for (const EditPlacement& place : editPlacements) {
     auto* edit = new toolkit::EditBox(this, place.left, place.top, place.width);
     edit->setObjectName(place.name);
@@ -65,6 +70,7 @@ void TForm1::BuildControls() {
     edit->SetUpperCase(place.upperCase);
     SetHint(edit, place.hint);
     addCaption(place.caption, place.top);
+    describe(edit, place.caption, place.hint);
     tabs.emplace_back(edit, place.tab);
     this->*place.control = edit;
   }
@@ -75,6 +81,7 @@ void TForm1::BuildControls() {
     combo->SetCodePage(place.codePage);
     SetHint(combo, place.hint, place.alwaysHint);
     addCaption(place.caption, place.top);
+    describe(combo, place.caption, place.hint);
     tabs.emplace_back(combo, place.tab);
     this->*place.control = combo;
     listBoxes_[static_cast<std::size_t>(place.list)] = combo;

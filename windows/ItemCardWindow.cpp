@@ -2,6 +2,7 @@
 
 #include "windows/ItemCardWindow_look.h"
 #include "items/item_files.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
 
@@ -49,6 +50,12 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   Notes->SetCodePage(toolkit::CodePage::Western1252);
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
+
+  // The boxes show no caption of their own; a screen reader names them as the user sees them.
+  toolkit::SetAccessibleText(*InfoBox, "Information box", "The item as the game's information box prints it");
+  toolkit::SetAccessibleText(*UniqueBox, "Unique item box", "The unique item's powers as the game prints them");
+  toolkit::SetAccessibleText(*LostBox, LostLinesCaption, "");
+  toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
 
   // As tall as the main window, so that it stands beside it as one piece.
   SetClientSize(clientWidth, mainWindow.height());
