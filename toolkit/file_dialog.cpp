@@ -25,6 +25,7 @@ class QtFileDialogDriver : public FileDialogDriver {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
     }
+    dialog.setDefaultSuffix(QFile::decodeName(request.defaultExtension.c_str()));
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
@@ -76,7 +77,7 @@ bool FileDialog::Execute() {
   static QtFileDialogDriver qtDriver;
   FileDialogDriver* driver = CurrentDriver();
   const std::optional<std::string> chosen =
-      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_});
+      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_, defaultExtension_});
   if (!chosen) return false;
   fileName_ = *chosen;
   return true;

@@ -164,4 +164,35 @@ TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {
   EXPECT_EQ(save.FileName(), PathOf("new"));
 }
 
+TEST_F(QtFileDialogs, ADefaultExtensionGoesOnANameWithoutOneBeforeTheQuestionAboutReplacing) {
+  toolkit::SaveDialog save;
+  save.SetFilter("PNG picture|*.png");
+  save.SetDefaultExtension("png");
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card"));
+    Accept(dialog);
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("card.png"));
+
+  QFile existing(folder.filePath("card.png"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card"));
+    DuringNextModal question([](QWidget& box) {
+      auto* message = qobject_cast<QMessageBox*>(&box);
+      ASSERT_NE(message, nullptr);
+      message->button(QMessageBox::No)->click();
+    });
+    Accept(dialog);
+    EXPECT_TRUE(question.Ran()) << "card.png is replaced without asking";
+    dialog.reject();
+  }));
+
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card.jpeg"));
+    Accept(dialog);
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("card.jpeg"));
+}
+
 }  // namespace
