@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it as a desktop would see it: every file in its
 # place, the desktop entry and the metainfo valid, the item file types ours for the names the games
-# write (in either case) and opened by the editor's entry, and a man page without a warning.
+# write (in either case) and opened by the editor's entry, and man pages without a warning.
 # Usage: installed_tree_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
@@ -13,10 +13,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 share=$prefix/share
+version=$("$prefix/bin/kelvorn" --version | cut -d' ' -f2)
 for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/mime/packages/kelvorn.xml \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
-    share/man/man1/kelvorn.1; do
+    share/man/man1/kelvorn.1.gz share/man/man1/kelvorn-item.1.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
@@ -29,9 +30,12 @@ grep -qx "StartupWMClass=$("$prefix/bin/kelvorn" --version | cut -d' ' -f1)" "$s
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 # The tree as a whole: the metainfo's launchable is the installed desktop entry.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
-# groff names every problem it finds in the page on standard error.
-warnings=$(groff -man -ww -z "$share/man/man1/kelvorn.1" 2>&1)
-[ -z "$warnings" ] || fail "groff: $warnings"
+# groff names every problem it finds in a page on standard error.
+for page in kelvorn kelvorn-item; do
+  warnings=$(zcat "$share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff on $page.1: $warnings"
+  zcat "$share/man/man1/$page.1.gz" | head -n 1 | grep -q "\"Kelvorn $version\"" || fail "$page.1 is not of version $version"
+done
 
 # The databases that the desktop's packages build from these files on installation. Installed, our
 # types share one database with the system's own, so that database is built here from both.
