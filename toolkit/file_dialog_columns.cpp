@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 namespace {
@@ -64,13 +66,17 @@ class ColumnFitter : public QObject {
     auto* list = dialog_.findChild<QTreeView*>();
     if (!list) return;
     QHeaderView* header = list->header();
-    // The item's text stands inside the focus frame's margin on either side.
+    // The item's text stands inside the focus frame's margin on either side, and is cut where it
+    // is wider than the room left by a fraction of a pixel.
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetricsF metrics(list->font());
     const std::pair<Column, QStringList> columns[] = {
         {SizeColumn, SizeTexts()}, {TypeColumn, TypeTexts(sampleNames_)}, {DateColumn, DateTexts()}};
     for (const auto& [column, texts] : columns) {
       int width = std::max(header->sectionSize(column), header->sectionSizeHint(column));
-      for (const QString& text : texts) width = std::max(width, list->fontMetrics().horizontalAdvance(text) + margins);
+      for (const QString& text : texts) {
+        width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins);
+      }
       header->resizeSection(column, width);
     }
     const int shortBy = header->length() - list->viewport()->width();

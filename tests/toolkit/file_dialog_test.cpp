@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetricsF>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
@@ -230,11 +231,13 @@ TEST_F(QtFileDialogs, TheListOpensWithRoomForEveryTextOfItsColumns) {
         {2, QFileIconProvider().type(file)},
         {3, QLocale::system().toString(file.lastModified(), QLocale::ShortFormat)},
     };
-    // An item view draws its text inside the focus frame's margin, and cuts what does not fit.
+    // An item view draws its text inside the focus frame's margin, and cuts what is wider than the
+    // room left, by any fraction of a pixel.
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetricsF metrics(list->font());
     const QHeaderView* header = list->header();
     for (const auto& [column, text] : shown) {
-      EXPECT_GE(header->sectionSize(column), list->fontMetrics().horizontalAdvance(text) + margins) << text.toStdString();
+      EXPECT_GE(header->sectionSize(column) - margins, metrics.horizontalAdvance(text)) << text.toStdString();
     }
     EXPECT_LE(header->length(), list->viewport()->width()) << "the last columns are out of view";
     dialog.reject();
