@@ -30,7 +30,7 @@ std::string SuggestedPicturePath(const std::string& itemPath, const std::string&
   if (name.isEmpty()) name = item.completeBaseName();
   if (name.isEmpty()) return "";
   name += QLatin1Char('.') + QLatin1String(pictureExtension);
-  return QFile::encodeName(itemPath.empty() ? name : item.dir().filePath(name)).toStdString();
+  return QFile::encodeName(itemPath.empty() ? name : item.absoluteDir().filePath(name)).toStdString();
 }
 
 toolkit::Panel* GameBox(QWidget* parent, int top, int height) {

@@ -259,6 +259,13 @@ TEST_F(ItemCard, SavePictureSuggestsTheItemsOwnNameInItsFolderAndAddsTheExtensio
     EXPECT_EQ(dialogs.Asked().back().fileName, folder.File(picture)) << name;
     EXPECT_EQ(dialogs.Asked().back().defaultExtension, "png");
   }
+
+  // An item named on the command line from its own folder: the dialog names that folder.
+  const InFolder inside(folder.Path());
+  Form1->LoadItem("sword.itm");
+  dialogs.CancelNext();
+  CardWindow->SavePictureButton->click();
+  EXPECT_EQ(dialogs.Asked().back().fileName, folder.File("Short Sword of Aim.png"));
 }
 
 TEST_F(ItemCard, ClosingTheMainWindowEndsTheProgramWithTheCardOpen) {
