@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 std::optional<std::string> ItemFileOfCommandLine(int argc, char* argv[]) {
-  // A core application needs no display; it gives the parser the program's name and version for
-  // its texts, and is gone again before the editor makes its own.
+  // A core application needs no display; it hands the parser the arguments and the name the
+  // program was started by, for the usage line, and is gone again before the editor makes its own.
   const QCoreApplication commandLine(argc, argv);
+  // Messages start with the program's name (set by main, before the command line is read).
+  const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor for the item files of Diablo (.ITM) and Hellfire (.HIF).");
   // Our own help option rather than Qt's, which adds --help-all for Qt's window-system options:
@@ -20,14 +22,14 @@ std::optional<std::string> ItemFileOfCommandLine(int argc, char* argv[]) {
   parser.addOption(version);
   parser.addPositionalArgument("FILE", "An item file to load at start, as the Load button would.", "[FILE]");
   if (!parser.parse(QCoreApplication::arguments())) {
-    std::fprintf(stderr, "kelvorn: %s\n", qPrintable(parser.errorText()));
+    std::fprintf(stderr, "%s: %s\n", program.constData(), qPrintable(parser.errorText()));
     std::exit(2);
   }
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
-    std::fprintf(stderr, "kelvorn: one item file at most; see kelvorn --help\n");
+    std::fprintf(stderr, "%s: one item file at most; see %s --help\n", program.constData(), program.constData());
     std::exit(2);
   }
   if (files.isEmpty()) return std::nullopt;
