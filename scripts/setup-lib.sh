@@ -18,8 +18,9 @@ bench_packages=(libbenchmark-dev libx11-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 # What timing the start-up needs beyond the benchmarks: a virtual X display.
 startup_packages=(xvfb)
-# What making the Debian package needs beyond building: dpkg-shlibdeps finds the libraries it depends on.
-package_packages=(dpkg-dev file)
+# What making the Debian package needs beyond building: dpkg-shlibdeps finds the libraries it depends
+# on, dpkg-buildflags gives Debian's hardening flags, and lintian checks the package.
+package_packages=(dpkg-dev file lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

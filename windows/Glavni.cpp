@@ -14,6 +14,7 @@
 #include "catalogue/data_folder.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
@@ -60,12 +61,17 @@ void TForm1::BuildControls() {
   const auto addCaption = [this](const ControlCaption& caption, int controlTop) {
     if (caption.text) new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
   };
+  // A box without a caption of its own shares its row's caption, so its hint names it.
+  const auto describe = [](QWidget* box, const ControlCaption& caption, const char* hint) {
+    toolkit::SetAccessibleText(*box, caption.text ? caption.text : hint, hint);
+  };
   for (const EditPlacement& place : editPlacements) {
     auto* edit = new toolkit::EditBox(this, place.left, place.top, place.width);
     edit->setObjectName(place.name);
     FollowEditingRules(*edit, place.field);
     SetHint(edit, place.hint);
     addCaption(place.caption, place.top);
+    describe(edit, place.caption, place.hint);
     tabs.emplace_back(edit, place.tab);
     this->*place.control = edit;
   }
@@ -76,6 +82,7 @@ void TForm1::BuildControls() {
     FollowEditingRules(*combo, DefinitionOf(place.list).field);
     SetHint(combo, place.hint, place.alwaysHint);
     addCaption(place.caption, place.top);
+    describe(combo, place.caption, place.hint);
     tabs.emplace_back(combo, place.tab);
     this->*place.control = combo;
     listBoxes_[static_cast<std::size_t>(place.list)] = combo;
