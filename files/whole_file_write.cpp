@@ -12,6 +12,7 @@
 #include "files/file_identity.h"
 #include "files/file_io.h"
 #include "files/in_place_write.h"
+#include "files/kernel_protections.h"
 #include "files/new_file_beside.h"
 #include "files/write_target.h"
 
@@ -41,6 +42,9 @@ std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
     throw FileError(errno, target.shownPath);
   }
   RefuseAllButRegular(status, target.shownPath);
+  struct stat folderStatus {};
+  if (::fstat(folder, &folderStatus) != 0) throw FileError(errno, target.shownPath);
+  if (!MayWriteExisting(folderStatus, status)) throw FileError(EACCES, target.shownPath);
   if (::faccessat(folder, name, W_OK, 0) != 0) throw FileError(errno, target.shownPath);
 
   // Non-blocking in case a FIFO took the name since; the status of what was opened is what counts.
@@ -55,6 +59,7 @@ std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
     throw FileError(errno, target.shownPath);
   }
   RefuseAllButRegular(existing.status, target.shownPath);
+  if (!MayWriteExisting(folderStatus, existing.status)) throw FileError(EACCES, target.shownPath);
   return existing;
 }
 
