@@ -69,7 +69,8 @@ constexpr int unnamedUnavailable = -1;
 
 // Fills a new file of `kind` beside the target and renames it over the target. Returns 0 when done,
 // unnamedUnavailable when the file system or the kernel refuses an unnamed file, or the errno with
-// which the folder refused the new file or the rename; the target is then untouched.
+// which the folder refused the new file or the rename, or EPERM when the new file cannot be given
+// the identity of the old; the target is then untouched.
 int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const ExistingFile* existing,
                 std::string_view bytes) {
   const bool unnamed = kind == NewFileBeside::Kind::Unnamed;
@@ -83,7 +84,8 @@ int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const Exist
   const Transfer written = WriteAt(file.Descriptor(), bytes.data(), bytes.size(), 0);
   if (written.error != 0) throw FileError(written.error, shownPath);
   if (existing != nullptr) {
-    CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath);
+    // What a new file of this saver's cannot be given, the old file keeps when rewritten in place.
+    if (!CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath)) return EPERM;
   } else {
     GiveNewFilePermissions(file.Descriptor(), shownPath);
   }
