@@ -2,9 +2,11 @@
 // The main window: every field of the item that has a meaning, and the eight commands.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue_lists.h"
+#include "files/file_stamp.h"
 #include "items/encodings.h"
 #include "items/item_record.h"
 #include "toolkit/buttons.h"
@@ -77,6 +79,12 @@ class TForm1 : public toolkit::Form {
   void ShowListEntries(const kelvorn::RecordView& record);
   toolkit::CheckBox* CheckBoxOf(kelvorn::FieldId field) const;
   toolkit::RadioButton* QualityButton(kelvorn::ItemQuality quality) const;
+
+  // The item file last loaded or saved, and its stamp then, so that a save to it can tell whether
+  // another program has written it since.
+  bool ChangedOnDiskSince(const std::string& path) const;
+  std::string shownFile_;
+  std::optional<kelvorn::FileStamp> shownFileStamp_;
 
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
   toolkit::Handler onFormatLoaded_;

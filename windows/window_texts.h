@@ -9,6 +9,8 @@ namespace window_texts {
 constexpr const char* notAnItemFile = kelvorn::NotAnItemFileText;
 // Shown when more than one file, or something that is no file, is dropped on the main window.
 constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
+// Asked before a save replaces the file loaded or saved last when another program wrote it since.
+constexpr char changedOnDisk[] = "The file has changed on disk since it was loaded. Replace it?";
 // What ComboBox13 shows for an item that is not unique.
 constexpr char noUniqueItem[] = "00 - None";
 
