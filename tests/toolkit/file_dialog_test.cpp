@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "support/qt_printers.h"
 #include "support/modal.h"
@@ -162,6 +164,61 @@ TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {
     Accept(dialog);
   }));
   EXPECT_EQ(save.FileName(), PathOf("new"));
+}
+
+// The files that a watch on the folder saw opened since the last call, by name.
+class OpenedFiles {
+ public:
+  explicit OpenedFiles(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+  }
+  OpenedFiles(const OpenedFiles&) = delete;
+  OpenedFiles& operator=(const OpenedFiles&) = delete;
+  ~OpenedFiles() { ::close(watch_); }
+
+  bool Watching() const { return watch_ >= 0; }
+  QStringList Names() {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = ::read(watch_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        // Events of the folder itself carry no name.
+        if (event->len > 0 && !names.contains(QString::fromUtf8(event->name))) names << event->name;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int watch_;
+};
+
+// Qt's own icons and types read the start of a file whose name they do not know, which an item
+// file's is; a file on a stalled mount froze the dialog so. Once the dialog has shown every file of
+// the folder with its type, none of them has been opened.
+TEST_F(QtFileDialogs, ListFilesWithoutOpeningThem) {
+  OpenedFiles opened(folder.path());
+  ASSERT_TRUE(opened.Watching());
+  toolkit::OpenDialog open;
+  toolkit::SaveDialog save;
+  for (const auto& [mode, dialog] : {std::pair<const char*, toolkit::FileDialog*>{"open", &open}, {"save", &save}}) {
+    dialog->SetFileName(PathOf("a.hif"));
+    ExecuteWith(*dialog, [&](QFileDialog& shown) {
+      auto* model = shown.findChild<QFileSystemModel*>();
+      ASSERT_NE(model, nullptr);
+      const auto typed = [&] {
+        for (const char* name : {"a.hif", "B.HIF", "d.itm", "hif"}) {
+          if (model->type(model->index(folder.filePath(name))).isEmpty()) return false;
+        }
+        return true;
+      };
+      EXPECT_TRUE(QTest::qWaitFor(typed, 20000)) << mode << ": the dialog never showed the types of the files";
+      EXPECT_EQ(opened.Names(), QStringList{}) << mode;
+      shown.reject();
+    });
+  }
 }
 
 }  // namespace
