@@ -66,13 +66,13 @@ class Identity : public ::testing::Test {
   void SetUp() override { std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755)); }
 
   // A folder of the saver's own, with a file in it.
-  std::string FolderOf(const Saver& saver, const std::string& name) {
+  std::string FolderFor(const Saver& saver, const std::string& name) {
     const std::string path = folder.File(name);
     std::filesystem::create_directory(path);
     if (saver.user) ::chown(path.c_str(), saver.user->uid, saver.user->gid);
     return path;
   }
-  std::string FileOf(const Saver& saver, const std::string& path, mode_t mode) {
+  std::string FileFor(const Saver& saver, const std::string& path, mode_t mode) {
     std::ofstream(path, std::ios::binary) << PatternText(400, 1);
     if (saver.user) ::chown(path.c_str(), saver.user->uid, saver.user->gid);
     ::chmod(path.c_str(), mode);
@@ -88,9 +88,9 @@ TEST_F(Identity, ASavedFileHasExactlyItsOwnAccessListWhateverItsFolderGives) {
   constexpr char folderDefault[] = "u::rwx,u:3970002:rwx,g::r-x,m::rwx,o::---";
   constexpr char ownList[] = "u::rw-,u:3970001:r--,g::rw-,m::rw-,o::---";
   for (const Saver& saver : Savers()) {
-    const std::string shared = FolderOf(saver, std::string("acl-") + saver.what);
-    const std::string plain = FileOf(saver, shared + "/plain.hif", 0664);
-    const std::string listed = FileOf(saver, shared + "/listed.hif", 0600);
+    const std::string shared = FolderFor(saver, std::string("acl-") + saver.what);
+    const std::string plain = FileFor(saver, shared + "/plain.hif", 0664);
+    const std::string listed = FileFor(saver, shared + "/listed.hif", 0600);
     ASSERT_TRUE(SetAccessList(listed, ACL_TYPE_ACCESS, ownList));
     if (!SetAccessList(shared, ACL_TYPE_DEFAULT, folderDefault)) {
       GTEST_SKIP() << "the test folder's file system keeps no access lists";
@@ -123,7 +123,7 @@ TEST_F(Identity, AFileSavedByAnotherUserStaysItsOwnersWithItsAccessList) {
   if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can make a file of another user";
   std::filesystem::create_directory(folder.File("open"));
   std::filesystem::permissions(folder.File("open"), std::filesystem::perms(0777));
-  const std::string path = FileOf({"", &firstUser}, folder.File("open/theirs.hif"), 0640);
+  const std::string path = FileFor({"", &firstUser}, folder.File("open/theirs.hif"), 0640);
   if (!SetAccessList(path, ACL_TYPE_ACCESS, "u::rw-,u:3970002:rw-,g::r--,m::rw-,o::---")) {
     GTEST_SKIP() << "the test folder's file system keeps no access lists";
   }
@@ -151,8 +151,8 @@ TEST_F(Identity, AFileSavedByAnotherUserStaysItsOwnersWithItsAccessList) {
 TEST_F(Identity, AttributesOnlyRootMaySetAreKept) {
   if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can set attributes of the security namespace";
   for (const Saver& saver : Savers()) {
-    const std::string home = FolderOf(saver, std::string("attributes-") + saver.what);
-    const std::string path = FileOf(saver, home + "/x.hif", 0644);
+    const std::string home = FolderFor(saver, std::string("attributes-") + saver.what);
+    const std::string path = FileFor(saver, home + "/x.hif", 0644);
     if (::setxattr(path.c_str(), "security.kelvorn", "kept", 4, 0) != 0) {
       GTEST_SKIP() << "the test folder's file system holds no security attributes";
     }
@@ -173,7 +173,7 @@ TEST_F(Identity, AttributesOnlyRootMaySetAreKept) {
 // A failed change of owner is no success: the file is rewritten in place and keeps its owner.
 TEST_F(Identity, AFailedChangeOfOwnerRewritesTheFileInPlace) {
   if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can save a file of another user";
-  const std::string path = FileOf({"", &firstUser}, folder.File("theirs.hif"), 0600);
+  const std::string path = FileFor({"", &firstUser}, folder.File("theirs.hif"), 0600);
   const ino_t inode = StatusOf(path).st_ino;
   EXPECT_EQ(RunInChild([&] {
               if (!RefuseEveryCall(SYS_fchown, EPERM)) return false;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "files/file_descriptor.h"
+#include "files/file_start.h"
 #include "files/whole_file_write.h"
 #include "kernel_setting.h"
 #include "support/error_text.h"
@@ -92,7 +93,7 @@ TEST_F(SharedFolder, ASaveRefusesTheOtherUsersLinksAndFilesAsTheKernelDoes) {
         << who;
     EXPECT_EQ(TempFolder::Read(home + "/own.hif"), Pattern(400, 1)) << who;
     EXPECT_FALSE(std::filesystem::exists(home + "/planted.hif")) << who;
-    EXPECT_EQ(TempFolder::Read(folder.File("shared/report.hif")).size(), 14u) << who;
+    EXPECT_EQ(ReadFileStart(folder.File("shared/report.hif"), 14), "the attacker's") << who;
     EXPECT_EQ(StatusOf(folder.File("shared/report.hif")).st_uid, secondUser.uid) << who;
     std::filesystem::remove_all(folder.File("shared"));
     std::filesystem::create_directory(folder.File("shared"));
