@@ -151,7 +151,8 @@ void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bo
 }
 
 void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes) {
-  // Its copy could not be read back either, and copying it would take long.
+  // No reader takes it back, and a copy of it, where the save must keep one, would take long and
+  // may not fit.
   if (static_cast<std::uint64_t>(existing.status.st_size) > LargestFileRead) throw FileTooLargeError();
   // Every name of a file with hard links must show the new bytes. A folder that only grows takes
   // no rename over the file, and would keep every file made in it for good.
