@@ -120,7 +120,7 @@ TEST_F(Identity, ASavedFileHasExactlyItsOwnAccessListWhateverItsFolderGives) {
 // folder; a new file of the second user's cannot be given to the first, so the file is rewritten
 // in place and stays the first user's, whose group can still read it.
 TEST_F(Identity, AFileSavedByAnotherUserStaysItsOwnersWithItsAccessList) {
-  if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can make a file of another user";
+  if (!CanBecomeOtherUsers()) GTEST_SKIP() << cannotBecomeOtherUsers;
   std::filesystem::create_directory(folder.File("open"));
   std::filesystem::permissions(folder.File("open"), std::filesystem::perms(0777));
   const std::string path = FileFor({"", &firstUser}, folder.File("open/theirs.hif"), 0640);
@@ -149,7 +149,7 @@ TEST_F(Identity, AFileSavedByAnotherUserStaysItsOwnersWithItsAccessList) {
 // Only root may set attributes of the security namespace: the owner's own save cannot give them to
 // a new file and rewrites the file in place; root's save replaces it and carries them.
 TEST_F(Identity, AttributesOnlyRootMaySetAreKept) {
-  if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can set attributes of the security namespace";
+  if (!CanBecomeOtherUsers()) GTEST_SKIP() << cannotBecomeOtherUsers;
   for (const Saver& saver : Savers()) {
     const std::string home = FolderFor(saver, std::string("attributes-") + saver.what);
     const std::string path = FileFor(saver, home + "/x.hif", 0644);
@@ -172,7 +172,7 @@ TEST_F(Identity, AttributesOnlyRootMaySetAreKept) {
 
 // A failed change of owner is no success: the file is rewritten in place and keeps its owner.
 TEST_F(Identity, AFailedChangeOfOwnerRewritesTheFileInPlace) {
-  if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can save a file of another user";
+  if (!CanBecomeOtherUsers()) GTEST_SKIP() << cannotBecomeOtherUsers;
   const std::string path = FileFor({"", &firstUser}, folder.File("theirs.hif"), 0600);
   const ino_t inode = StatusOf(path).st_ino;
   EXPECT_EQ(RunInChild([&] {

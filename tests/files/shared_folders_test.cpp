@@ -29,7 +29,7 @@ namespace {
 class SharedFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!CanBecomeOtherUsers()) GTEST_SKIP() << "only root can make the files of two other users";
+    if (!CanBecomeOtherUsers()) GTEST_SKIP() << cannotBecomeOtherUsers;
     if (!protections.InForce()) {
       GTEST_SKIP() << "the kernel's protections of shared folders are off and may not be set here";
     }

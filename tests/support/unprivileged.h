@@ -22,9 +22,6 @@ constexpr TestUser nobodyUser{65534, 65534};
 constexpr TestUser firstUser{3970001, 3970001};
 constexpr TestUser secondUser{3970002, 3970002};
 
-// Only root can become another user.
-inline bool CanBecomeOtherUsers() { return ::geteuid() == 0; }
-
 namespace unprivileged_detail {
 
 inline int RunChild(const std::function<bool()>& check, const TestUser* user, const std::string& folder) {
@@ -65,4 +62,13 @@ inline int RunUnprivileged(const std::string& folder, const std::function<bool()
 // RunInChild's exit status for `check` run as `user`, which needs root.
 inline int RunAs(const TestUser& user, const std::string& folder, const std::function<bool()>& check) {
   return unprivileged_detail::RunChild(check, &user, folder);
+}
+
+// Only root can become another user, and only where the two users' numbers exist (a user namespace
+// may map none but root's). The reason a test that needs them gives when it cannot run:
+constexpr char cannotBecomeOtherUsers[] = "the tests cannot become other users (only root can, where their numbers exist)";
+inline bool CanBecomeOtherUsers() {
+  static const bool can = ::geteuid() == 0 && RunAs(firstUser, {}, [] { return true; }) == 0 &&
+                          RunAs(secondUser, {}, [] { return true; }) == 0;
+  return can;
 }
