@@ -1,8 +1,10 @@
 # One helper adds every test binary, so that the environment each needs lives in one place.
 # GUI tests pass GUI: they run on Qt's offscreen platform and need no display.
 # Every test sees XDG data folders that do not exist, so that a copy of the editor installed on the
-# machine never stands in for a catalogue that a test leaves out.
+# machine never stands in for a catalogue that a test leaves out, and a state folder in the build
+# tree, so that what a save keeps there never lands in a real home folder.
 set(KELVORN_TEST_NO_DATA_FOLDER ${CMAKE_BINARY_DIR}/tests/no-data-folder)
+set(KELVORN_TEST_STATE_FOLDER ${CMAKE_BINARY_DIR}/tests/state-home)
 
 function(kelvorn_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
@@ -11,7 +13,8 @@ function(kelvorn_add_test name)
   # Test helpers are included as "support/name.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set(environment XDG_DATA_HOME=${KELVORN_TEST_NO_DATA_FOLDER} XDG_DATA_DIRS=${KELVORN_TEST_NO_DATA_FOLDER})
+  set(environment XDG_DATA_HOME=${KELVORN_TEST_NO_DATA_FOLDER} XDG_DATA_DIRS=${KELVORN_TEST_NO_DATA_FOLDER}
+    XDG_STATE_HOME=${KELVORN_TEST_STATE_FOLDER})
   if(ARG_GUI)
     list(APPEND environment QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=)
   endif()

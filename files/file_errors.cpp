@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "files/file_paths.h"
+#include "files/regular_file.h"
 
 namespace kelvorn {
 
@@ -47,6 +48,22 @@ UserError ReadBeyondEndError() { return UserError("Read beyond end of file"); }
 
 UserError CannotOpenFileError(std::string_view path) {
   return UserError("Cannot open file " + std::string(path));
+}
+
+UserError FileTooLargeError() {
+  return UserError("File larger than " + std::to_string(LargestFileRead >> 20) + " MiB");
+}
+
+UserError OldContentsKeptError(const UserError& reason, const std::string& copyPath) {
+  return UserError(std::string(reason.what()) + "; the old contents are kept in " + copyPath);
+}
+
+UserError NotRemovedError(const UserError& reason, const std::string& path) {
+  return UserError(std::string(reason.what()) + "; " + path + " could not be removed");
+}
+
+UserError SavedButNotRemovedError(const std::string& path) {
+  return UserError("Saved, but " + path + " could not be removed");
 }
 
 }  // namespace kelvorn

@@ -13,5 +13,15 @@ namespace kelvorn {
 UserError FileError(int errorNumber, const std::string& path);
 UserError ReadBeyondEndError();                        // fewer bytes than asked for could be read
 UserError CannotOpenFileError(std::string_view path);  // "Cannot open file %s"
+// A save over a file larger than the readers take (LargestFileRead), refused before anything is
+// copied.
+UserError FileTooLargeError();
+
+// What a save leaves behind is named in its message. A failed save whose old contents could not be
+// put back keeps them in `copyPath`; a save that could not remove a file of its own says so, after
+// the reason it failed or, where it did not fail, instead of success.
+UserError OldContentsKeptError(const UserError& reason, const std::string& copyPath);
+UserError NotRemovedError(const UserError& reason, const std::string& path);
+UserError SavedButNotRemovedError(const std::string& path);
 
 }  // namespace kelvorn

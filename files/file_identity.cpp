@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_errors.h"
+#include "files/file_flags.h"
 
 namespace kelvorn {
 
@@ -16,6 +17,7 @@ namespace {
 
 // File capabilities are privileges like set-user-ID and are dropped with it.
 constexpr char capabilityAttribute[] = "security.capability";
+constexpr char accessListAttribute[] = "system.posix_acl_access";
 
 // The list of names, or the value of one attribute, read with a size asked for first; a value that
 // grows between the two calls is asked for again. None when it cannot be read.
@@ -35,33 +37,48 @@ std::optional<std::vector<char>> AttributeBytes(Get get) {
   }
 }
 
-void CopyAttributes(int from, int to, const std::string& shownPath) {
-  // A file system without attributes has none to copy.
+bool CarryOwner(const struct stat& old, int to) {
+  struct stat current {};
+  if (::fstat(to, &current) != 0) return false;
+  if (current.st_uid == old.st_uid && current.st_gid == old.st_gid) return true;
+  return ::fchown(to, old.st_uid, old.st_gid) == 0;
+}
+
+// The attributes of `from`, and an access list only where `from` has one; false when one of them
+// cannot be given.
+bool CarryAttributes(int from, int to, const std::string& shownPath) {
+  // A file system without attributes has none to carry.
   const std::vector<char> names =
       AttributeBytes([&](char* into, std::size_t size) { return ::flistxattr(from, into, size); })
           .value_or(std::vector<char>());
+  bool accessList = false;
   for (std::size_t start = 0; start < names.size();) {
     const char* name = names.data() + start;
     start += std::strlen(name) + 1;
     if (std::strcmp(name, capabilityAttribute) == 0) continue;
+    accessList = accessList || std::strcmp(name, accessListAttribute) == 0;
     const auto value =
         AttributeBytes([&](void* into, std::size_t size) { return ::fgetxattr(from, name, into, size); });
-    if (!value || ::fsetxattr(to, name, value->data(), value->size(), 0) == 0) continue;
-    // An attribute the saver may not set stays behind; a full disk stops the save.
+    if (!value) return false;
+    if (::fsetxattr(to, name, value->data(), value->size(), 0) == 0) continue;
     if (errno == ENOSPC || errno == EDQUOT) throw FileError(errno, shownPath);
+    return false;
   }
+  // What the folder's default access list gave the new file.
+  return accessList || ::fremovexattr(to, accessListAttribute) == 0 || errno == ENODATA || errno == EOPNOTSUPP;
 }
 
 }  // namespace
 
 mode_t RewrittenPermissions(mode_t mode) { return mode & 07777 & ~(S_ISUID | S_ISGID); }
 
-void CarryIdentity(int from, const struct stat& old, int to, const std::string& shownPath) {
-  // The owner first: giving a file away may clear its attributes of privilege and its mode bits.
-  if (::fchown(to, old.st_uid, old.st_gid) != 0) ::fchown(to, static_cast<uid_t>(-1), old.st_gid);
-  CopyAttributes(from, to, shownPath);
-  // The permissions last, as an access list among the attributes sets them as well.
+bool CarryIdentity(int from, const struct stat& old, int to, const std::string& shownPath) {
+  // Flags while the file is the saver's own; then the owner, as giving a file away may clear its
+  // attributes of privilege and its mode bits; the permissions last, as an access list among the
+  // attributes sets them as well.
+  if (!CarryFlags(from, to) || !CarryOwner(old, to) || !CarryAttributes(from, to, shownPath)) return false;
   if (::fchmod(to, RewrittenPermissions(old.st_mode)) != 0) throw FileError(errno, shownPath);
+  return true;
 }
 
 void GiveNewFilePermissions(int to, const std::string& shownPath) {

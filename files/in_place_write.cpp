@@ -4,86 +4,78 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <new>
-#include <vector>
+#include <memory>
 
 #include "files/file_errors.h"
 #include "files/file_identity.h"
 #include "files/file_io.h"
-#include "files/new_file_beside.h"
-#include "files/regular_file.h"
+#include "files/file_paths.h"
+#include "files/hidden_file.h"
+#include "files/leftovers.h"
+#include "files/state_folder.h"
 
 namespace kelvorn {
 
 namespace {
 
-constexpr char keptCopyPrefix[] = ".kelvorn-old-";
-
-// The old bytes of a file, kept until its new ones are on disk.
-class KeptBytes {
+// The old bytes of a file, on disk under a name of their own until the new ones are on disk.
+class KeptCopy {
  public:
-  KeptBytes(int folder, int file, std::uint64_t size) {
-    copy_ = CreateHiddenFile(folder, keptCopyPrefix, name_);
-    if (copy_.IsOpen()) {
-      const Transfer copied = CopyStart(file, copy_.Get(), size);
-      size_ = copied.done;
-      if (copied.error == 0 && ::fsync(copy_.Get()) == 0) {
-        SyncFolder(folder);
-        return;
-      }
-      error_ = copied.error != 0 ? copied.error : errno;
-      copy_.Close();
-      name_.Remove();
-    } else {
-      error_ = errno;
+  KeptCopy(const WriteTarget& target, int file, const struct stat& old, bool beside) {
+    if (beside && Make(target.folder.Get(), BesideTag(target.name), file, old) == 0) {
+      shownPath_ = FolderOf(target.shownPath) + copy_->OwnName();
+      return;
     }
-    KeepInMemory(file, size);
+    state_ = OpenStateFolder(true);
+    if (state_.error != 0) throw FileError(state_.error, state_.path);
+    if (const int error = Make(state_.folder.Get(), StateTag(target.name, old), file, old)) {
+      throw FileError(error, state_.path);
+    }
+    shownPath_ = state_.path + "/" + copy_->OwnName();
   }
 
-  // 0, or why the old bytes could not be kept.
-  int Error() const { return error_; }
+  const std::string& ShownPath() const { return shownPath_; }
 
   // Writes the first `count` old bytes back at the start of `file`; 0 or the errno.
   int PutBack(int file, std::uint64_t count) const {
-    count = std::min(count, size_);
-    const Transfer written = copy_.IsOpen() ? CopyStart(copy_.Get(), file, count)
-                                            : WriteAt(file, memory_.data(), static_cast<std::size_t>(count), 0);
-    return written.error;
+    return CopyStart(copy_->Descriptor(), file, std::min(count, size_)).error;
   }
 
-  // The copy beside the file stays, for a user whose file could not be put back.
-  void KeepCopy() { name_.Keep(); }
+  int Remove() { return copy_->Remove(); }
+  void Keep() { copy_->Keep(); }
 
  private:
-  // Where no copy can be made beside the file; a file too large to hold is refused with the reason
-  // the copy beside failed.
-  void KeepInMemory(int file, std::uint64_t size) {
-    if (size > LargestFileRead) return;
-    try {
-      memory_.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-      error_ = ENOMEM;
-      return;
+  // 0 when the copy is complete, named and on disk in `folder`; else the errno, and no copy is left.
+  int Make(int folder, const std::string& tag, int file, const struct stat& old) {
+    const std::string prefix = LeftoverPrefix(tag, LeftoverKind::OldCopy);
+    auto copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Unnamed);
+    if (RefusesUnnamedFiles(copy->Error())) copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Named);
+    if (copy->Error() != 0) return copy->Error();
+    const Transfer copied = CopyStart(file, copy->Descriptor(), static_cast<std::uint64_t>(old.st_size));
+    if (copied.error != 0) return copied.error;
+    if (::fsync(copy->Descriptor()) != 0) return errno;
+    if (copy->OwnName().empty()) {
+      if (const int error = copy->Name()) return error;
     }
-    const Transfer read = ReadAt(file, memory_.data(), memory_.size(), 0);
-    size_ = read.done;
-    error_ = read.error;
+    if (const int error = SyncFolder(folder)) return error;
+    size_ = copied.done;
+    copy_ = std::move(copy);
+    return 0;
   }
 
-  HiddenName name_;
-  FileDescriptor copy_;
-  std::vector<std::uint8_t> memory_;
+  StateFolder state_;
+  std::unique_ptr<HiddenFile> copy_;
   std::uint64_t size_ = 0;
-  int error_ = 0;
+  std::string shownPath_;
 };
 
 }  // namespace
 
-void RewriteInPlace(int folder, int file, const struct stat& old, std::string_view bytes,
-                    const std::string& shownPath) {
+void RewriteInPlace(const WriteTarget& target, int file, const struct stat& old, bool copyBeside,
+                    std::string_view bytes) {
+  const std::string& shownPath = target.shownPath;
   const auto oldSize = static_cast<std::uint64_t>(old.st_size);
-  KeptBytes kept(folder, file, oldSize);
-  if (kept.Error() != 0) throw FileError(kept.Error(), shownPath);
+  KeptCopy kept(target, file, old, copyBeside);
 
   // A saver that may not change the mode has the kernel drop these bits as it writes.
   const mode_t oldPermissions = old.st_mode & 07777;
@@ -105,13 +97,21 @@ void RewriteInPlace(int folder, int file, const struct stat& old, std::string_vi
     error = errno;
     changed = std::max<std::uint64_t>(changed, oldSize);
   }
-  if (error == 0) return;
+  if (error == 0) {
+    if (kept.Remove() != 0) throw SavedButNotRemovedError(kept.ShownPath());
+    return;
+  }
 
   bool restored = kept.PutBack(file, changed) == 0 && ::ftruncate(file, static_cast<off_t>(oldSize)) == 0;
   if (dropsPrivileges) ::fchmod(file, oldPermissions);
   restored = ::fsync(file) == 0 && restored;
-  if (!restored) kept.KeepCopy();
-  throw FileError(error, shownPath);
+  const UserError reason = FileError(error, shownPath);
+  if (!restored) {
+    kept.Keep();
+    throw OldContentsKeptError(reason, kept.ShownPath());
+  }
+  if (kept.Remove() != 0) throw NotRemovedError(reason, kept.ShownPath());
+  throw reason;
 }
 
 }  // namespace kelvorn

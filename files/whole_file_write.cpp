@@ -9,10 +9,16 @@
 
 #include "files/file_descriptor.h"
 #include "files/file_errors.h"
+#include "files/file_flags.h"
 #include "files/file_identity.h"
 #include "files/file_io.h"
+#include "files/file_paths.h"
+#include "files/hidden_file.h"
 #include "files/in_place_write.h"
-#include "files/new_file_beside.h"
+#include "files/kernel_protections.h"
+#include "files/leftovers.h"
+#include "files/regular_file.h"
+#include "files/state_folder.h"
 #include "files/write_target.h"
 
 namespace kelvorn {
@@ -41,6 +47,9 @@ std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
     throw FileError(errno, target.shownPath);
   }
   RefuseAllButRegular(status, target.shownPath);
+  struct stat folderStatus {};
+  if (::fstat(folder, &folderStatus) != 0) throw FileError(errno, target.shownPath);
+  if (!MayWriteExisting(folderStatus, status)) throw FileError(EACCES, target.shownPath);
   if (::faccessat(folder, name, W_OK, 0) != 0) throw FileError(errno, target.shownPath);
 
   // Non-blocking in case a FIFO took the name since; the status of what was opened is what counts.
@@ -55,56 +64,118 @@ std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
     throw FileError(errno, target.shownPath);
   }
   RefuseAllButRegular(existing.status, target.shownPath);
+  if (!MayWriteExisting(folderStatus, existing.status)) throw FileError(EACCES, target.shownPath);
   return existing;
 }
 
-bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
+// The errors with which a folder takes no new file, or no rename over the target, where the target
+// itself can still be rewritten: access refused, a read-only folder, no free inode, a target that is
+// a mount point of its own.
+bool RewriteInstead(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT ||
+         error == EBUSY;
+}
 
 constexpr int unnamedUnavailable = -1;
 
-// Fills a new file of `kind` beside the target and renames it over the target. Returns 0 when done,
-// unnamedUnavailable when the file system or the kernel refuses an unnamed file, or the errno with
-// which the folder refused the new file or the rename; the target is then untouched.
-int WriteBeside(NewFileBeside::Kind kind, const WriteTarget& target, const ExistingFile* existing,
+// Fills a new file of `kind` beside the target and puts it in the target's place: renamed over the
+// existing file, or, for a target that does not exist yet, named as the target where it is unnamed.
+// Returns 0 when done; unnamedUnavailable when the file system or the kernel refuses an unnamed
+// file; EEXIST when a file that did not exist has been made by another meanwhile; or, for an
+// existing target, the errno with which the folder or the saver's rights refused to replace it, the
+// target then untouched and to be rewritten in place.
+int WriteBeside(HiddenFile::Kind kind, const WriteTarget& target, const ExistingFile* existing,
                 std::string_view bytes) {
-  const bool unnamed = kind == NewFileBeside::Kind::Unnamed;
+  const bool unnamed = kind == HiddenFile::Kind::Unnamed;
   const std::string& shownPath = target.shownPath;
-  NewFileBeside file(target.folder.Get(), kind);
+  HiddenFile file(target.folder.Get(), LeftoverPrefix(BesideTag(target.name), LeftoverKind::NewFile), kind);
   if (const int error = file.Error()) {
     if (unnamed && RefusesUnnamedFiles(error)) return unnamedUnavailable;
-    if (FolderRefuses(error)) return error;
+    if (existing != nullptr && RewriteInstead(error)) return error;
     throw FileError(error, shownPath);
   }
-  const Transfer written = WriteAt(file.Descriptor(), bytes.data(), bytes.size(), 0);
-  if (written.error != 0) throw FileError(written.error, shownPath);
-  if (existing != nullptr) {
-    CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath);
+  const auto ownPath = [&] { return FolderOf(shownPath) + file.OwnName(); };
+  // Gives up the new file: a failure with `reason`, or a refusal after which the old file is rewritten.
+  const auto giveUp = [&](const UserError& reason) {
+    if (file.Remove() != 0) throw NotRemovedError(reason, ownPath());
+  };
+  bool carried = true;
+  try {
+    const Transfer written = WriteAt(file.Descriptor(), bytes.data(), bytes.size(), 0);
+    if (written.error != 0) throw FileError(written.error, shownPath);
+    if (existing == nullptr) {
+      GiveNewFilePermissions(file.Descriptor(), shownPath);
+    } else {
+      carried = CarryIdentity(existing->descriptor.Get(), existing->status, file.Descriptor(), shownPath);
+    }
+    if (carried && ::fsync(file.Descriptor()) != 0) throw FileError(errno, shownPath);
+  } catch (const UserError& reason) {
+    giveUp(reason);
+    throw;
+  }
+  if (!carried) {
+    giveUp(FileError(EPERM, shownPath));
+    return EPERM;
+  }
+
+  if (unnamed && existing == nullptr) {
+    // No name of its own: a save that dies now leaves nothing.
+    const int error = file.NameAs(target.name);
+    if (error == EEXIST) return EEXIST;
+    if (error != 0) return unnamedUnavailable;
   } else {
-    GiveNewFilePermissions(file.Descriptor(), shownPath);
+    if (unnamed && file.Name() != 0) return unnamedUnavailable;
+    if (const int error = file.Replace(target.name)) {
+      const UserError reason = FileError(error, shownPath);
+      giveUp(reason);
+      if (existing != nullptr && RewriteInstead(error)) return error;
+      throw reason;
+    }
   }
-  if (::fsync(file.Descriptor()) != 0) throw FileError(errno, shownPath);
-  if (const int error = file.NameAndClose()) {
-    if (unnamed) return unnamedUnavailable;
-    throw FileError(error, shownPath);
-  }
-  if (const int error = file.Replace(target.name)) {
-    if (FolderRefuses(error)) return error;
-    throw FileError(error, shownPath);
-  }
-  SyncFolder(target.folder.Get());
+  const int closed = file.Close();
+  if (const int error = SyncFolder(target.folder.Get())) throw FileError(error, shownPath);
+  if (closed != 0) throw FileError(closed, shownPath);
   return 0;
 }
 
 int ReplaceBeside(const WriteTarget& target, const ExistingFile* existing, std::string_view bytes) {
-  const int outcome = WriteBeside(NewFileBeside::Kind::Unnamed, target, existing, bytes);
-  return outcome == unnamedUnavailable ? WriteBeside(NewFileBeside::Kind::Named, target, existing, bytes)
-                                       : outcome;
+  const int outcome = WriteBeside(HiddenFile::Kind::Unnamed, target, existing, bytes);
+  return outcome == unnamedUnavailable ? WriteBeside(HiddenFile::Kind::Named, target, existing, bytes) : outcome;
 }
 
-void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes) {
+void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bool copyBeside,
+                     std::string_view bytes) {
   // Its old bytes must be kept, and a file its saver may only write cannot give them.
   if (!existing.readable) throw FileError(EACCES, target.shownPath);
-  RewriteInPlace(target.folder.Get(), existing.descriptor.Get(), existing.status, bytes, target.shownPath);
+  RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes);
+}
+
+void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes) {
+  // No reader takes it back, and a copy of it, where the save must keep one, would take long and
+  // may not fit.
+  if (static_cast<std::uint64_t>(existing.status.st_size) > LargestFileRead) throw FileTooLargeError();
+  // Every name of a file with hard links must show the new bytes. A folder that only grows takes
+  // no rename over the file, and would keep every file made in it for good.
+  const bool onlyGrows = FolderOnlyGrows(target.folder.Get());
+  if (existing.status.st_nlink > 1 || onlyGrows) {
+    RewriteExisting(target, existing, !onlyGrows, bytes);
+    return;
+  }
+  if (ReplaceBeside(target, &existing, bytes) != 0) RewriteExisting(target, existing, true, bytes);
+}
+
+// What earlier saves of this file left when they died, beside it and, for the file that was there,
+// in the state folder.
+void RemoveLeftovers(const WriteTarget& target, const ExistingFile* existing) {
+  const std::string tag = BesideTag(target.name);
+  RemoveAbandonedLeftovers(target.folder.Get(), {LeftoverPrefix(tag, LeftoverKind::NewFile),
+                                                 LeftoverPrefix(tag, LeftoverKind::OldCopy)});
+  if (existing == nullptr) return;
+  const StateFolder state = OpenStateFolder(false);
+  if (state.error == 0) {
+    RemoveAbandonedLeftovers(state.folder.Get(),
+                             {LeftoverPrefix(StateTag(target.name, existing->status), LeftoverKind::OldCopy)});
+  }
 }
 
 }  // namespace
@@ -112,16 +183,18 @@ void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, st
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (path.empty()) throw FileError(ENOENT, path);
   const WriteTarget target = ResolveWriteTarget(path);
-  const std::optional<ExistingFile> existing = OpenExisting(target);
-  // Every name of a file with hard links must show the new bytes.
-  if (existing && existing->status.st_nlink > 1) {
-    RewriteExisting(target, *existing, bytes);
-    return;
+  std::optional<ExistingFile> existing = OpenExisting(target);
+  if (!existing) {
+    if (ReplaceBeside(target, nullptr, bytes) == 0) {
+      RemoveLeftovers(target, nullptr);
+      return;
+    }
+    // Made by another meanwhile: saved over as any existing file.
+    existing = OpenExisting(target);
+    if (!existing) throw FileError(EEXIST, target.shownPath);
   }
-  const int refusal = ReplaceBeside(target, existing ? &*existing : nullptr, bytes);
-  if (refusal == 0) return;
-  if (!existing) throw FileError(refusal, target.shownPath);
-  RewriteExisting(target, *existing, bytes);
+  SaveOver(target, *existing, bytes);
+  RemoveLeftovers(target, &*existing);
 }
 
 }  // namespace kelvorn

@@ -9,16 +9,21 @@ namespace kelvorn {
 
 // Writes `bytes` as the whole of a file. A failed write leaves an existing file as it was, and a
 // written one stays what it was:
-// - a symbolic link stays, and the file it leads to is written; a target that is not a regular file
-//   is refused with "File access denied";
+// - a symbolic link stays, and the file it leads to is written; links and files that the kernel's
+//   protection of shared folders would refuse, files of /proc and /sys, and anything but a regular
+//   file are refused with "File access denied"; a file larger than LargestFileRead is refused
+//   before anything is copied;
 // - the bytes go to a new file beside the target (unnamed until complete where the file system
-//   allows), which replaces the target once it is on disk, with the target's owner and group where
-//   the saver may give them, its permissions less set-user-ID and set-group-ID, and its extended
-//   attributes;
-// - a target with more than one hard link, or in a folder that takes no new file or no rename over
-//   it, is rewritten in place, its old bytes kept until the new ones are on disk and put back if the
-//   write fails.
-// Throws UserError with the file error text.
+//   allows), which replaces the target once it is on disk, with the target's owner and group, its
+//   permissions less set-user-ID and set-group-ID, exactly its access list, its extended attributes
+//   and the flags its user set;
+// - a target with more than one hard link, in a folder that takes no new file or no rename over it,
+//   or whose owner, group, attributes or flags this saver cannot give a new file, is rewritten in
+//   place, its old bytes kept on disk (beside it, else in the user's state folder) until the new ones
+//   are, and put back if the write fails;
+// - what a save that died left of an earlier save of the same file is removed once this one is done.
+// Throws UserError with the file error text; a message names any file the save leaves behind, also
+// when the save itself was done.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace kelvorn

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,7 @@
 
 #include "files/file_errors.h"
 #include "files/file_paths.h"
+#include "files/kernel_protections.h"
 
 namespace kelvorn {
 
@@ -28,6 +30,19 @@ int OpenFolderAt(int base, const std::string& folder) {
   return ::openat(base, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+// What the link open as `link` says, read through its descriptor, so that it is the text of the
+// very link whose owner was checked.
+std::string LinkText(int link, const std::string& shownPath) {
+  std::vector<char> buffer(PATH_MAX);
+  const ssize_t length = ::readlinkat(link, "", buffer.data(), buffer.size());
+  if (length < 0) throw FileError(errno, shownPath);
+  return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+void RefuseKernelInterfaces(const WriteTarget& target) {
+  if (IsKernelInterface(target.folder.Get())) throw FileError(EACCES, target.shownPath);
+}
+
 }  // namespace
 
 WriteTarget ResolveWriteTarget(const std::string& path) {
@@ -36,15 +51,16 @@ WriteTarget ResolveWriteTarget(const std::string& path) {
   WriteTarget target{std::move(folder), NameOrFolder(path), path};
 
   for (int followed = 0; followed < mostLinksFollowed; ++followed) {
+    const FileDescriptor entry(::openat(target.folder.Get(), target.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
-    if (::fstatat(target.folder.Get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISLNK(status.st_mode)) {
+    if (!entry.IsOpen() || ::fstat(entry.Get(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      RefuseKernelInterfaces(target);
       return target;
     }
-    std::vector<char> buffer(PATH_MAX);
-    const ssize_t length = ::readlinkat(target.folder.Get(), target.name.c_str(), buffer.data(), buffer.size());
-    if (length < 0) throw FileError(errno, target.shownPath);
-    const std::string link(buffer.data(), static_cast<std::size_t>(length));
+    struct stat folderStatus {};
+    if (::fstat(target.folder.Get(), &folderStatus) != 0) throw FileError(errno, target.shownPath);
+    if (!MayFollowLink(folderStatus, status)) throw FileError(EACCES, target.shownPath);
+    const std::string link = LinkText(entry.Get(), target.shownPath);
 
     const bool absolute = !link.empty() && link.front() == '/';
     FileDescriptor next(OpenFolderAt(absolute ? AT_FDCWD : target.folder.Get(), FolderOf(link)));

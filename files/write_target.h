@@ -16,7 +16,9 @@ struct WriteTarget {
 };
 
 // Follows chains of symbolic links to the file they end at, which may not exist yet. Throws
-// UserError with the file error text when a folder on the way cannot be opened.
+// UserError with the file error text when a folder on the way cannot be opened, with "File access
+// denied" for a link that the kernel's protection of shared folders would not follow and for a file
+// of the kernel's own interfaces (/proc, /sys).
 WriteTarget ResolveWriteTarget(const std::string& path);
 
 }  // namespace kelvorn

@@ -8,6 +8,7 @@
 
 #include "toolkit/code_page.h"
 #include "toolkit/file_dialog_columns.h"
+#include "toolkit/icons_by_name.h"
 
 namespace toolkit {
 namespace {
@@ -36,9 +37,12 @@ QStringList NamesMatching(const std::string& filter) {
 class QtFileDialogDriver : public FileDialogDriver {
  public:
   std::optional<std::string> Choose(const FileDialogRequest& request) override {
+    // Made first, as the dialog uses it until its end.
+    IconsByName icons;
     QFileDialog dialog(QApplication::activeWindow(), ToDisplay(request.title, CodePage::Western1252));
     // Qt's own dialog behaves the same on every desktop; a native one may ignore these settings.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     // The list of filters shows only their texts, not the case-blind patterns behind them.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFiltersOf(request.filter));

@@ -9,16 +9,29 @@
 namespace toolkit {
 namespace {
 
+// A box of the application's window, its text shown as it is.
+class Box : public QMessageBox {
+ public:
+  Box(Icon icon, const Message& message, StandardButtons buttons)
+      : QMessageBox(icon, ToDisplay(message.title, CodePage::Western1252),
+                    ToDisplay(message.text, CodePage::Western1252), buttons, QApplication::activeWindow()) {
+    setTextFormat(Qt::PlainText);
+  }
+};
+
 class QtMessageDriver : public MessageDriver {
  public:
   void Show(const Message& message) override {
-    const QMessageBox::Icon icon =
-        message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, ToDisplay(message.title, CodePage::Western1252),
-                    ToDisplay(message.text, CodePage::Western1252), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Box(message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, message, QMessageBox::Ok)
+        .exec();
+  }
+
+  bool Ask(const Message& question) override {
+    // The question may replace a file: Enter and closing the box answer No.
+    Box box(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
   }
 };
 
@@ -27,11 +40,13 @@ MessageDriver*& CurrentDriver() {
   return driver;
 }
 
-void Show(MessageKind kind, const std::string& text) {
+MessageDriver& Driver() {
   static QtMessageDriver qtDriver;
   MessageDriver* driver = CurrentDriver();
-  (driver ? *driver : qtDriver).Show({kind, ApplicationTitle(), text});
+  return driver ? *driver : qtDriver;
 }
+
+void Show(MessageKind kind, const std::string& text) { Driver().Show({kind, ApplicationTitle(), text}); }
 
 }  // namespace
 
@@ -44,6 +59,8 @@ MessageDriver* SetMessageDriver(MessageDriver* driver) {
 void ShowMessage(const std::string& text) { Show(MessageKind::Plain, text); }
 
 void ShowError(const std::string& text) { Show(MessageKind::Error, ErrorBoxText(text)); }
+
+bool AskYesNo(const std::string& text) { return Driver().Ask({MessageKind::Question, ApplicationTitle(), text}); }
 
 std::string ErrorBoxText(const std::string& text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') return text + ".";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue_lists.h"
+#include "files/file_stamp.h"
 #include "items/encodings.h"
 #include "items/item_record.h"
 #include "toolkit/buttons.h"
@@ -91,6 +92,12 @@ class TForm1 : public toolkit::Form {
   };
 
   std::array<FieldControl, kelvorn::FieldCount> fieldControls_;
+  // The item file last loaded or saved, and its stamp then, so that a save to it can tell whether
+  // another program has written it since.
+  bool ChangedOnDiskSince(const std::string& path) const;
+  std::string shownFile_;
+  std::optional<kelvorn::FileStamp> shownFileStamp_;
+
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
   toolkit::Handler onFormatLoaded_;
 };

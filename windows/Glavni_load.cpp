@@ -19,8 +19,11 @@ void TForm1::LoadItem(const std::string& path) {
   const ItemFormat format = FormatOfFileName(path);
   if (format != ItemFormat::None) {
     // Read first, so that a file that cannot be read leaves the format, the records and the
-    // dialogs as they were.
+    // dialogs as they were. Stamped before, so that a write during the read counts as a change.
+    const std::optional<FileStamp> stamp = StampOf(path);
     ReadItemFile(path, format);
+    shownFile_ = path;
+    shownFileStamp_ = stamp;
     SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   }
   CurrentFormat = format;

@@ -2,6 +2,7 @@
 
 #include "windows/Glavni.h"
 #include "windows/Glavni_orders.h"
+#include "files/file_stamp.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
 #include "toolkit/message_box.h"
@@ -19,8 +20,19 @@ void TForm1::BitBtn2Click() {
   const std::string path = SaveDialog1.FileName();
   RecordView record = RecordOf(CurrentFormat);
   StoreControls(record);
+  if (ChangedOnDiskSince(path) && !toolkit::AskYesNo(window_texts::changedOnDisk)) return;
   WriteItemFile(path, CurrentFormat);
+  shownFile_ = path;
+  shownFileStamp_ = StampOf(path);
   SetCaption(window_title::CaptionFor(path));
+}
+
+// Only the file loaded or saved last, at the same path, and only while it is there: a file that is
+// gone has nothing left to lose.
+bool TForm1::ChangedOnDiskSince(const std::string& path) const {
+  if (path != shownFile_) return false;
+  const std::optional<FileStamp> now = StampOf(path);
+  return now && now != shownFileStamp_;
 }
 
 void TForm1::StoreControls(RecordView& record) const {

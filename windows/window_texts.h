@@ -11,6 +11,8 @@ constexpr const char* notAnItemFile = kelvorn::NotAnItemFileText;
 constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
 // What a list box shows where the field shows None, as ComboBox13 for an item that is not unique.
 constexpr char noneEntry[] = "00 - None";
+// Asked before a save replaces the file loaded or saved last when another program wrote it since.
+constexpr char changedOnDisk[] = "The file has changed on disk since it was loaded. Replace it?";
 
 constexpr char openFilter[] =
     "HellFire/Diablo Item Files (HIF/ITM)|*.hif;*.itm|Diablo Item Files (ITM)|*.itm|HellFire Item Files (HIF)|*.hif";

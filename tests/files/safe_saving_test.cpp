@@ -17,6 +17,7 @@
 #include "files/file_start.h"
 #include "files/whole_file_write.h"
 #include "refused_calls.h"
+#include "state_home.h"
 #include "support/deadline.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
@@ -26,8 +27,6 @@
 using namespace kelvorn;
 
 namespace {
-
-constexpr uid_t nobody = 65534;
 
 // Makes a write past `bytes` fail with EFBIG, as a full disk would, without killing the process.
 void LimitFileSize(rlim_t bytes) {
@@ -100,19 +99,22 @@ TEST_F(SafeSaving, AHardLinkedFileWhoseRewriteFailsGetsItsOldBytesBack) {
 }
 
 // When even putting the old bytes back fails (here the step that gives the file its old length),
-// their copy stays beside the file for the user.
-TEST_F(SafeSaving, TheCopyOfTheOldBytesStaysWhenTheyCannotBePutBack) {
+// their copy stays beside the file, and the message says where.
+TEST_F(SafeSaving, TheCopyOfTheOldBytesStaysWhenTheyCannotBePutBackAndIsNamed) {
   const std::string first = folder.Write("first.hif", Pattern(300, 1));
   std::filesystem::create_hard_link(first, folder.File("second.hif"));
+  const std::string copyPrefix = folder.File(".first.hif.kelvorn-old-");
+  const std::string message = fileTooLarge + "; the old contents are kept in " + copyPrefix;
   EXPECT_EQ(RunInChild([&] {
               LimitFileSize(350);
-              return RefuseCall(SYS_ftruncate, 1, ~0u, EIO) &&
-                     ErrorOf([&] { WriteWholeFile(first, PatternText(400, 2)); }) == fileTooLarge;
+              if (!RefuseCall(SYS_ftruncate, 1, ~0u, EIO)) return false;
+              const std::string text = ErrorOf([&] { WriteWholeFile(first, PatternText(400, 2)); });
+              return text.size() == message.size() + 6 && text.rfind(message, 0) == 0;
             }),
             0);
   std::vector<std::string> copies;
   for (const std::string& name : folder.Names()) {
-    if (name.rfind(".kelvorn-old-", 0) == 0) copies.push_back(name);
+    if (name.rfind(".first.hif.kelvorn-old-", 0) == 0) copies.push_back(name);
   }
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(TempFolder::Read(folder.File(copies.front())), Pattern(300, 1));
@@ -140,15 +142,15 @@ TEST_F(SafeSaving, AReplacedFileKeepsItsModeLessPrivilegesAndItsAttributes) {
 TEST_F(SafeSaving, AnotherUsersFileSavedByRootKeepsItsOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can save a file of another user";
   const std::string path = folder.Write("theirs.hif", Pattern(400, 1));
-  ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+  ASSERT_EQ(::chown(path.c_str(), nobodyUser.uid, nobodyUser.gid), 0);
   ::chmod(path.c_str(), 04600);
   // A file capability that raises nothing: version 2, effective, no permitted or inheritable bits.
   const std::uint32_t capability[5] = {0x02000001, 0, 0, 0, 0};
   const bool capabilities = ::setxattr(path.c_str(), "security.capability", capability, sizeof capability, 0) == 0;
 
   WriteWholeFile(path, PatternText(400, 2));
-  EXPECT_EQ(StatusOf(path).st_uid, nobody);
-  EXPECT_EQ(StatusOf(path).st_gid, nobody);
+  EXPECT_EQ(StatusOf(path).st_uid, nobodyUser.uid);
+  EXPECT_EQ(StatusOf(path).st_gid, nobodyUser.gid);
   EXPECT_EQ(ModeOf(path), 0600u);
   if (capabilities) {
     EXPECT_LT(::getxattr(path.c_str(), "security.capability", nullptr, 0), 0);
@@ -157,27 +159,34 @@ TEST_F(SafeSaving, AnotherUsersFileSavedByRootKeepsItsOwnerAndGroup) {
   EXPECT_EQ(RunUnprivileged(folder.Path(), [] { return ReadFileStart("theirs.hif", 400) == PatternText(400, 2); }), 0);
 }
 
-// The folder takes no new file, so the file is rewritten in place; a failure half-way puts the old
-// bytes back. The saver is `nobody` as root, else the user, whom the closed folder stops alike.
+// The folder takes no new file, so the file is rewritten in place, its old bytes kept in the state
+// folder meanwhile; a failure half-way puts them back. The saver is `nobody` as root, else the user,
+// whom the closed folder stops alike.
 TEST_F(SafeSaving, AWritableFileInAClosedFolderIsRewrittenInPlace) {
+  const StateHome state;
   const std::string closed = folder.File("closed");
   std::filesystem::create_directory(closed);
   const std::string path = folder.Write("closed/x.hif", Pattern(400, 1));
   ::chmod(path.c_str(), 0666);
   std::filesystem::permissions(closed, std::filesystem::perms(0555));
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
+  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
+              state.UseAsThisUser();
               WriteWholeFile("closed/x.hif", PatternText(400, 2));
               return ReadFileStart("closed/x.hif", 400) == PatternText(400, 2);
             }),
             0);
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
-              LimitFileSize(100);
-              return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(400, 3)); }) == fileTooLarge;
+  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
+              state.UseAsThisUser();
+              // Room for the copy of the old 400 bytes, not for the new ones.
+              LimitFileSize(450);
+              return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(500, 3)); }) == fileTooLarge;
             }),
             0);
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(closed), {}), 1);
+  const uid_t saver = ::geteuid() == 0 ? nobodyUser.uid : ::geteuid();
+  EXPECT_EQ(state.KeptBy(saver), std::vector<std::string>{}) << "no copy outlives a save that put its bytes back";
 }
 
 // In a sticky folder no one may rename over another user's file, though they may write it. A user

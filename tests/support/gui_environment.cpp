@@ -1,7 +1,7 @@
 // The environment of every GUI test binary: one QApplication for the whole run, created before the
 // first test and carrying the program's font, so that tests see the controls as the program shows
 // them. No real message box or file dialog may open: a test that did not script one would wait for
-// a user forever, so such a box fails the test and is answered with OK or Cancel.
+// a user forever, so such a box fails the test and is answered with OK, No or Cancel.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,6 +17,10 @@ class UnexpectedMessages : public toolkit::MessageDriver {
  public:
   void Show(const toolkit::Message& message) override {
     ADD_FAILURE() << "Unexpected " << testing::PrintToString(message);
+  }
+  bool Ask(const toolkit::Message& question) override {
+    Show(question);
+    return false;
   }
 };
 

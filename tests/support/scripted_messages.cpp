@@ -1,5 +1,23 @@
 #include "support/scripted_messages.h"
 
+#include <gtest/gtest.h>
+
+ScriptedMessages::~ScriptedMessages() {
+  toolkit::SetMessageDriver(previous_);
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for.";
+}
+
+bool ScriptedMessages::Ask(const toolkit::Message& question) {
+  shown_.push_back(question);
+  if (answers_.empty()) {
+    ADD_FAILURE() << "A question with no scripted answer: " << testing::PrintToString(question);
+    return false;
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
 namespace toolkit {
 
 bool operator==(const Message& a, const Message& b) {
@@ -7,7 +25,10 @@ bool operator==(const Message& a, const Message& b) {
 }
 
 void PrintTo(const Message& message, std::ostream* out) {
-  *out << (message.kind == MessageKind::Error ? "error box" : "message box") << " titled \"" << message.title
+  const char* kind = message.kind == MessageKind::Error      ? "error box"
+                     : message.kind == MessageKind::Question ? "question"
+                                                             : "message box";
+  *out << kind << " titled \"" << message.title
        << "\": \"" << message.text << '"';
 }
 

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFontMetricsF>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -16,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "support/qt_printers.h"
 #include "support/modal.h"
@@ -225,10 +226,12 @@ TEST_F(QtFileDialogs, TheListOpensWithRoomForEveryTextOfItsColumns) {
     auto* list = dialog.findChild<QTreeView*>();
     ASSERT_NE(list, nullptr);
     const QFileInfo file(item.fileName());
-    // What Qt's file system model shows of the file in the size, type and date columns.
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    // What the dialog's file system model shows of the file in the size, type and date columns.
     const std::pair<int, QString> shown[] = {
         {1, QLocale::system().formattedDataSize(file.size())},
-        {2, QFileIconProvider().type(file)},
+        {2, model->type(model->index(file.filePath()))},
         {3, QLocale::system().toString(file.lastModified(), QLocale::ShortFormat)},
     };
     // An item view draws its text inside the focus frame's margin, and cuts what is wider than the
@@ -242,6 +245,61 @@ TEST_F(QtFileDialogs, TheListOpensWithRoomForEveryTextOfItsColumns) {
     EXPECT_LE(header->length(), list->viewport()->width()) << "the last columns are out of view";
     dialog.reject();
   });
+}
+
+// The files that a watch on the folder saw opened since the last call, by name.
+class OpenedFiles {
+ public:
+  explicit OpenedFiles(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+  }
+  OpenedFiles(const OpenedFiles&) = delete;
+  OpenedFiles& operator=(const OpenedFiles&) = delete;
+  ~OpenedFiles() { ::close(watch_); }
+
+  bool Watching() const { return watch_ >= 0; }
+  QStringList Names() {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = ::read(watch_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        // Events of the folder itself carry no name.
+        if (event->len > 0 && !names.contains(QString::fromUtf8(event->name))) names << event->name;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int watch_;
+};
+
+// Qt's own icons and types read the start of a file whose name they do not know, which an item
+// file's is; a file on a stalled mount froze the dialog so. Once the dialog has shown every file of
+// the folder with its type, none of them has been opened.
+TEST_F(QtFileDialogs, ListFilesWithoutOpeningThem) {
+  OpenedFiles opened(folder.path());
+  ASSERT_TRUE(opened.Watching());
+  toolkit::OpenDialog open;
+  toolkit::SaveDialog save;
+  for (const auto& [mode, dialog] : {std::pair<const char*, toolkit::FileDialog*>{"open", &open}, {"save", &save}}) {
+    dialog->SetFileName(PathOf("a.hif"));
+    ExecuteWith(*dialog, [&](QFileDialog& shown) {
+      auto* model = shown.findChild<QFileSystemModel*>();
+      ASSERT_NE(model, nullptr);
+      const auto typed = [&] {
+        for (const char* name : {"a.hif", "B.HIF", "d.itm", "hif"}) {
+          if (model->type(model->index(folder.filePath(name))).isEmpty()) return false;
+        }
+        return true;
+      };
+      EXPECT_TRUE(QTest::qWaitFor(typed, 20000)) << mode << ": the dialog never showed the types of the files";
+      EXPECT_EQ(opened.Names(), QStringList{}) << mode;
+      shown.reject();
+    });
+  }
 }
 
 }  // namespace

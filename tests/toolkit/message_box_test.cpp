@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -91,6 +92,42 @@ TEST(QtMessageBoxes, ShowTheTitleTheIconAndOneOkButton) {
       box->buttons()[0]->click();
     });
     c.show("File not found");
+    EXPECT_TRUE(modal.Ran());
+  }
+  toolkit::SetMessageDriver(previous);
+}
+
+// Enter presses the default button, and closing the box answers as Escape does: both say No, so
+// that no key the user did not mean replaces a file.
+TEST(QtMessageBoxes, TheQuestionAsksYesOrNoAndAnswersNoUnlessYesIsChosen) {
+  toolkit::SetApplicationTitle("Kelvorn v1.5");
+  toolkit::MessageDriver* const previous = toolkit::SetMessageDriver(nullptr);
+  enum class Answer { Yes, No, Enter, Close };
+  for (const Answer answer : {Answer::Yes, Answer::No, Answer::Enter, Answer::Close}) {
+    DuringNextModal modal([&](QWidget& window) {
+      auto* box = qobject_cast<QMessageBox*>(&window);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Kelvorn v1.5");
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->text(), "Replace it?");
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      switch (answer) {
+        case Answer::Yes:
+          box->button(QMessageBox::Yes)->click();
+          break;
+        case Answer::No:
+          box->button(QMessageBox::No)->click();
+          break;
+        case Answer::Enter:
+          QTest::keyClick(box, Qt::Key_Return);
+          break;
+        case Answer::Close:
+          box->close();
+          break;
+      }
+    });
+    EXPECT_EQ(toolkit::AskYesNo("Replace it?"), answer == Answer::Yes) << static_cast<int>(answer);
     EXPECT_TRUE(modal.Ran());
   }
   toolkit::SetMessageDriver(previous);

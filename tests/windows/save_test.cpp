@@ -1,11 +1,14 @@
 // Saving an item: what each control stores, the unchanged round trip, and the failure paths.
 
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "window_fixture.h"
 
 #include "items/encodings.h"
 #include "support/field_text_cases.h"
+#include "support/file_bytes.h"
 
 using namespace kelvorn;
 
@@ -134,6 +137,59 @@ TEST_F(Saving, AWriteErrorIsShownAndKeepsTheCaption) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid filename."});
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + loaded + " ]");
   EXPECT_EQ(RecordOf(ItemFormat::Hif).Value(FieldId::StrRequired), 5);
+}
+
+// Another program saves the file: as most do, a new file renamed over it, or new bytes written into
+// it, its time of writing set apart from the load's as a later write's would be.
+void SaveElsewhere(const TempFolder& folder, const std::string& name, bool renamedOver) {
+  const std::string path = folder.File(name);
+  if (renamedOver) {
+    folder.Write(name + ".new", Pattern(400, 77));
+    std::filesystem::rename(path + ".new", path);
+    return;
+  }
+  folder.Write(name, Pattern(400, 78));
+  const timespec times[2] = {{946684800, 0}, {946684800, 0}};
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+TEST_F(Saving, AFileChangedOnDiskSinceItWasLoadedIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string path = WriteItem("a.hif", ItemFormat::Hif);
+  const std::vector<toolkit::Message> question{
+      {toolkit::MessageKind::Question, "Kelvorn v1.5", window_texts::changedOnDisk}};
+  for (const bool renamedOver : {true, false}) {
+    Load(path);
+    Form1->Edit2->SetText("5");
+    SaveElsewhere(folder, "a.hif", renamedOver);
+    const auto theirs = TempFolder::Read(path);
+
+    messages.AnswerNext(false);
+    Save(path);
+    EXPECT_EQ(messages.Shown(), question) << renamedOver;
+    EXPECT_EQ(TempFolder::Read(path), theirs) << renamedOver;
+    messages.Clear();
+
+    messages.AnswerNext(true);
+    Save(path);
+    EXPECT_EQ(messages.Shown(), question) << renamedOver;
+    EXPECT_EQ(TempFolder::Read(path).at(380), 5) << renamedOver;
+    messages.Clear();
+
+    // The file is the window's own save now.
+    Save(path);
+    EXPECT_TRUE(messages.Shown().empty()) << renamedOver;
+  }
+}
+
+TEST_F(Saving, AnUnchangedFileOrAnotherNameIsSavedWithoutAQuestion) {
+  const std::string path = WriteItem("a.hif", ItemFormat::Hif);
+  Load(path);
+  Save(path);
+  Save(path);
+  SaveElsewhere(folder, "a.hif", true);
+  Save(folder.File("b.hif"));
+  EXPECT_TRUE(messages.Shown().empty()) << MessageTexts().front();
+  EXPECT_TRUE(std::filesystem::exists(folder.File("b.hif")));
 }
 
 TEST_F(Saving, TheDialogProposesTheLoadedFileWithTheFilterOfItsFormat) {

@@ -1,0 +1,27 @@
+#pragma once
+// What tells whether a file has changed since a program read it: which file the path names, its
+// size and the time of its last write. A save by another program changes one of them (a new file
+// renamed over the old one, or new bytes written into it).
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+namespace kelvorn {
+
+struct FileStamp {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  long long writtenSeconds;
+  long writtenNanoseconds;
+
+  bool operator==(const FileStamp& other) const;
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The stamp of the file the path names now, after links; none when there is no such file.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+}  // namespace kelvorn

@@ -1,0 +1,115 @@
+#include "files/leftovers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <random>
+
+#include "files/file_descriptor.h"
+
+namespace kelvorn {
+
+namespace {
+
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t randomLength = 6;
+constexpr char newFileMark[] = ".kelvorn-";
+constexpr char oldCopyMark[] = ".kelvorn-old-";
+// Room for the digest that ends a cut tag: "~" and eight hexadecimal digits.
+constexpr std::size_t digestLength = 9;
+constexpr std::size_t longestTag = NAME_MAX - randomLength - (sizeof oldCopyMark - 1);
+
+std::string Hexadecimal(std::uint64_t value) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string text;
+  do {
+    text.insert(text.begin(), digits[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  return text;
+}
+
+std::uint32_t Digest(const std::string& text) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+std::string FittingTag(const std::string& tag) {
+  if (tag.size() <= longestTag) return tag;
+  std::size_t cut = longestTag - digestLength;
+  // Not in the middle of a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(tag[cut]) & 0xC0) == 0x80) --cut;
+  std::string digest = Hexadecimal(Digest(tag));
+  digest.insert(0, 8 - digest.size(), '0');
+  return tag.substr(0, cut) + "~" + digest;
+}
+
+bool IsLeftoverName(const std::string& name, const std::vector<std::string>& prefixes) {
+  return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) {
+    return name.size() == prefix.size() + randomLength && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find_first_not_of(alphabet, prefix.size()) == std::string::npos;
+  });
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes the leftover `name` when no save holds it: it is locked here first, so a save that makes
+// a file of this name meanwhile sees it taken, and it is removed only while it still has this name.
+void RemoveIfAbandoned(int folder, const char* name) {
+  struct stat named {};
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  FileDescriptor file(::openat(folder, name, O_RDONLY | flags));
+  if (!file.IsOpen()) file = FileDescriptor(::openat(folder, name, O_WRONLY | flags));
+  struct stat opened {};
+  if (!file.IsOpen() || ::fstat(file.Get(), &opened) != 0 || !SameFile(named, opened)) return;
+  if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(named, opened)) return;
+  ::unlinkat(folder, name, 0);
+}
+
+}  // namespace
+
+std::string BesideTag(const std::string& name) { return "." + name; }
+
+std::string StateTag(const std::string& name, const struct stat& file) {
+  return name + "." + Hexadecimal(file.st_dev) + "-" + Hexadecimal(file.st_ino);
+}
+
+std::string LeftoverPrefix(const std::string& tag, LeftoverKind kind) {
+  return FittingTag(tag) + (kind == LeftoverKind::NewFile ? newFileMark : oldCopyMark);
+}
+
+std::string RandomLeftoverName(const std::string& prefix) {
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+  std::string name = prefix;
+  for (std::size_t i = 0; i < randomLength; ++i) name += alphabet[pick(source)];
+  return name;
+}
+
+void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes) {
+  const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (readable < 0) return;
+  DIR* entries = ::fdopendir(readable);
+  if (entries == nullptr) {
+    ::close(readable);
+    return;
+  }
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (IsLeftoverName(entry->d_name, prefixes)) found.emplace_back(entry->d_name);
+  }
+  // Removed once the listing is done, as a folder changed while it is read may list a name twice or
+  // not at all.
+  for (const std::string& name : found) RemoveIfAbandoned(::dirfd(entries), name.c_str());
+  ::closedir(entries);
+}
+
+}  // namespace kelvorn

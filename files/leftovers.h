@@ -1,0 +1,37 @@
+#pragma once
+// The files a save leaves while it runs, and how a later save knows and removes those of a save that
+// died. Their names tell whose they are: the new file that is to take the target's place and the
+// copy of the old bytes kept while the target is rewritten in place, each named after the file
+// saved. A save holds a lock (flock) on each of its files for as long as it runs, so a file of such
+// a name that no one holds is a leftover.
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace kelvorn {
+
+enum class LeftoverKind {
+  NewFile,  // the new bytes, complete or not
+  OldCopy,  // the old bytes of a file rewritten in place
+};
+
+// Whose a leftover is: beside the file, its own name hidden (".name"); in the user's state folder,
+// its name with its device and inode (its folder is not there to tell).
+std::string BesideTag(const std::string& name);
+std::string StateTag(const std::string& name, const struct stat& file);
+
+// The start of the names of `kind` for the file of `tag`: the tag, then ".kelvorn-" or
+// ".kelvorn-old-". A tag too long to leave room for the rest of a name is cut and ends in a digest
+// of itself.
+std::string LeftoverPrefix(const std::string& tag, LeftoverKind kind);
+
+// A fresh name of a leftover: the prefix and six random letters or digits.
+std::string RandomLeftoverName(const std::string& prefix);
+
+// Removes the files of `folder` named by one of `prefixes` and six letters or digits that no save
+// holds any more. A folder that cannot be read or changed keeps them.
+void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes);
+
+}  // namespace kelvorn

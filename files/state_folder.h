@@ -1,0 +1,21 @@
+#pragma once
+// The user's own folder for what this program keeps between runs: $XDG_STATE_HOME/kelvorn, else
+// ~/.local/state/kelvorn. A save keeps there the old bytes of a file rewritten in place whose own
+// folder takes no copy.
+
+#include <string>
+
+#include "files/file_descriptor.h"
+
+namespace kelvorn {
+
+struct StateFolder {
+  FileDescriptor folder;  // opened only to name files in it (O_PATH); not open when `error` is set
+  std::string path;       // for messages; "" when no home folder is known
+  int error = 0;
+};
+
+// Opens the folder, made first (closed to others, as every folder made on the way) when `make`.
+StateFolder OpenStateFolder(bool make);
+
+}  // namespace kelvorn

@@ -1,0 +1,49 @@
+// Faults for save_program, preloaded (LD_PRELOAD) where a call must fail or wait in a way that the
+// seccomp filters of refused_calls.h cannot tell apart from the calls around it:
+//
+//   KELVORN_FAIL_FOLDER_SYNC=N     fsync of a folder fails with errno N
+//   KELVORN_WAIT_AT_RENAME=W,R     before each rename, writes one byte to descriptor W and waits
+//                                  for one on descriptor R: a save held still while another runs
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+void WaitIfAsked() {
+  int out = -1, in = -1;
+  const char* value = std::getenv("KELVORN_WAIT_AT_RENAME");
+  if (value == nullptr || std::sscanf(value, "%d,%d", &out, &in) != 2) return;
+  char byte = 0;
+  if (::write(out, &byte, 1) == 1) {
+    while (::read(in, &byte, 1) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  struct stat status {};
+  const int error = Setting("KELVORN_FAIL_FOLDER_SYNC");
+  if (error != 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+  WaitIfAsked();
+  return static_cast<int>(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}

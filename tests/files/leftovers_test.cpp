@@ -1,0 +1,175 @@
+// What a save leaves behind: nothing when it succeeds; when it dies, files that a later save of the
+// same file removes, unless a save still running holds them; when it cannot remove a file of its
+// own, a message that names it instead of success.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/file_descriptor.h"
+#include "files/whole_file_write.h"
+#include "refused_calls.h"
+#include "support/error_text.h"
+#include "support/file_bytes.h"
+#include "support/program_run.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
+
+using namespace kelvorn;
+
+namespace {
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The names of the folder that start with `prefix`.
+std::vector<std::string> NamesStarting(const TempFolder& folder, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& name : folder.Names()) {
+    if (name.rfind(prefix, 0) == 0) found.push_back(name);
+  }
+  return found;
+}
+
+// The settings that preload the fault library into save_program; a sanitized build is told that its
+// runtime does not come first.
+std::vector<std::string> WithFaultLibrary(std::vector<std::string> settings) {
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  settings.push_back("LD_PRELOAD=" FAULT_LIBRARY);
+  settings.push_back(std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":verify_asan_link_order=0");
+  return settings;
+}
+
+class Leftovers : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+// Killed between giving its complete new file a name and renaming it over the old one, a save leaves
+// that file; killed while rewriting a file in place, the copy of the old bytes. The next save of the
+// same file removes both.
+TEST_F(Leftovers, ThoseOfASaveThatDiedAreRemovedByTheNextSave) {
+  const std::string path = folder.Write("x.hif", Pattern(500, 1));
+  EXPECT_EQ(RunInChild([&] {
+              KillAtCall({SYS_renameat, SYS_renameat2});
+              WriteWholeFile(path, PatternText(400, 2));
+              return true;
+            }),
+            3);
+  const std::vector<std::string> newFiles = NamesStarting(folder, ".x.hif.kelvorn-");
+  ASSERT_EQ(newFiles.size(), 1u);
+  EXPECT_EQ(TempFolder::Read(folder.File(newFiles.front())), Pattern(400, 2));
+
+  std::filesystem::create_hard_link(path, folder.File("y.hif"));
+  EXPECT_EQ(RunInChild([&] {
+              KillAtCall({SYS_ftruncate});
+              WriteWholeFile(path, PatternText(400, 3));
+              return true;
+            }),
+            3);
+  const std::vector<std::string> copies = NamesStarting(folder, ".x.hif.kelvorn-old-");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(TempFolder::Read(folder.File(copies.front())), Pattern(500, 1));
+
+  WriteWholeFile(path, PatternText(400, 4));
+  EXPECT_EQ(Sorted(folder.Names()), (std::vector<std::string>{"x.hif", "y.hif"}));
+  EXPECT_EQ(TempFolder::Read(folder.File("y.hif")), Pattern(400, 4));
+}
+
+// Only leftovers of the file saved go, and only those no save holds (here the lock held by the test
+// stands for a save that runs); names that merely look alike stay.
+TEST_F(Leftovers, OnlyThoseOfTheSameFileThatNoSaveHoldsAreRemoved) {
+  const std::string path = folder.Write("x.hif", Pattern(400, 1));
+  for (const char* name : {".x.hif.kelvorn-Held01", ".x.hif.kelvorn-Gone01", ".x.hif.kelvorn-old-Gone02",
+                           ".y.hif.kelvorn-Gone03", ".x.hif.kelvorn-Gone0", ".x.hif.kelvorn-Gone-1", "x.hif.kelvorn-Gone04"}) {
+    folder.Write(name, Pattern(10, 1));
+  }
+  const FileDescriptor held(::open(folder.File(".x.hif.kelvorn-Held01").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
+
+  WriteWholeFile(path, PatternText(400, 2));
+  EXPECT_EQ(Sorted(folder.Names()),
+            (std::vector<std::string>{".x.hif.kelvorn-Gone-1", ".x.hif.kelvorn-Gone0", ".x.hif.kelvorn-Held01",
+                                      ".y.hif.kelvorn-Gone03", "x.hif", "x.hif.kelvorn-Gone04"}));
+}
+
+// One save is held still just before its rename while another save of the same file runs to the
+// end: the second keeps the first one's new file, and the first then completes.
+TEST_F(Leftovers, TwoSavesAtOnceKeepEachOthersFiles) {
+  const std::string path = folder.Write("x.hif", Pattern(400, 1));
+  int toTest[2], toSave[2];
+  ASSERT_EQ(::pipe(toTest), 0);
+  ASSERT_EQ(::pipe(toSave), 0);
+  const std::string wait = "KELVORN_WAIT_AT_RENAME=" + std::to_string(toTest[1]) + "," + std::to_string(toSave[0]);
+  std::vector<std::string> settings = WithFaultLibrary({wait});
+  const pid_t first = ::fork();
+  if (first == 0) {
+    for (std::string& setting : settings) ::putenv(setting.data());
+    ::execl(SAVE_PROGRAM, SAVE_PROGRAM, path.c_str(), "2", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(toTest[1]);
+  ::close(toSave[0]);
+  char byte = 0;
+  const bool waiting = ::read(toTest[0], &byte, 1) == 1;
+  EXPECT_TRUE(waiting) << "the first save never reached its rename";
+  if (waiting) {
+    WriteWholeFile(path, PatternText(400, 3));
+    EXPECT_EQ(TempFolder::Read(path), Pattern(400, 3));
+    EXPECT_EQ(NamesStarting(folder, ".x.hif.kelvorn-").size(), 1u) << "the first save's new file is kept";
+  }
+  // Closing its end lets a save that waits go on; one that never waited has ended already.
+  if (waiting) {
+    EXPECT_EQ(::write(toSave[1], &byte, 1), 1);
+  }
+  ::close(toSave[1]);
+  ::close(toTest[0]);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"x.hif"});
+}
+
+// The copy of the old bytes cannot be removed after a rewrite in place: the save says so.
+TEST_F(Leftovers, ASaveThatCannotRemoveItsCopySaysSo) {
+  const std::string path = folder.Write("x.hif", Pattern(400, 1));
+  std::filesystem::create_hard_link(path, folder.File("y.hif"));
+  const std::string message = "Saved, but " + folder.File(".x.hif.kelvorn-old-");
+  const std::string rest = " could not be removed";
+  EXPECT_EQ(RunInChild([&] {
+              if (!RefuseEveryCall(SYS_unlinkat, EIO) || !RefuseEveryCall(SYS_unlink, EIO)) return false;
+              const std::string text = ErrorOf([&] { WriteWholeFile(path, PatternText(400, 2)); });
+              return text.size() == message.size() + 6 + rest.size() && text.rfind(message, 0) == 0 &&
+                     text.substr(text.size() - rest.size()) == rest;
+            }),
+            0);
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
+  EXPECT_EQ(NamesStarting(folder, ".x.hif.kelvorn-old-").size(), 1u);
+}
+
+// The new file has taken the old one's place when the folder cannot be synced: the save did happen,
+// but it may not last, and the user is told.
+TEST_F(Leftovers, AFolderThatCannotBeSyncedAfterTheRenameIsReported) {
+  const std::string existing = folder.Write("x.hif", Pattern(400, 1));
+  for (const std::string& path : {existing, folder.File("new.hif")}) {
+    const ProgramRun run =
+        RunProgram(SAVE_PROGRAM, {path, "2"}, folder.Path(), WithFaultLibrary({"KELVORN_FAIL_FOLDER_SYNC=5"}));
+    EXPECT_EQ(run.status, 1) << path;
+    EXPECT_EQ(run.err, "I/O error 5") << path;
+    EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2)) << path;
+  }
+  EXPECT_EQ(Sorted(folder.Names()), (std::vector<std::string>{"new.hif", "x.hif"}));
+}
+
+}  // namespace
