@@ -71,8 +71,8 @@ void AppendUtf8(std::string& out, char32_t character) {
   }
 }
 
-// The character that starts at `at`, and how many bytes it takes; none for a malformed sequence,
-// which then counts as one byte.
+}  // namespace
+
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(text[at]);
   length = 1;
@@ -105,8 +105,6 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::siz
   length = continuation + 1;
   return character;
 }
-
-}  // namespace
 
 char32_t CharacterOfByte(std::uint8_t byte, CodePage codePage) {
   return byte < 0x80 ? char32_t{byte} : char32_t{HighHalfOf(codePage)[byte - 0x80u]};
