@@ -4,6 +4,7 @@
 #include "items/code_pages.h"
 #include "items/encodings.h"
 #include "programs/kelvorn-item/report.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
 
@@ -15,14 +16,14 @@ CodePage CodePageOfList(CatalogueList list) {
                                                                           : CodePage::Western1252;
 }
 
-std::optional<std::string> LookUp(CatalogueList list, std::int32_t code) {
+}  // namespace
+
+std::optional<std::string> CatalogueEntries::LookUp(CatalogueList list, std::int32_t code) const {
   std::string line = LookupEntry(list, code);
   // A code that no line carries shows as its digits alone.
   if (line == HexCodeText(code)) return std::nullopt;
-  return DecodeToUtf8(line, CodePageOfList(list));
+  return printable_ ? PrintableRecordText(line, CodePageOfList(list)) : DecodeToUtf8(line, CodePageOfList(list));
 }
-
-}  // namespace
 
 bool CatalogueEntries::Load(const std::string& path) {
   try {

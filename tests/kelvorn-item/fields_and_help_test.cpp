@@ -29,8 +29,12 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
   }
   Expect({
-      {{}, 2, "", "A subcommand is required\nRun with --help for more information.\n"},
-      {{"paint"}, 2, "", "A subcommand is required\nRun with --help for more information.\n"},
+      {{}, 2, "", "kelvorn-item: A subcommand is required\nRun with --help for more information.\n"},
+      {{"paint"},
+       2,
+       "",
+       "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, convert, diff, check, fields\n"
+       "Run with --help for more information.\n"},
       {{"--version"}, 0, "kelvorn-item 1.5\n", ""},
   });
 }
