@@ -17,6 +17,7 @@ constexpr CommandSetup commandSetups[] = {
     SetupCardCommand,
     SetupGetCommand,
     SetupSetCommand,
+    SetupApplyCommand,
     SetupConvertCommand,
     SetupDiffCommand,
     SetupCheckCommand,
