@@ -9,9 +9,10 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-d
 # What the editor needs to look right when it runs: the narrow sans its windows fall back to.
 runtime_packages=(fonts-liberation)
 # What the tests need beyond building and running the editor: GoogleTest (Qt Test comes with
-# qt6-base-dev), the locale data a Turkish locale is made from, and the tools that check the
-# installed tree.
-test_packages=(libgtest-dev locales desktop-file-utils appstream shared-mime-info libglib2.0-bin file groff-base)
+# qt6-base-dev), the locale data a Turkish locale is made from, the tools that check the installed
+# tree, and bash's completion framework, which kelvorn-item's completion runs in.
+test_packages=(libgtest-dev locales desktop-file-utils appstream shared-mime-info libglib2.0-bin file groff-base
+  bash-completion)
 # What the benchmarks need: Google Benchmark, and X11 for timing the start-up.
 bench_packages=(libbenchmark-dev libx11-dev)
 # What the fuzz targets need beyond the tests' packages: clang and its libFuzzer runtime.

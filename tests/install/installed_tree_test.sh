@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it as a desktop would see it: every file in its
 # place, the desktop entry and the metainfo valid, the item file types ours for the names the games
-# write (in either case) and opened by the editor's entry, and a man page without a warning.
+# write (in either case) and opened by the editor's entry, and man pages without a warning.
 # Usage: installed_tree_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
@@ -16,7 +16,8 @@ share=$prefix/share
 for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/mime/packages/kelvorn.xml \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
-    share/man/man1/kelvorn.1; do
+    share/man/man1/kelvorn.1 bin/kelvorn-item share/man/man1/kelvorn-item.1 \
+    share/bash-completion/completions/kelvorn-item; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
@@ -26,9 +27,11 @@ desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-fil
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 # The tree as a whole: the metainfo's launchable is the installed desktop entry.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
-# groff names every problem it finds in the page on standard error.
-warnings=$(groff -man -ww -z "$share/man/man1/kelvorn.1" 2>&1)
-[ -z "$warnings" ] || fail "groff: $warnings"
+# groff names every problem it finds in a page on standard error.
+for page in kelvorn kelvorn-item; do
+  warnings=$(groff -man -ww -z "$share/man/man1/$page.1" 2>&1)
+  [ -z "$warnings" ] || fail "groff: $page.1: $warnings"
+done
 
 # The databases that the desktop's packages build from these files on installation. Installed, our
 # types share one database with the system's own, so that database is built here from both.
