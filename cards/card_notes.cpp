@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "game/powers.h"
 #include "items/encodings.h"
-#include "cards/game_tables.h"
 
 namespace kelvorn {
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "cards/card_notes.h"
+#include "game/game_text.h"
+#include "game/game_values.h"
+#include "game/misc_lines.h"
+#include "game/powers.h"
+#include "game/spells.h"
+#include "game/uniques.h"
 #include "items/encodings.h"
-#include "cards/game_lookup.h"
-#include "cards/game_tables.h"
-#include "cards/game_values.h"
 
 namespace kelvorn {
 
@@ -18,9 +21,9 @@ constexpr std::int32_t ringItemType = 12;
 constexpr std::int32_t amuletItemType = 13;
 constexpr std::uint8_t weaponClass = 1;
 constexpr std::uint8_t armorClass = 2;
-constexpr std::uint8_t normalQuality = 0;
-constexpr std::uint8_t magicQuality = 1;
-constexpr std::uint8_t uniqueQuality = 2;
+constexpr auto normalQuality = static_cast<std::uint8_t>(ItemQuality::Normal);
+constexpr auto magicQuality = static_cast<std::uint8_t>(ItemQuality::Magic);
+constexpr auto uniqueQuality = static_cast<std::uint8_t>(ItemQuality::Unique);
 constexpr std::int32_t staffMiscId = 0x17;
 constexpr std::int32_t indestructible = 255;
 constexpr std::int32_t powerByteZero = 0;
@@ -250,10 +253,10 @@ class CardBuilder {
 
   void UniqueBox() {
     const std::int32_t number = record_.Word(FieldId::UniqueNumber);
-    const UniqueItem* unique = UniqueItemOf(number, game_);
+    const Unique* unique = UniqueOf(number, game_);
     // Past its table the game reads whatever lies beyond it: the card shows no box at all.
     if (unique == nullptr) {
-      card_.notes.push_back(UniquePastTableNote(number, UniqueItemCount(game_), game_));
+      card_.notes.push_back(UniquePastTableNote(number, Uniques(game_).size(), game_));
       return;
     }
     UniqueItemBox box;
@@ -266,7 +269,7 @@ class CardBuilder {
                                                           std::to_string(number) + " (" + box.title.text + ")"};
       // Its first power may repeat "the text formatted last": we take that to be the information
       // box's last line, which the game formats just before it draws this box.
-      std::optional<CardLine> line = FilledPowerLine(unique->powers[i], source, false);
+      std::optional<CardLine> line = FilledPowerLine(unique->powers[i].id, source, false);
       if (!line) continue;
       lastWritten_ = line->text;
       FitUnique(*line);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/game_font.h"
+#include "game/game_font.h"
 #include "items/item_record.h"
 
 namespace kelvorn {

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "catalogue/data_folder.h"
-#include "catalogue/text_file.h"
-#include "items/user_errors.h"
+#include "files/file_errors.h"
+#include "files/text_file.h"
 
 namespace kelvorn {
 

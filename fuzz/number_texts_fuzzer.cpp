@@ -1,14 +1,16 @@
-// Any field word shown as each kind of number text, and any typed text through the parsers, with
-// what they produce shown and parsed again.
+// Any field word shown as each kind of number text, and any typed text through each field's editing
+// rules and through the parsers, with what they produce shown and parsed again.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "items/encodings.h"
+#include "files/user_error.h"
 #include "fuzz_check.h"
-#include "items/user_errors.h"
+#include "items/code_pages.h"
+#include "items/encodings.h"
+#include "items/field_editing.h"
 
 using namespace kelvorn;
 
@@ -40,6 +42,22 @@ void CheckSpellLevel(std::int32_t value) {
   }
 }
 
+// A text as each field's box holds it: within the field's limit, and the same when it is typed again,
+// so that the box and the command line agree on it whichever of them edited it first. Storing it
+// either takes it or refuses it with the user's message.
+void CheckEditedText(std::string_view utf8) {
+  for (const RecordField& field : RecordFields()) {
+    const EditedText edited = EditText(field.id, utf8);
+    if (field.editing.maxLength > 0) Require(edited.text.size() <= field.editing.maxLength, "an edited text keeps to its limit");
+    const EditedText again = EditText(field.id, DecodeToUtf8(edited.text, field.editing.codePage));
+    Require(again.text == edited.text && again.adjustments.empty(), "an edited text edits to itself");
+    try {
+      StoredOtherwiseOf(field.id, edited.text);
+    } catch (const UserError&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckFixed(word);
   CheckSpellLevel(word);
 
+  CheckEditedText(text);
   CheckHexCode(ParseHexCode(text));
   try {
     CheckPlainNumber(ParseNumber(text));

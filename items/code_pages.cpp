@@ -106,6 +106,27 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::siz
   return character;
 }
 
+namespace {
+
+// Unicode's simple upper-case mapping wherever the capital is a character of either code page: every
+// small letter of both lies below U+0180, as do the two whose capital is an ASCII letter (dotless i,
+// long s). The micro sign's capital is Greek, which neither holds.
+char32_t SimpleCapital(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) return c - 0x20;
+  if (c == 0x00FF) return 0x0178;
+  if (c == 0x0131) return U'I';
+  if (c == 0x017F) return U'S';
+  // Latin Extended-A pairs a capital with the small letter after it; the pairs start on an even
+  // number, except in the two runs that start on an odd one.
+  const bool oddRun = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E);
+  const bool evenRun = (c >= 0x0100 && c <= 0x012F) || (c >= 0x0132 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177);
+  if ((evenRun && c % 2 == 1) || (oddRun && c % 2 == 0)) return c - 1;
+  return c;
+}
+
+}  // namespace
+
 char32_t CharacterOfByte(std::uint8_t byte, CodePage codePage) {
   return byte < 0x80 ? char32_t{byte} : char32_t{HighHalfOf(codePage)[byte - 0x80u]};
 }
@@ -119,6 +140,11 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t character, CodePage codePag
   return std::nullopt;
 }
 
+char32_t CapitalIn(char32_t character, CodePage codePage) {
+  const char32_t capital = SimpleCapital(character);
+  return ByteOfCharacter(capital, codePage) ? capital : character;
+}
+
 std::string DecodeToUtf8(std::string_view bytes, CodePage codePage) {
   std::string utf8;
   utf8.reserve(bytes.size());
@@ -127,14 +153,27 @@ std::string DecodeToUtf8(std::string_view bytes, CodePage codePage) {
 }
 
 std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage) {
-  std::string bytes;
-  bytes.reserve(utf8.size());
+  return EncodeCharacters(CharactersOfUtf8(utf8), codePage);
+}
+
+std::u32string CharactersOfUtf8(std::string_view utf8) {
+  constexpr char32_t replacement = 0xFFFD;
+  std::u32string characters;
+  characters.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     std::size_t length = 1;
-    const auto character = NextUtf8(utf8, at, length);
-    const auto byte = character ? ByteOfCharacter(*character, codePage) : std::nullopt;
-    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+    characters.push_back(NextUtf8(utf8, at, length).value_or(replacement));
     at += length;
+  }
+  return characters;
+}
+
+std::string EncodeCharacters(std::u32string_view characters, CodePage codePage) {
+  std::string bytes;
+  bytes.reserve(characters.size());
+  for (const char32_t character : characters) {
+    const auto byte = ByteOfCharacter(character, codePage);
+    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
   }
   return bytes;
 }

@@ -88,13 +88,16 @@ std::string HexCodeText(std::int32_t code) {
 }
 
 std::int32_t ParseHexCode(std::string_view text) {
-  if (text.empty()) return 0;
-  if (text.front() == '$') {
-    if (const auto number = NumberOf(text)) return *number;
-  }
+  if (text.empty()) return NoneCode;
+  if (const auto wide = WideCodeOf(text)) return *wide;
   const int high = TablePlace(text[0]);
   const int low = text.size() > 1 ? TablePlace(text[1]) : -1;
   return 16 * high + low;
+}
+
+std::optional<std::int32_t> WideCodeOf(std::string_view text) {
+  if (text.empty() || text.front() != '$') return std::nullopt;
+  return NumberOf(text);
 }
 
 std::string FixedText(std::int32_t word) {
@@ -132,7 +135,7 @@ std::string ReadName(const NameBytes& field) {
 
 NameBytes StoreName(std::string_view text) {
   NameBytes field{};
-  const std::size_t length = std::min(text.size(), NameSize - 1);
+  const std::size_t length = std::min(text.size(), NameLength);
   for (std::size_t i = 0; i < length; ++i) field[i] = static_cast<std::uint8_t>(text[i]);
   return field;
 }
@@ -146,7 +149,7 @@ std::optional<bool> FlagChecked(std::int32_t word) {
 std::int32_t FlagWord(bool checked) { return checked ? 1 : 0; }
 
 std::optional<ItemQuality> QualityOfByte(std::uint8_t value) {
-  if (value > 2) return std::nullopt;
+  if (value > static_cast<std::uint8_t>(ItemQuality::Unique)) return std::nullopt;
   return static_cast<ItemQuality>(value);
 }
 

@@ -18,14 +18,20 @@ std::string NumberText(std::int32_t value);
 // digits, taken as 32 bits unchanged). Nothing may follow. Throws InvalidIntegerError otherwise.
 std::int32_t ParseNumber(std::string_view text);
 
+// The code of the catalogue's "None" entry.
+constexpr std::int32_t NoneCode = 0;
+
 // Catalogue codes. 0..255 show as two upper-case hexadecimal digits; a 4-byte code field may hold
 // more, which shows as a "$" number text of all its 32 bits (so -1 is "$FFFFFFFF").
 std::string HexCodeText(std::int32_t code);
 // The code of the first two characters, each its place in "0123456789ABCDEF" or -1 when it is not
 // there (lower case included), so "1f - x" gives 15 and "G1" gives -15. A whole "$" number text,
 // as HexCodeText shows a large code, gives its number, so such a code survives being shown and
-// stored. The empty text gives 0, the code of "None".
+// stored. The empty text gives NoneCode.
 std::int32_t ParseHexCode(std::string_view text);
+// The code of a whole "$" number text, the form HexCodeText shows a code beyond 0..255 in; none for
+// any other text, which gives the code of its first two characters.
+std::optional<std::int32_t> WideCodeOf(std::string_view text);
 
 // Mana and life: a signed amount in 64ths. Shows the whole amount (of a stored m * 64, m for
 // -1024 <= m <= 1023); stores the number of the text back in the same form.
@@ -36,7 +42,7 @@ std::int32_t StoreFixed(std::string_view text);
 std::string SpellLevelText(std::int32_t value);
 std::int32_t StoreSpellLevel(std::string_view text);
 
-// Names: the bytes up to the first zero byte. Storing writes at most NameSize - 1 bytes and zeros
+// Names: the bytes up to the first zero byte. Storing writes at most NameLength bytes and zeros
 // the rest, so a stored name always ends with a zero byte.
 std::string ReadName(const NameBytes& field);
 NameBytes StoreName(std::string_view text);

@@ -8,10 +8,14 @@
 #include <optional>
 #include <string_view>
 
+#include "items/code_pages.h"
+
 namespace kelvorn {
 
 constexpr std::size_t RecordSize = 400;
 constexpr std::size_t NameSize = 64;
+// The most characters a name holds: its field ends with a zero byte.
+constexpr std::size_t NameLength = NameSize - 1;
 
 using ItemRecord = std::array<std::uint8_t, RecordSize>;
 using NameBytes = std::array<std::uint8_t, NameSize>;
@@ -39,7 +43,7 @@ enum class FieldId : std::uint8_t {
 
 constexpr std::size_t FieldCount = static_cast<std::size_t>(FieldId::HifOnly396) + 1;
 
-// How a field is shown and how a text is stored into it (see field_texts.h).
+// How a field is shown and how a text is stored into it: one row each in field_texts.cpp.
 enum class FieldKind : std::uint8_t {
   Name,           // a zero-terminated text of single-byte characters
   Number,         // a plain number in a box of the main window
@@ -52,6 +56,17 @@ enum class FieldKind : std::uint8_t {
   Raw,            // a field the editor gives no meaning, edited as a number in "Unknown values"
 };
 
+constexpr std::size_t KindCount = static_cast<std::size_t>(FieldKind::Raw) + 1;
+
+// How a text for the field is edited before it is stored, the same in the main window's boxes and
+// on the command line (see field_editing.h).
+struct EditingRules {
+  bool upperCase = false;                     // letters become capitals as they are typed
+  std::size_t maxLength = 0;                  // the most characters the text keeps; 0: no limit
+  CodePage codePage = CodePage::Western1252;  // of the box or list that shows the field
+  bool noneUnlessUnique = false;              // shows the code of None on an item that is not unique
+};
+
 struct RecordField {
   FieldId id;
   std::string_view name;
@@ -59,6 +74,7 @@ struct RecordField {
   std::optional<std::size_t> itmOffset;  // none: the field is not part of the ITM layout
   std::size_t size;                      // 1, 4 or NameSize
   FieldKind kind;
+  EditingRules editing;
 };
 
 // The field table, one row per field, in layout order.

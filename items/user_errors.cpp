@@ -1,10 +1,5 @@
 #include "items/user_errors.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
-#include "items/file_paths.h"
 #include "items/unchanged_trip.h"
 
 namespace kelvorn {
@@ -18,13 +13,6 @@ std::string WithArticle(std::string_view format) {
 }
 
 std::string ItemOfFormat(std::string_view format) { return WithArticle(format) + " item"; }
-
-bool FolderOfExists(const std::string& path) {
-  std::string folder = FolderOf(path);
-  if (folder.empty()) folder = ".";
-  struct stat status {};
-  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 }  // namespace
 
@@ -42,39 +30,9 @@ UserError NotOneOfError(std::string_view text, std::initializer_list<std::string
   return UserError(message);
 }
 
-UserError CannotOpenFileError(std::string_view path) {
-  return UserError("Cannot open file " + std::string(path));
-}
-
 UserError ListIndexError(int line) {
   return UserError("List index out of bounds (" + std::to_string(line) + ")");
 }
-
-UserError FileError(int errorNumber, const std::string& path) {
-  switch (errorNumber) {
-    case ENOENT:
-      return UserError(!path.empty() && FolderOfExists(path) ? "File not found" : "Invalid filename");
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return UserError("Invalid filename");
-    case EMFILE:
-    case ENFILE:
-      return UserError("Too many open files");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-      return UserError("File access denied");
-    case ENOSPC:
-    case EDQUOT:
-      return UserError("Disk full");
-    default:
-      return UserError("I/O error " + std::to_string(errorNumber));
-  }
-}
-
-UserError ReadBeyondEndError() { return UserError("Read beyond end of file"); }
 
 UserError UnknownFieldError(std::string_view name) {
   return UserError("'" + std::string(name) + "' is not a field of an item");

@@ -1,31 +1,21 @@
 #pragma once
-// Every failure the user can meet travels as a UserError whose what() is exactly the text shown.
-// The texts live here and nowhere else.
+// The texts of the failures the user can meet in items, fields and the command line's requests. They
+// live here and nowhere else; the file texts are the file layer's (files/file_errors.h).
 
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace kelvorn {
+#include "files/user_error.h"
 
-class UserError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace kelvorn {
 
 UserError InvalidIntegerError(std::string_view text);  // "'%s' is not a valid integer value"
 // "'%s' is not one of a, b, c": a text for a field that takes only a few, such as a quality name.
 UserError NotOneOfError(std::string_view text, std::initializer_list<std::string_view> choices);
-UserError CannotOpenFileError(std::string_view path);  // "Cannot open file %s"
 UserError ListIndexError(int line);                    // "List index out of bounds (%d)"
-
-// Item file errors, from the errno of the failed call. `path` decides between "File not found" and
-// "Invalid filename" for ENOENT, by whether its folder exists.
-UserError FileError(int errorNumber, const std::string& path);
-UserError ReadBeyondEndError();  // fewer than a whole record could be read
 
 // The editor's own message for a file whose name ends in neither "HIF" nor "ITM".
 inline constexpr char NotAnItemFileText[] = "Not ITM or HIF file !";

@@ -5,7 +5,7 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building the editor and the command-line tool needs, and nothing more: a
 # package build is made with these.
-build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev)
+build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev libstorm-dev)
 # What the editor needs to look right when it runs: the narrow sans its windows fall back to.
 runtime_packages=(fonts-liberation)
 # What the tests need beyond building and running the editor: GoogleTest (Qt Test comes with
@@ -19,8 +19,9 @@ bench_packages=(libbenchmark-dev libx11-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 # What timing the start-up needs beyond the benchmarks: a virtual X display.
 startup_packages=(xvfb)
-# What making the Debian package needs beyond building: dpkg-shlibdeps finds the libraries it depends on.
-package_packages=(dpkg-dev file)
+# What making the Debian package needs beyond building: dpkg-shlibdeps finds the libraries it depends
+# on, dpkg-buildflags gives Debian's hardening flags, and lintian checks the package.
+package_packages=(dpkg-dev file lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -16,6 +16,9 @@ QFont FontOf(const QStringList& families, int pixelSize, bool bold) {
   font.setFamilies(families);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  // Every property that changes a caption's width is set here, so that none comes from the
+  // application's font, which a theme may choose.
+  font.setStyle(QFont::StyleNormal);
   return font;
 }
 
@@ -37,6 +40,8 @@ QFont SerifFont(int pixelSize, bool bold) {
   return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold);
 }
 
-void InstallUiFont(QApplication& application) { application.setFont(UiFont(11)); }
+QFont WindowFont() { return UiFont(11); }
+
+void InstallUiFont(QApplication& application) { application.setFont(WindowFont()); }
 
 }  // namespace toolkit

@@ -22,7 +22,12 @@ QFont ArialFont(int pixelSize, bool bold = false);
 // A serif with broad letters, "DejaVu Serif", or "Liberation Serif" where it is missing.
 QFont SerifFont(int pixelSize, bool bold = false);
 
-// Makes UiFont(11) the font of every window and control.
+// UiFont(11): the font the windows are laid out for.
+QFont WindowFont();
+
+// Makes WindowFont() the application's font, for what no window of ours holds: message boxes, file
+// dialogs, hints, open lists. Each window holds the font itself (see Form), so that a font the
+// platform theme sets later changes none of them.
 void InstallUiFont(QApplication& application);
 
 }  // namespace toolkit

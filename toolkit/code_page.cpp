@@ -25,10 +25,8 @@ std::string FromDisplay(const QString& text, CodePage codePage) {
 
 QString UpperCaseIn(const QString& text, CodePage codePage) {
   QString upper = text;
-  for (QChar& character : upper) {
-    const QChar candidate = character.toUpper();
-    if (ByteOfCharacter(candidate.unicode(), codePage)) character = candidate;
-  }
+  // Every capital of both code pages lies in the 16-bit range, and a surrogate half stays as it is.
+  for (QChar& character : upper) character = QChar(char16_t(CapitalIn(character.unicode(), codePage)));
   return upper;
 }
 

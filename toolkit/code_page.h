@@ -16,7 +16,7 @@ QString ToDisplay(const std::string& bytes, CodePage codePage);
 // A character the code page cannot hold becomes "?".
 std::string FromDisplay(const QString& text, CodePage codePage);
 
-// Upper case of each character, kept as it was where the upper case is not in the code page.
+// The core's CapitalIn of each character, as the command line turns letters into capitals.
 QString UpperCaseIn(const QString& text, CodePage codePage);
 
 }  // namespace toolkit

@@ -3,11 +3,35 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <utility>
+#include <vector>
 
 #include "toolkit/code_page.h"
+#include "toolkit/file_dialog_columns.h"
 
 namespace toolkit {
 namespace {
+
+// Each filter's text and its patterns, from "Text|*.a;*.b|Text2|*.c".
+std::vector<std::pair<QString, QStringList>> FiltersOf(const std::string& filter) {
+  const QStringList parts = ToDisplay(filter, CodePage::Western1252).split(QLatin1Char('|'));
+  std::vector<std::pair<QString, QStringList>> filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) patterns << pattern.trimmed();
+    filters.emplace_back(parts[i], patterns);
+  }
+  return filters;
+}
+
+// A name of a file that each of the filter's patterns matches: "*.hif" gives "x.hif".
+QStringList NamesMatching(const std::string& filter) {
+  QStringList names;
+  for (const auto& [text, patterns] : FiltersOf(filter)) {
+    for (QString pattern : patterns) names << pattern.replace(QLatin1Char('*'), QLatin1Char('x'));
+  }
+  return names;
+}
 
 class QtFileDialogDriver : public FileDialogDriver {
  public:
@@ -18,6 +42,7 @@ class QtFileDialogDriver : public FileDialogDriver {
     // The list of filters shows only their texts, not the case-blind patterns behind them.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFiltersOf(request.filter));
+    FitColumnsWhenShown(dialog, NamesMatching(request.filter));
     if (request.mode == FileDialogMode::Open) {
       dialog.setAcceptMode(QFileDialog::AcceptOpen);
       dialog.setFileMode(QFileDialog::ExistingFile);
@@ -25,6 +50,7 @@ class QtFileDialogDriver : public FileDialogDriver {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
     }
+    dialog.setDefaultSuffix(QFile::decodeName(request.defaultExtension.c_str()));
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
@@ -60,14 +86,11 @@ FileDialogDriver* SetFileDialogDriver(FileDialogDriver* driver) {
 }
 
 QStringList NameFiltersOf(const std::string& filter) {
-  const QStringList parts = ToDisplay(filter, CodePage::Western1252).split(QLatin1Char('|'));
   QStringList nameFilters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QStringList patterns;
-    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      patterns << CaseBlind(pattern.trimmed());
-    }
-    nameFilters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  for (const auto& [text, patterns] : FiltersOf(filter)) {
+    QStringList blind;
+    for (const QString& pattern : patterns) blind << CaseBlind(pattern);
+    nameFilters << text + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return nameFilters;
 }
@@ -76,7 +99,7 @@ bool FileDialog::Execute() {
   static QtFileDialogDriver qtDriver;
   FileDialogDriver* driver = CurrentDriver();
   const std::optional<std::string> chosen =
-      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_});
+      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_, defaultExtension_});
   if (!chosen) return false;
   fileName_ = *chosen;
   return true;

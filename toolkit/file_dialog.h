@@ -14,12 +14,15 @@ enum class FileDialogMode {
 };
 
 // What one dialog asks. Title and filter are bytes in Western1252, the file name is in the file-name
-// encoding. Neither dialog adds a default extension.
+// encoding.
 struct FileDialogRequest {
   FileDialogMode mode;
   std::string title;
   std::string filter;  // "Text|*.a;*.b|Text2|*.c"
   std::string fileName;
+  // Added, after a ".", to a chosen name that has no extension, before the dialog asks about
+  // replacing the file; empty adds none.
+  std::string defaultExtension;
 };
 
 class FileDialogDriver {
@@ -44,6 +47,8 @@ class FileDialog {
   // The name the dialog starts with, and after Execute() the chosen path.
   void SetFileName(const std::string& fileName) { fileName_ = fileName; }
   const std::string& FileName() const { return fileName_; }
+  // None unless set, as the item files' own names decide their format.
+  void SetDefaultExtension(const std::string& extension) { defaultExtension_ = extension; }
 
   // True when the user chose a file; false when they cancelled, which changes nothing.
   bool Execute();
@@ -56,6 +61,7 @@ class FileDialog {
   std::string title_;
   std::string filter_;
   std::string fileName_;
+  std::string defaultExtension_;
 };
 
 class OpenDialog : public FileDialog {

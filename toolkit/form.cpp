@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "toolkit/application.h"
 #include "toolkit/code_page.h"
 
 namespace toolkit {
@@ -19,7 +20,12 @@ constexpr QSize UsualFrame(8, 27);
 
 }  // namespace
 
-Form::Form(QWidget* owner) : QDialog(owner) { SetTitleBar(TitleBar::NoButtons); }
+Form::Form(QWidget* owner) : QDialog(owner) {
+  // Held by the window rather than taken from the application, whose font a platform theme (qt6ct,
+  // say) sets again once the windows exist: the controls inherit this one whatever it sets.
+  setFont(WindowFont());
+  SetTitleBar(TitleBar::NoButtons);
+}
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -106,7 +112,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData()->hasUrls()) return QDialog::eventFilter(watched, event);
-  drop->acceptProposedAction();
+  // The window only reads what is dropped, which is a copy. Told "move", the source would take the
+  // file away as moved; a source that cannot be copied from is refused.
+  if (!(drop->possibleActions() & Qt::CopyAction)) {
+    drop->ignore();
+    return true;
+  }
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
   if (type == QEvent::Drop) {
     DroppedFiles dropped;
     for (const QUrl& url : drop->mimeData()->urls()) {
@@ -116,7 +129,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         ++dropped.others;
       }
     }
-    RunGuarded([&] { onDropFiles_(dropped); });
+    // The source's drag ends only when the drop event returns: a message box or a load run from
+    // inside it would hold the file manager until the box is closed.
+    QMetaObject::invokeMethod(
+        this, [this, dropped] { RunGuarded([&] { onDropFiles_(dropped); }); }, Qt::QueuedConnection);
   }
   return true;
 }

@@ -59,7 +59,8 @@ class Form : public QDialog {
     int others = 0;
   };
   // Takes files dragged from a file manager onto the window or any of its controls (call it once
-  // the controls exist); the handler runs guarded. Text dropped into an edit box stays its own.
+  // the controls exist). The drop is answered at once, as a copy; the handler runs guarded at the
+  // next turn of the event loop. Text dropped into an edit box stays its own.
   void SetOnDropFiles(std::function<void(const DroppedFiles&)> handler);
 
   // Runs the handler (guarded) when the key is pressed while the window or one of its controls has

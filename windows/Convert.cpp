@@ -8,6 +8,7 @@
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -54,7 +55,7 @@ void TForm5::ConvertTo(ItemFormat target) {
   CurrentFormat = target;
   Form1->SaveDialog1.SetFilter(window_texts::SaveFilterFor(target));
   Form1->SaveDialog1.SetFileName(RenamedForFormat(Form1->SaveDialog1.FileName(), target));
-  Form1->SetCaption(CaptionFor(Form1->SaveDialog1.FileName()));
+  Form1->SetCaption(window_title::CaptionFor(Form1->SaveDialog1.FileName()));
 
   RecordView to = RecordOf(target);
   ConvertRecord(RecordOf(source), to);

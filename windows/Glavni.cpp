@@ -9,14 +9,17 @@
 #include "windows/Glavni_layout.h"
 #include "windows/Help.h"
 #include "windows/Nepoznati.h"
+#include "windows/editing_rules.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
+#include "items/field_editing.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/application.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -29,7 +32,7 @@ constexpr char creditHint[] = "Good hunting down there, and mind the Butcher!";
 }  // namespace
 
 TForm1::TForm1() {
-  SetCaption(std::string(ApplicationTitle));
+  SetCaption(std::string(window_title::ApplicationTitle));
   SetTitleBar(TitleBar::MainWindowButtons);
   SetOuterSize(695, 556);
   BuildControls();
@@ -58,13 +61,17 @@ void TForm1::BuildControls() {
   const auto addCaption = [this](const ControlCaption& caption, int controlTop) {
     if (caption.text) new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
   };
+  // A box without a caption of its own shares its row's caption, so its hint names it.
+  const auto describe = [](QWidget* box, const ControlCaption& caption, const char* hint) {
+    toolkit::SetAccessibleText(*box, caption.text ? caption.text : hint, hint);
+  };
   for (const EditPlacement& place : editPlacements) {
     auto* edit = new toolkit::EditBox(this, place.left, place.top, place.width);
     edit->setObjectName(place.name);
-    edit->SetMaxLength(place.maxLength);
-    edit->SetUpperCase(place.upperCase);
+    FollowEditingRules(*edit, place.field);
     SetHint(edit, place.hint);
     addCaption(place.caption, place.top);
+    describe(edit, place.caption, place.hint);
     tabs.emplace_back(edit, place.tab);
     this->*place.control = edit;
   }
@@ -72,9 +79,10 @@ void TForm1::BuildControls() {
     QWidget* parent = place.panel ? static_cast<QWidget*>(this->*place.panel) : this;
     auto* combo = new toolkit::ComboBox(parent, place.left, place.top, place.width);
     combo->setObjectName(place.name);
-    combo->SetCodePage(place.codePage);
+    FollowEditingRules(*combo, DefinitionOf(place.list).field);
     SetHint(combo, place.hint, place.alwaysHint);
     addCaption(place.caption, place.top);
+    describe(combo, place.caption, place.hint);
     tabs.emplace_back(combo, place.tab);
     this->*place.control = combo;
     listBoxes_[static_cast<std::size_t>(place.list)] = combo;
@@ -120,6 +128,7 @@ void TForm1::BuildControls() {
   SetHint(CreditLabel, creditHint);
 
   toolkit::SetTabOrder(tabs);
+  BindFieldControls();
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });
   BitBtn2->SetOnClick([this] { BitBtn2Click(); });
@@ -133,6 +142,28 @@ void TForm1::BuildControls() {
   RadioButton1->SetOnClick([this] { RadioButton1Click(); });
   RadioButton2->SetOnClick([this] { RadioButton2Click(); });
   SetOnDropFiles([this](const DroppedFiles& dropped) { FormDropFiles(dropped); });
+}
+
+void TForm1::BindFieldControls() {
+  const auto bind = [this](FieldId field, FieldControl control) {
+    fieldControls_[static_cast<std::size_t>(field)] = std::move(control);
+  };
+  const auto bindBox = [&](FieldId field, auto* box) {
+    bind(field, {[box] { return box->Text(); }, [box](const std::string& text) { box->SetText(text); }});
+  };
+  const auto bindCheckBox = [&](FieldId field, toolkit::CheckBox* box) {
+    bind(field, {[box] { return std::string(FlagText(box->Checked())); },
+                 [box](const std::string& text) { box->SetChecked(text == FlagText(true)); }});
+  };
+  for (const main_window::EditPlacement& place : main_window::editPlacements) bindBox(place.field, this->*place.control);
+  for (const ListDefinition& definition : CatalogueLists()) bindBox(definition.field, ComboBoxOf(definition.list));
+  bind(FieldId::Quality, {[this] {
+                            const auto quality = SelectedQuality();
+                            return quality ? std::string(QualityName(*quality)) : std::string();
+                          },
+                          [this](const std::string& text) { QualityButton(*QualityOfName(text))->SetChecked(true); }});
+  bindCheckBox(FieldId::Identified, CheckBox1);
+  bindCheckBox(FieldId::UseAllowed, CheckBox2);
 }
 
 void TForm1::FormCreate() {
@@ -161,9 +192,15 @@ void TForm1::Button6Click() { Form4->ShowModal(); }
 
 void TForm1::ComboBox13Change() { RadioButton3->SetChecked(true); }
 
-void TForm1::RadioButton1Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+void TForm1::RadioButton1Click() { ShowNoneUnlessUnique(ItemQuality::Normal); }
 
-void TForm1::RadioButton2Click() { ComboBox13->SetText(window_texts::noUniqueItem); }
+void TForm1::RadioButton2Click() { ShowNoneUnlessUnique(ItemQuality::Magic); }
+
+void TForm1::ShowNoneUnlessUnique(std::optional<ItemQuality> quality) {
+  for (const ListDefinition& definition : CatalogueLists()) {
+    if (ShownAsNone(definition.field, quality)) ComboBoxOf(definition.list)->SetText(window_texts::noneEntry);
+  }
+}
 
 toolkit::ComboBox* TForm1::ComboBoxOf(CatalogueList list) const {
   return listBoxes_[static_cast<std::size_t>(list)];
@@ -176,10 +213,6 @@ toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
   return nullptr;
 }
 
-toolkit::CheckBox* TForm1::CheckBoxOf(FieldId field) const {
-  return field == FieldId::Identified ? CheckBox1 : CheckBox2;
-}
-
 toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {
   switch (quality) {
     case ItemQuality::Normal: return RadioButton1;
@@ -189,19 +222,15 @@ toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {
   return nullptr;
 }
 
-std::string TForm1::ControlText(FieldId field) const {
-  switch (FieldOf(field).kind) {
-    case FieldKind::Quality:
-      for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
-        if (QualityButton(quality)->Checked()) return std::string(QualityName(quality));
-      }
-      return "";
-    case FieldKind::Flag:
-      return std::string(FlagText(CheckBoxOf(field)->Checked()));
-    case FieldKind::CatalogueCode:
-      return ComboBoxOf(*ListOfField(field))->Text();
-    default:
-      if (const toolkit::EditBox* box = EditBoxOf(field)) return box->Text();
-      throw std::logic_error(std::string(FieldOf(field).name) + " is not shown in the main window");
+std::optional<ItemQuality> TForm1::SelectedQuality() const {
+  for (const ItemQuality quality : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
+    if (QualityButton(quality)->Checked()) return quality;
   }
+  return std::nullopt;
+}
+
+std::string TForm1::ControlText(FieldId field) const {
+  const FieldControl& control = fieldControls_[static_cast<std::size_t>(field)];
+  if (!control.text) throw std::logic_error(std::string(FieldOf(field).name) + " is not shown in the main window");
+  return control.text();
 }

@@ -2,6 +2,8 @@
 // The main window: every field of the item that has a meaning, and the eight commands.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue_lists.h"
@@ -59,7 +61,7 @@ class TForm1 : public toolkit::Form {
   toolkit::EditBox* EditBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no edit box shows
 
   // The text of the control that edits the field, as the save stores it: a box's text, the selected
-  // quality's name ("" for none), a check box's FlagText.
+  // quality's name ("" for none), a check box's FlagText. A field no control edits is a logic_error.
   std::string ControlText(kelvorn::FieldId field) const;
   // Stores every control into the record in the save's order; stops at the first text that cannot
   // be stored, with the fields before it stored.
@@ -75,9 +77,20 @@ class TForm1 : public toolkit::Form {
   void ShowField(const kelvorn::RecordView& record, kelvorn::FieldId field);
   void FillLists(kelvorn::ItemFormat format);
   void ShowListEntries(const kelvorn::RecordView& record);
-  toolkit::CheckBox* CheckBoxOf(kelvorn::FieldId field) const;
+  // Sets each list box whose field shows None on an item of this quality to the None entry.
+  void ShowNoneUnlessUnique(std::optional<kelvorn::ItemQuality> quality);
+  void BindFieldControls();
   toolkit::RadioButton* QualityButton(kelvorn::ItemQuality quality) const;
+  std::optional<kelvorn::ItemQuality> SelectedQuality() const;
 
+  // How the control that edits a field gives its text and shows one; empty for a field that no
+  // control of this window edits.
+  struct FieldControl {
+    std::function<std::string()> text;
+    std::function<void(const std::string&)> show;
+  };
+
+  std::array<FieldControl, kelvorn::FieldCount> fieldControls_;
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
   toolkit::Handler onFormatLoaded_;
 };

@@ -1,10 +1,10 @@
 #pragma once
-// Where each control of the main window stands, what it says, and which field it edits.
+// Where each control of the main window stands, what it says, and which field it edits. How a box
+// treats its text (capitals, length, code page) is the field's editing rules in the core.
 
 #include <optional>
 
 #include "windows/Glavni.h"
-#include "toolkit/code_page.h"
 
 namespace main_window {
 
@@ -20,9 +20,7 @@ struct EditPlacement {
   int left, top, width, tab;
   ControlCaption caption;
   const char* hint;
-  kelvorn::FieldId field;
-  int maxLength;   // 0: no limit
-  bool upperCase;  // typed letters become upper case
+  kelvorn::FieldId field;  // whose editing rules the box follows
 };
 
 struct ComboPlacement {
@@ -34,7 +32,6 @@ struct ComboPlacement {
   ControlCaption caption;
   const char* hint;
   bool alwaysHint;
-  toolkit::CodePage codePage;
 };
 
 struct ButtonPlacement {

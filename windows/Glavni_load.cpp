@@ -7,6 +7,7 @@
 #include "items/item_files.h"
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -33,7 +34,7 @@ void TForm1::LoadItem(const std::string& path) {
     toolkit::ShowMessage(window_texts::notAnItemFile);
     return;
   }
-  SetCaption(CaptionFor(path));
+  SetCaption(window_title::CaptionFor(path));
   ShowRecord(RecordOf(CurrentFormat));
 }
 
@@ -50,23 +51,12 @@ void TForm1::ShowRecord(const RecordView& record) {
   for (const FieldId field : main_window::leadingPlainNumbers) ShowField(record, field);
   for (const FieldId field : main_window::restShown) ShowField(record, field);
   ShowListEntries(record);
-  if (!RadioButton3->Checked()) ComboBox13->SetText(window_texts::noUniqueItem);
+  ShowNoneUnlessUnique(SelectedQuality());
 }
 
 void TForm1::ShowField(const RecordView& record, FieldId field) {
-  const auto shown = ShownText(record, field);
   // A quality or flag that no control can show: the controls keep what they showed.
-  if (!shown) return;
-  switch (FieldOf(field).kind) {
-    case FieldKind::Quality:
-      QualityButton(*QualityOfName(*shown))->SetChecked(true);
-      return;
-    case FieldKind::Flag:
-      CheckBoxOf(field)->SetChecked(*shown == FlagText(true));
-      return;
-    default:
-      EditBoxOf(field)->SetText(*shown);
-  }
+  if (const auto shown = ShownText(record, field)) fieldControls_[static_cast<std::size_t>(field)].show(*shown);
 }
 
 void TForm1::FillLists(ItemFormat format) {

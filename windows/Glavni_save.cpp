@@ -6,6 +6,7 @@
 #include "items/item_files.h"
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -19,7 +20,7 @@ void TForm1::BitBtn2Click() {
   RecordView record = RecordOf(CurrentFormat);
   StoreControls(record);
   WriteItemFile(path, CurrentFormat);
-  SetCaption(CaptionFor(path));
+  SetCaption(window_title::CaptionFor(path));
 }
 
 void TForm1::StoreControls(RecordView& record) const {

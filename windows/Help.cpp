@@ -1,7 +1,7 @@
 #include "windows/Help.h"
 
 #include "windows/Glavni.h"
-#include "catalogue/text_file.h"
+#include "files/text_file.h"
 
 using namespace kelvorn;
 

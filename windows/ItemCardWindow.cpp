@@ -1,7 +1,14 @@
 #include "windows/ItemCardWindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "windows/ItemCardWindow_look.h"
-#include "items/item_files.h"
+#include "files/whole_file_write.h"
+#include "windows/main_window_card.h"
+#include "toolkit/accessible_text.h"
+#include "toolkit/code_page.h"
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
 
@@ -12,6 +19,19 @@ ItemCardWindow* CardWindow = nullptr;
 namespace {
 
 constexpr char pictureFilter[] = "PNG picture|*.png";
+constexpr char pictureExtension[] = "png";
+
+// The item's own name (Western1252 bytes) as a picture's file name in the folder of the item file,
+// or the item file's name where the item has none; empty where there is neither.
+std::string SuggestedPicturePath(const std::string& itemPath, const std::string& itemName) {
+  const QFileInfo item(QFile::decodeName(itemPath.c_str()));
+  // A "/" would make the name a path into another folder.
+  QString name = toolkit::ToDisplay(itemName, toolkit::CodePage::Western1252).trimmed().replace('/', '-');
+  if (name.isEmpty()) name = item.completeBaseName();
+  if (name.isEmpty()) return "";
+  name += QLatin1Char('.') + QLatin1String(pictureExtension);
+  return QFile::encodeName(itemPath.empty() ? name : item.absoluteDir().filePath(name)).toStdString();
+}
 
 toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
   auto* box = new toolkit::Panel(parent, 0, top, card_look::boxWidth, height);
@@ -50,11 +70,18 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
+  // The boxes show no caption of their own; a screen reader names them as the user sees them.
+  toolkit::SetAccessibleText(*InfoBox, "Information box", "The item as the game's information box prints it");
+  toolkit::SetAccessibleText(*UniqueBox, "Unique item box", "The unique item's powers as the game prints them");
+  toolkit::SetAccessibleText(*LostBox, LostLinesCaption, "");
+  toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
+
   // As tall as the main window, so that it stands beside it as one piece.
   SetClientSize(clientWidth, mainWindow.height());
 
   PictureDialog.SetTitle("Save the item card as a picture");
   PictureDialog.SetFilter(pictureFilter);
+  PictureDialog.SetDefaultExtension(pictureExtension);
 
   SavePictureButton->SetOnClick([this] { SavePictureButtonClick(); });
   CloseButton->SetOnClick([this] { Close(); });
@@ -76,6 +103,10 @@ void ItemCardWindow::OpenOrClose() {
 }
 
 void ItemCardWindow::SavePictureButtonClick() {
+  // The button is enabled only while there is a card.
+  const std::optional<ItemCard> card = MainWindowCard(mainWindow_);
+  if (!card) return;
+  PictureDialog.SetFileName(SuggestedPicturePath(mainWindow_.SaveDialog1.FileName(), card->name.text));
   if (!PictureDialog.Execute()) return;
   WriteWholeFile(PictureDialog.FileName(), toolkit::PngPicture(*CardPicture));
 }

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "cards/game_font.h"
+#include "game/game_font.h"
 #include "toolkit/centred_line.h"
 
 namespace card_look {

@@ -7,6 +7,7 @@
 #include "items/item_files.h"
 #include "items/slot_table.h"
 #include "toolkit/tab_order.h"
+#include "windows/editing_rules.h"
 
 using namespace kelvorn;
 
@@ -43,7 +44,9 @@ void TForm4::FormActivate() {
   if (CurrentFormat == ItemFormat::None) return;
   const RecordView record = RecordOf(CurrentFormat);
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-    Edits[slot]->SetText(*ShownText(record, SlotTable[slot].In(CurrentFormat)));
+    const FieldId field = SlotTable[slot].In(CurrentFormat);
+    FollowEditingRules(*Edits[slot], field);
+    Edits[slot]->SetText(*ShownText(record, field));
   }
 }
 

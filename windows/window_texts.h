@@ -9,8 +9,8 @@ namespace window_texts {
 constexpr const char* notAnItemFile = kelvorn::NotAnItemFileText;
 // Shown when more than one file, or something that is no file, is dropped on the main window.
 constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the window to load it.";
-// What ComboBox13 shows for an item that is not unique.
-constexpr char noUniqueItem[] = "00 - None";
+// What a list box shows where the field shows None, as ComboBox13 for an item that is not unique.
+constexpr char noneEntry[] = "00 - None";
 
 constexpr char openFilter[] =
     "HellFire/Diablo Item Files (HIF/ITM)|*.hif;*.itm|Diablo Item Files (ITM)|*.itm|HellFire Item Files (HIF)|*.hif";

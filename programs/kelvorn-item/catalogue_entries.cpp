@@ -8,21 +8,12 @@
 
 namespace kelvorn::cli {
 
-namespace {
-
-// The main window shows the prefix and suffix lists through the East European code page.
-CodePage CodePageOfList(CatalogueList list) {
-  return list == CatalogueList::Prefix || list == CatalogueList::Suffix ? CodePage::EastEuropean1250
-                                                                          : CodePage::Western1252;
-}
-
-}  // namespace
-
 std::optional<std::string> CatalogueEntries::LookUp(CatalogueList list, std::int32_t code) const {
   std::string line = LookupEntry(list, code);
   // A code that no line carries shows as its digits alone.
   if (line == HexCodeText(code)) return std::nullopt;
-  return printable_ ? PrintableRecordText(line, CodePageOfList(list)) : DecodeToUtf8(line, CodePageOfList(list));
+  const CodePage codePage = FieldOf(DefinitionOf(list).field).editing.codePage;
+  return printable_ ? PrintableRecordText(line, codePage) : DecodeToUtf8(line, codePage);
 }
 
 bool CatalogueEntries::Load(const std::string& path) {

@@ -33,20 +33,13 @@ std::string RawHex(const RecordView& record, FieldId field) {
 std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field) {
   const auto shown = ShownText(record, field);
   if (!shown) return std::nullopt;
-  // Only names hold bytes beyond ASCII; every other text is digits, signs and letters.
-  if (FieldOf(field).kind != FieldKind::Name) return shown;
-  return DecodeToUtf8(*shown, CodePage::Western1252);
+  return DecodeToUtf8(*shown, FieldOf(field).editing.codePage);
 }
 
 std::optional<std::string> ShownPrintable(const RecordView& record, FieldId field) {
   const auto shown = ShownText(record, field);
-  if (!shown || FieldOf(field).kind != FieldKind::Name) return shown;
-  return PrintableRecordText(*shown);
-}
-
-std::string TextForField(FieldId field, std::string_view utf8) {
-  if (FieldOf(field).kind == FieldKind::Name) return EncodeFromUtf8(utf8, CodePage::Western1252);
-  return std::string(utf8);
+  if (!shown) return std::nullopt;
+  return PrintableRecordText(*shown, FieldOf(field).editing.codePage);
 }
 
 bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {

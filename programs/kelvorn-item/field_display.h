@@ -1,6 +1,6 @@
 #pragma once
-// A field's bytes and text as the commands print them, and texts given for a field on the command
-// line. Printed texts are UTF-8; the record holds Windows-1252 bytes, as the main window reads them.
+// A field's bytes and text as the commands print them. Printed texts are UTF-8; the record holds
+// bytes in the field's code page, as the main window reads them.
 
 #include <optional>
 #include <string>
@@ -20,11 +20,6 @@ std::string RawHex(const RecordView& record, FieldId field);
 std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field);
 // The same for a terminal or a line of text: the control characters of a name escaped.
 std::optional<std::string> ShownPrintable(const RecordView& record, FieldId field);
-
-// A text given in UTF-8, as the main window's box for the field would hold it: a name in
-// Windows-1252, with "?" for a character it cannot hold; any other text as it is, so that a refused
-// one is quoted as the user typed it.
-std::string TextForField(FieldId field, std::string_view utf8);
 
 // Whether the field holds the same bytes in both records, which may be of different layouts.
 bool SameBytes(const RecordView& a, const RecordView& b, FieldId field);

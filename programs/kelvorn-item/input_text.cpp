@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "items/user_errors.h"
+#include "files/file_errors.h"
 
 namespace kelvorn::cli {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "items/code_pages.h"
+#include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
 #include "programs/kelvorn-item/exit_status.h"
@@ -14,9 +16,10 @@ namespace kelvorn::cli {
 
 namespace {
 
+// A text is edited first as the field's box would edit it when typed.
 void Store(RecordView& record, const FieldEdit& edit) {
   if (edit.kind == FieldEdit::Kind::Text) {
-    StoreText(record, edit.field, TextForField(edit.field, edit.value));
+    StoreText(record, edit.field, EditText(edit.field, edit.value).text);
     return;
   }
   std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
@@ -43,7 +46,9 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
     try {
       Store(record, edit);
     } catch (const UserError& error) {
-      ReportFileError(item.path, std::string(FieldOf(edit.field).name) + ": " + error.what());
+      // The message quotes the edited text, in the field's code page, as the window's does.
+      const std::string message = DecodeToUtf8(error.what(), FieldOf(edit.field).editing.codePage);
+      ReportFileError(item.path, std::string(FieldOf(edit.field).name) + ": " + message);
       refused = true;
     }
   }

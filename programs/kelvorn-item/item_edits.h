@@ -1,7 +1,8 @@
 #pragma once
 // Changing an item's fields and saving it, the one way for every command that edits: set, and
-// apply for each item of its document. A text is stored here as the main window's save stores it,
-// so a change of that rule reaches every command at once.
+// apply for each item of its document. A text is edited here as the field's box edits it when typed
+// and stored as the main window's save stores it, so a change of those rules reaches every command
+// at once.
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file_errors.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {

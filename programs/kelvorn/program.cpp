@@ -9,14 +9,12 @@
 #include "windows/Help.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/Nepoznati.h"
-#include "items/item_files.h"
+#include "windows/window_title.h"
 #include "toolkit/application.h"
 #include "toolkit/handler.h"
 
-using namespace kelvorn;
-
 void CreateWindows() {
-  toolkit::SetApplicationTitle(std::string(ApplicationTitle));
+  toolkit::SetApplicationTitle(std::string(window_title::ApplicationTitle));
   Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;

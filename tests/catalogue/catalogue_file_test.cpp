@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "support/data_limit.h"
+#include "support/deadline.h"
+#include "support/error_text.h"
 #include "support/temp_folder.h"
 #include "catalogue/catalogue.h"
-#include "items/user_errors.h"
+#include "files/regular_file.h"
+#include "files/user_error.h"
 
 using namespace kelvorn;
 
@@ -53,6 +61,47 @@ TEST_F(CatalogueFile, AMissingCatalogueIsReportedAndLeavesItEmpty) {
   }
   EXPECT_TRUE(Catalogue.empty());
   EXPECT_THROW(ReadCatalogueFile(folder.Path()), UserError);  // a folder is not a catalogue
+}
+
+// A FIFO would block its reader until a writer came, a device can feed it for ever; the reads run in
+// a child process that is killed after five seconds, so that a read that blocks fails the test.
+TEST_F(CatalogueFile, AnythingButARegularFileIsRefusedAtOnce) {
+  const std::string path = folder.File("Data.txt");
+  for (const bool fifo : {true, false}) {
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", path);
+    }
+    EXPECT_EQ(RunWithin(5, [] { return ErrorOf(LoadCatalogue) == "Cannot open file Data.txt"; }, folder.Path()), 0)
+        << (fifo ? "a FIFO" : "/dev/zero") << " (3: the read blocked and was killed)";
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(CatalogueFile, ACatalogueOfMoreThan64MiBIsRefused) {
+  folder.WriteSparse("Data.txt", LargestFileRead + 1);
+  const InFolder inside(folder.Path());
+  EXPECT_EQ(ErrorOf(LoadCatalogue), "Cannot open file Data.txt");
+  EXPECT_TRUE(Catalogue.empty());
+}
+
+// Under a limit on data, splitting a catalogue of millions of empty lines runs out of memory.
+TEST_F(CatalogueFile, RunningOutOfMemoryIsReportedAsTheFileThatCannotBeOpened) {
+  if (allocationsEndTheProcess) {
+    GTEST_SKIP() << "the sanitizer's allocator ends the process instead of failing an allocation";
+  }
+  if (DataSize() == 0) GTEST_SKIP() << "without /proc the data limit cannot be set above what is in use";
+  folder.WriteText("Data.txt", std::string(std::size_t{8} << 20, '\n'));
+  EXPECT_EQ(RunInChild(
+                [&] {
+                  const rlim_t bytes = DataSize() + (std::uint64_t{32} << 20);
+                  const rlimit limit{bytes, bytes};
+                  return ::setrlimit(RLIMIT_DATA, &limit) == 0 && ErrorOf(LoadCatalogue) == "Cannot open file Data.txt" &&
+                         Catalogue.empty();
+                },
+                false, folder.Path()),
+            0);
 }
 
 TEST_F(CatalogueFile, MarkerScanKeepsTheLastLineOfEachMarker) {

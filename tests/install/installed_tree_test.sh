@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it as a desktop would see it: every file in its
 # place, the desktop entry and the metainfo valid, the item file types ours for the names the games
-# write (in either case) and opened by the editor's entry, and man pages without a warning.
+# write (in either case) and opened by the editor's entry, man pages without a warning, and the
+# package's licence and changelog.
 # Usage: installed_tree_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
@@ -13,25 +14,33 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 share=$prefix/share
+version=$("$prefix/bin/kelvorn" --version | cut -d' ' -f2)
 for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/mime/packages/kelvorn.xml \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
-    share/man/man1/kelvorn.1 bin/kelvorn-item share/man/man1/kelvorn-item.1 \
-    share/bash-completion/completions/kelvorn-item; do
+    share/man/man1/kelvorn.1.gz share/man/man1/kelvorn-item.1.gz share/doc/kelvorn/copyright \
+    share/doc/kelvorn/changelog.gz bin/kelvorn-item share/bash-completion/completions/kelvorn-item; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
 file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
+# The class of the editor's windows is the program's name (see main.cpp), as the entry says.
+grep -qx "StartupWMClass=$("$prefix/bin/kelvorn" --version | cut -d' ' -f1)" "$share/applications/$app_id.desktop" ||
+  fail "StartupWMClass is not the program's name"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 # The tree as a whole: the metainfo's launchable is the installed desktop entry.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
 # groff names every problem it finds in a page on standard error.
 for page in kelvorn kelvorn-item; do
-  warnings=$(groff -man -ww -z "$share/man/man1/$page.1" 2>&1)
-  [ -z "$warnings" ] || fail "groff: $page.1: $warnings"
+  warnings=$(zcat "$share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff on $page.1: $warnings"
+  zcat "$share/man/man1/$page.1.gz" | head -n 1 | grep -q "\"Kelvorn $version\"" || fail "$page.1 is not of version $version"
 done
+# The changelog's newest entry is this version, and the metainfo tells of the same release.
+zcat "$share/doc/kelvorn/changelog.gz" | head -n 1 | grep -q "^kelvorn ($version) " || fail "the changelog does not start with $version"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no release $version"
 
 # The databases that the desktop's packages build from these files on installation. Installed, our
 # types share one database with the system's own, so that database is built here from both.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "files/user_error.h"
 #include "items/encodings.h"
-#include "items/user_errors.h"
 
 using namespace kelvorn;
 

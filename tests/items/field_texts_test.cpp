@@ -4,6 +4,7 @@
 #include <random>
 
 #include "items/encodings.h"
+#include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "items/slot_table.h"
 #include "support/error_text.h"
@@ -38,7 +39,7 @@ TEST(FieldTexts, EachTextStoresItsBytesOrFailsWithItsMessage) {
       bytes.fill(0xAA);
       const ItemRecord before = bytes;
       RecordView record(bytes, format);
-      const std::string error = ErrorOf([&] { StoreText(record, c.field, c.text); });
+      const std::string error = ErrorOf([&] { StoreText(record, c.field, EditText(c.field, c.text).text); });
       if (c.error.empty()) {
         EXPECT_EQ(error, "(no error)") << FieldOf(c.field).name << " '" << c.text << "'";
         EXPECT_EQ(FieldBytes(bytes, c.field, format), c.bytes) << FieldOf(c.field).name << " '" << c.text << "'";

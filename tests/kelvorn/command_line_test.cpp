@@ -1,4 +1,5 @@
-// What `kelvorn` answers before it shows a window: its options and a wrong command line.
+// What `kelvorn` answers before it shows a window: its options and a wrong command line, on a
+// terminal with no display at all.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-TEST(EditorCommandLine, OptionsAnswerAndAWrongCommandLineIsAUsageError) {
+TEST(EditorCommandLine, OptionsAnswerAndAWrongCommandLineIsAUsageErrorWithoutADisplay) {
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -19,10 +20,13 @@ TEST(EditorCommandLine, OptionsAnswerAndAWrongCommandLineIsAUsageError) {
       {{"--help"}, 0, "[FILE]", ""},
       {{"a.hif", "b.hif"}, 2, "", "kelvorn: one item file at most"},
       {{"--bogus"}, 2, "", "kelvorn: Unknown option 'bogus'."},
+      {{"--help-all"}, 2, "", "kelvorn: Unknown option 'help-all'."},
   };
+  // Nothing that names a display or one of Qt's platforms: the program may not ask for either.
+  const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   const TempFolder folder;
   for (const Case& c : cases) {
-    const ProgramRun run = RunProgram(KELVORN, c.arguments, folder.Path());
+    const ProgramRun run = RunProgram(KELVORN, c.arguments, folder.Path(), noDisplay);
     const std::string shown = c.arguments.front();
     EXPECT_EQ(run.status, c.status) << shown;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << shown << ": " << run.out;

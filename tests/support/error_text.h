@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "items/user_errors.h"
+#include "files/user_error.h"
 
 namespace kelvorn {
 

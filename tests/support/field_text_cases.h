@@ -1,8 +1,9 @@
 #pragma once
-// Texts stored into fields, and what each must give: the field's bytes, or the message the user
-// sees. One table for every program that stores texts (the core, the main window, the command line),
-// so that they are checked against the same answers. Only texts that the window's boxes can hold:
-// the transfer code's box, for one, turns letters into capitals.
+// Texts given for fields, in UTF-8 as they are typed or written on the command line, and what each
+// must give: the field's bytes, or the message the user sees. One table for every program that
+// stores texts (the core, the main window, the command line), so that they are checked against the
+// same answers, each text edited by its field's rules first: the transfer code's box, for one,
+// turns letters into capitals.
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace kelvorn {
 
 struct FieldTextCase {
   FieldId field;
-  std::string text;
+  std::string text;  // UTF-8
   std::string bytes;  // the field's bytes after storing, when the text is taken
   std::string error;  // the message, when it is not ("" when taken)
 };
@@ -32,6 +33,7 @@ inline std::vector<FieldTextCase> FieldTextCases() {
   const std::string longName(70, 'x');
   return {
       {FieldId::Name, "Short Sword", NameBytesOf("Short Sword"), ""},
+      {FieldId::Name, "\u00C9p\u00E9e \u0151", NameBytesOf("\xC9p\xE9" "e ?"), ""},  // in Windows-1252
       {FieldId::IdentifiedName, longName, NameBytesOf(longName), ""},  // 63 bytes and a zero
       {FieldId::IdentifiedName, "", NameBytesOf(""), ""},
       {FieldId::StrRequired, "300", "\x2C", ""},  // a byte keeps the low 8 bits
@@ -45,9 +47,14 @@ inline std::vector<FieldTextCase> FieldTextCases() {
       {FieldId::TransferCode, "1F", Word(0x1F), ""},
       {FieldId::TransferCode, "$100", Word(0, 1), ""},
       {FieldId::TransferCode, "", Word(0), ""},
+      {FieldId::TransferCode, "1f", Word(0x1F), ""},  // capitals, so no digit counts -1
+      {FieldId::TransferCode, "ff", Word(0xFF), ""},
+      {FieldId::TransferCode, "$1f", Word(0x1F), ""},
+      {FieldId::VitRequired, "x", "", "'X' is not a valid integer value"},  // quoted as the box holds it
       {FieldId::Graphic, "45 - Short sword", Word(0x45), ""},
       {FieldId::ItemType, "$FFFFFFFF", Word(0xFF, 0xFF, 0xFF, 0xFF), ""},
       {FieldId::AddDamageKind, "1f - x", "\x0F", ""},
+      {FieldId::Prefix, "\u00E91 - x", "\xF1", ""},  // one character, which counts -1, then a digit
       {FieldId::Prefix, "0x", "\xFF", ""},  // -1 in a byte
       {FieldId::Mana, "-5", Word(0xC0, 0xFE, 0xFF, 0xFF), ""},
       {FieldId::Mana, "5", Word(0x40, 0x01), ""},

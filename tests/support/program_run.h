@@ -30,8 +30,8 @@ inline std::string ReadAll(std::FILE* file) {
 
 }  // namespace program_run_detail
 
-// `environment` holds NAME=VALUE settings added to the program's environment; `input` is all the
-// program finds on its standard input.
+// `environment` holds NAME=VALUE settings added to the program's environment, and NAME alone for a
+// variable taken out of it; `input` is all the program finds on its standard input.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                              const std::string& folder, const std::vector<std::string>& environment = {},
                              const std::string& input = {}) {
@@ -52,7 +52,13 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::dup2(::fileno(out), STDOUT_FILENO) < 0 || ::dup2(::fileno(err), STDERR_FILENO) < 0) {
       ::_exit(127);
     }
-    for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
+    for (const std::string& setting : environment) {
+      if (setting.find('=') == std::string::npos) {
+        ::unsetenv(setting.c_str());
+      } else {
+        ::putenv(const_cast<char*>(setting.c_str()));
+      }
+    }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }

@@ -22,7 +22,8 @@ namespace toolkit {
 
 void PrintTo(const FileDialogRequest& request, std::ostream* out) {
   *out << (request.mode == FileDialogMode::Open ? "open" : "save") << " dialog \"" << request.title
-       << "\", filter \"" << request.filter << "\", file name \"" << request.fileName << '"';
+       << "\", filter \"" << request.filter << "\", file name \"" << request.fileName << "\", default extension \""
+       << request.defaultExtension << '"';
 }
 
 }  // namespace toolkit

@@ -36,6 +36,11 @@ class TempFolder {
     std::ofstream(File(name), std::ios::binary) << text;
     return File(name);
   }
+  // A file of `size` bytes that takes no room on disk.
+  std::string WriteSparse(const std::string& name, std::uintmax_t size) const {
+    std::filesystem::resize_file(WriteText(name, ""), size);
+    return File(name);
+  }
   static std::vector<std::uint8_t> Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -36,4 +36,17 @@ TEST(CodePagesOnScreen, UpperCaseStaysWithinTheCodePage) {
             QString::fromUtf8("\u0150\u00B5\u00DF"));
 }
 
+// The core's capitals, which the command line applies, are Unicode's as Qt knows them, for every
+// character a box can be given: none lands outside the code page, and none the code page holds is
+// missed.
+TEST(CodePagesOnScreen, TheCoresCapitalsAreUnicodesWithinTheCodePage) {
+  for (const CodePage codePage : {CodePage::Western1252, CodePage::EastEuropean1250}) {
+    for (char32_t character = 0; character <= 0xFFFF; ++character) {
+      const char32_t capital = QChar(char16_t(character)).toUpper().unicode();
+      const char32_t expected = ByteOfCharacter(capital, codePage) ? capital : character;
+      ASSERT_EQ(CapitalIn(character, codePage), expected) << std::hex << static_cast<std::uint32_t>(character);
+    }
+  }
+}
+
 }  // namespace

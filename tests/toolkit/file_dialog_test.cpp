@@ -2,9 +2,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFontMetricsF>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,17 +54,24 @@ TEST(FileDialogs, ExecuteAsksTheDriverAndKeepsTheChosenPath) {
   EXPECT_EQ(dialogs.Asked()[1].fileName, "/tmp/x.hif");
 }
 
-// The real dialogs, in a folder of item files named as the games and their players name them.
+// The real dialogs, in a folder of item files named as the games and their players name them. Qt's
+// dialog keeps its state (column widths, folders visited) in the user's settings and starts from
+// them: each test gets settings of its own, so that no test starts where another, or the user, left.
 class QtFileDialogs : public testing::Test {
  protected:
   QtFileDialogs() : previous(toolkit::SetFileDialogDriver(nullptr)) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     for (const char* name : {"a.hif", "B.HIF", "c.Hif", "d.itm", "E.ITM", "f.txt", "hif", "g.hif.bak"}) {
       QFile file(folder.filePath(name));
       EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
     }
   }
 
-  ~QtFileDialogs() override { toolkit::SetFileDialogDriver(previous); }
+  ~QtFileDialogs() override {
+    toolkit::SetFileDialogDriver(previous);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
 
   std::string PathOf(const char* name) const { return QFile::encodeName(folder.filePath(name)).toStdString(); }
 
@@ -77,6 +92,7 @@ class QtFileDialogs : public testing::Test {
   }
 
   toolkit::FileDialogDriver* previous;
+  QTemporaryDir settings;
   QTemporaryDir folder;
 };
 
@@ -162,6 +178,70 @@ TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {
     Accept(dialog);
   }));
   EXPECT_EQ(save.FileName(), PathOf("new"));
+}
+
+TEST_F(QtFileDialogs, ADefaultExtensionGoesOnANameWithoutOneBeforeTheQuestionAboutReplacing) {
+  toolkit::SaveDialog save;
+  save.SetFilter("PNG picture|*.png");
+  save.SetDefaultExtension("png");
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card"));
+    Accept(dialog);
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("card.png"));
+
+  QFile existing(folder.filePath("card.png"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card"));
+    DuringNextModal question([](QWidget& box) {
+      auto* message = qobject_cast<QMessageBox*>(&box);
+      ASSERT_NE(message, nullptr);
+      message->button(QMessageBox::No)->click();
+    });
+    Accept(dialog);
+    EXPECT_TRUE(question.Ran()) << "card.png is replaced without asking";
+    dialog.reject();
+  }));
+
+  EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
+    dialog.selectFile(folder.filePath("card.jpeg"));
+    Accept(dialog);
+  }));
+  EXPECT_EQ(save.FileName(), PathOf("card.jpeg"));
+}
+
+TEST_F(QtFileDialogs, TheListOpensWithRoomForEveryTextOfItsColumns) {
+  QFile item(folder.filePath("SWORD.HIF"));
+  ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+  item.write(QByteArray(400, '\0'));
+  // A date with the widest of its kind: two-digit day and hour.
+  ASSERT_TRUE(item.setFileTime(QDateTime(QDate(2026, 12, 24), QTime(23, 59, 52)), QFileDevice::FileModificationTime));
+  item.close();
+  toolkit::OpenDialog open;
+  open.SetFilter(ItemFilter);
+  open.SetFileName(PathOf("SWORD.HIF"));
+  ExecuteWith(open, [&](QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>();
+    ASSERT_NE(list, nullptr);
+    const QFileInfo file(item.fileName());
+    // What Qt's file system model shows of the file in the size, type and date columns.
+    const std::pair<int, QString> shown[] = {
+        {1, QLocale::system().formattedDataSize(file.size())},
+        {2, QFileIconProvider().type(file)},
+        {3, QLocale::system().toString(file.lastModified(), QLocale::ShortFormat)},
+    };
+    // An item view draws its text inside the focus frame's margin, and cuts what is wider than the
+    // room left, by any fraction of a pixel.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetricsF metrics(list->font());
+    const QHeaderView* header = list->header();
+    for (const auto& [column, text] : shown) {
+      EXPECT_GE(header->sectionSize(column) - margins, metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+    EXPECT_LE(header->length(), list->viewport()->width()) << "the last columns are out of view";
+    dialog.reject();
+  });
 }
 
 }  // namespace

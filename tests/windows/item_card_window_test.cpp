@@ -245,6 +245,29 @@ TEST_F(ItemCard, SavesTheCardAsAPngPictureOfItsSize) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid filename."});
 }
 
+TEST_F(ItemCard, SavePictureSuggestsTheItemsOwnNameInItsFolderAndAddsTheExtension) {
+  LoadAndOpen(MagicSword());
+  const std::pair<std::string, std::string> names[] = {
+      {"Short Sword of Aim", "Short Sword of Aim.png"},
+      {" Axe/Mace \xE9 ", "Axe-Mace \xC3\xA9.png"},  // Western1252 bytes, a file name in UTF-8
+      {"", "sword.png"},                             // no name: the item file's
+  };
+  for (const auto& [name, picture] : names) {
+    Form1->Edit24->SetText(name);
+    dialogs.CancelNext();
+    CardWindow->SavePictureButton->click();
+    EXPECT_EQ(dialogs.Asked().back().fileName, folder.File(picture)) << name;
+    EXPECT_EQ(dialogs.Asked().back().defaultExtension, "png");
+  }
+
+  // An item named on the command line from its own folder: the dialog names that folder.
+  const InFolder inside(folder.Path());
+  Form1->LoadItem("sword.itm");
+  dialogs.CancelNext();
+  CardWindow->SavePictureButton->click();
+  EXPECT_EQ(dialogs.Asked().back().fileName, folder.File("Short Sword of Aim.png"));
+}
+
 TEST_F(ItemCard, ClosingTheMainWindowEndsTheProgramWithTheCardOpen) {
   LoadAndOpen(MagicSword());
   bool timedOut = false;

@@ -133,6 +133,24 @@ TEST_F(Loading, EachFormatGetsItsOwnLists) {
   EXPECT_EQ(Form1->ComboBox3->ItemText(167), "A7 - line 220");
 }
 
+// The same byte of a catalogue line is another character in the prefix and suffix lists, which show
+// their entries through the East European code page, as kelvorn-item does.
+TEST_F(Loading, EachListShowsItsEntriesThroughItsFieldsCodePage) {
+  std::vector<std::string> lines = StandardCatalogue();
+  lines[12] = "02 - \x8C";                   // a class
+  lines[334 + 1 + 55 + 1 + 5] = "05 - \x8C";  // a prefix and a suffix
+  DestroyWindows();
+  Start(&lines);
+  Load(WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) {
+    record.SetByte(FieldId::ItemClass, 2);
+    record.SetByte(FieldId::Prefix, 5);
+    record.SetByte(FieldId::Suffix, 5);
+  }));
+  EXPECT_EQ(Form1->ComboBox2->currentText(), QString::fromUtf8("02 - \u0152"));
+  EXPECT_EQ(Form1->ComboBox4->currentText(), QString::fromUtf8("05 - \u015A"));
+  EXPECT_EQ(Form1->ComboBox5->currentText(), QString::fromUtf8("05 - \u015A"));
+}
+
 TEST_F(Loading, QualityDecidesWhatTheUniqueBoxShows) {
   Load(WriteItem("magic.hif", ItemFormat::Hif, [](RecordView& record) {
     record.SetByte(FieldId::Quality, 1);

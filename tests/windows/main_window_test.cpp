@@ -5,12 +5,17 @@
 #include <QToolTip>
 
 #include "window_fixture.h"
+#include "windows/window_title.h"
 
 using namespace kelvorn;
 
 namespace {
 
 class MainWindow : public WindowTest {};
+
+TEST(MainWindowCaption, NamesTheWholePath) {
+  EXPECT_EQ(window_title::CaptionFor("/items/ring.itm"), "Kelvorn v1.5   [ /items/ring.itm ]");
+}
 
 TEST_F(MainWindow, StartsWithItsTitleAndTheControlsWhereTheyBelong) {
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");

@@ -19,15 +19,31 @@ class OpeningFromTheDesktop : public WindowTest {
     QCoreApplication::processEvents();
   }
 
-  static void Drop(QWidget& target, const QList<QUrl>& urls) {
+  // How the window answered a drop when the drop event returned to the drag's source.
+  struct DropAnswer {
+    bool accepted;
+    Qt::DropAction action;
+  };
+
+  // Drops as a file manager does: its drag offers copy, move and link, and Shift, held by the user,
+  // proposes a move.
+  static DropAnswer DropOnly(QWidget& target, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
     const QPoint at(target.width() / 2, target.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&target, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
     QCoreApplication::sendEvent(&target, &drop);
+    return {drop.isAccepted(), drop.dropAction()};
+  }
+  // Drops, and lets the event loop turn, where the window takes up what was dropped.
+  static void Drop(QWidget& target, const QList<QUrl>& urls) {
+    DropOnly(target, urls);
+    QCoreApplication::processEvents();
   }
   static QUrl FileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
 };
@@ -82,6 +98,24 @@ TEST_F(OpeningFromTheDesktop, SeveralFilesOrAWebAddressDroppedChangeNothing) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, window_texts::dropOneItemFile));
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
   EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+}
+
+TEST_F(OpeningFromTheDesktop, ARefusedDropIsAnsweredAsACopyBeforeItsMessageAppears) {
+  const QList<QUrl> twoFiles = {FileUrl(WriteItem("a.hif", ItemFormat::Hif)), FileUrl(WriteItem("b.hif", ItemFormat::Hif))};
+  const DropAnswer answer = DropOnly(*Form1, twoFiles);
+  EXPECT_TRUE(answer.accepted);
+  EXPECT_EQ(answer.action, Qt::CopyAction);
+  EXPECT_TRUE(messages.Shown().empty()) << "shown while the file manager's drag was still held";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{window_texts::dropOneItemFile});
+}
+
+TEST_F(OpeningFromTheDesktop, ADragThatOffersNoCopyIsRefused) {
+  QMimeData data;
+  data.setUrls({FileUrl(WriteItem("a.hif", ItemFormat::Hif))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Form1, &enter);
+  EXPECT_FALSE(enter.isAccepted());
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(Saving, TheDialogProposesTheLoadedFileWithTheFilterOfItsFormat) {
 
 namespace {
 
-// Puts a text into the control that edits the field, as a user would leave it.
+// Puts a UTF-8 text into the control that edits the field, as a user would leave it: a box is given
+// the characters, so that it applies its own rules to them.
 void SetControlText(FieldId field, const std::string& text) {
   switch (FieldOf(field).kind) {
     case FieldKind::Quality:
@@ -173,10 +174,10 @@ void SetControlText(FieldId field, const std::string& text) {
       (field == FieldId::Identified ? Form1->CheckBox1 : Form1->CheckBox2)->SetChecked(text == "1");
       return;
     case FieldKind::CatalogueCode:
-      Form1->ComboBoxOf(*ListOfField(field))->SetText(text);
+      Form1->ComboBoxOf(*ListOfField(field))->setEditText(QString::fromStdString(text));
       return;
     default:
-      Form1->EditBoxOf(field)->SetText(text);
+      Form1->EditBoxOf(field)->setText(QString::fromStdString(text));
   }
 }
 

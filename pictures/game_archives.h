@@ -1,0 +1,66 @@
+#pragma once
+// Where the player's game archives are: DIABDAT.MPQ (Diablo), patch_rt.mpq (its patch) and
+// hellfire.mpq, each matched by name in any case ("DIABDAT.MPQ" on the CD and in the GOG release,
+// "diabdat.mpq" elsewhere), all three from one folder.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/item_record.h"
+
+namespace kelvorn {
+
+// The archives found, each by its full path as spelled on disk, or empty when that folder has none.
+struct GameArchives {
+  std::string folder;  // the folder that holds them
+  std::string diablo;
+  std::string patch;
+  std::string hellfire;
+
+  // The archives a file is looked for in, in order, as the engine searches them: for a Hellfire
+  // item (ItemFormat::Hif) hellfire.mpq, then patch_rt.mpq, then DIABDAT.MPQ; for a Diablo item
+  // (any other format) patch_rt.mpq, then DIABDAT.MPQ. Only those found.
+  std::vector<std::string> SearchOrder(ItemFormat game) const;
+};
+
+struct GameArchiveSearch {
+  std::optional<GameArchives> found;
+  // Every candidate looked at, in order, up to the one that held the archives: all of them when none
+  // did.
+  std::vector<std::string> lookedIn;
+};
+
+// The first candidate that holds DIABDAT.MPQ or hellfire.mpq. A candidate is a folder, or an
+// archive file: a file named hellfire.mpq or patch_rt.mpq (in any case) is taken as that archive,
+// any other file as the Diablo archive, and the other two are looked for beside it. A candidate that
+// is neither (missing, empty, a folder without the archives) is passed over.
+GameArchiveSearch FindGameArchives(const std::vector<std::string>& candidates);
+
+// "No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in A, B, C": for a search that
+// found none.
+std::string NoGameArchivesText(const GameArchiveSearch& search);
+
+// The variables that the default folders are made from. An unset variable is the empty text.
+struct GameFolderEnvironment {
+  std::string home;
+  std::string xdgDataHome;
+  std::string xdgDataDirs;
+  std::string winePrefix;     // WINEPREFIX
+  std::string currentFolder;  // the working folder, by its full path
+};
+GameFolderEnvironment ProcessGameFolderEnvironment();
+
+// The folders searched after the one the user chose, in order, and the one place they are listed:
+// - the working folder, and the folders Data.txt is searched in ($XDG_DATA_HOME/kelvorn, by default
+//   ~/.local/share/kelvorn, then each of $XDG_DATA_DIRS with /kelvorn);
+// - the data folder of devilutionX, the common Linux port of the game
+//   ($XDG_DATA_HOME/diasurgical/devilution, by default ~/.local/share/diasurgical/devilution);
+// - the usual game folders of the Wine prefix $WINEPREFIX, then of ~/.wine: drive_c/GOG Games/Diablo
+//   (the GOG release), drive_c/Diablo (the CD's installer), drive_c/Program Files (x86)/Diablo and
+//   drive_c/Program Files/Diablo.
+// A relative path in a variable is passed over, as the XDG rules ask.
+std::vector<std::string> DefaultGameFolders(const GameFolderEnvironment& environment);
+std::vector<std::string> DefaultGameFolders();
+
+}  // namespace kelvorn

@@ -1,0 +1,155 @@
+#include "pictures/game_pictures.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pictures/cel_frame.h"
+#include "pictures/mpq_archive.h"
+#include "pictures/picture_error.h"
+
+namespace kelvorn {
+
+namespace {
+
+constexpr char ObjcursPath[] = "Data\\Inv\\Objcurs.CEL";
+constexpr char Objcurs2Path[] = "Data\\Inv\\Objcurs2.CEL";
+constexpr char TownPalettePath[] = "Levels\\TownData\\Town.pal";
+constexpr char RedTintPath[] = "PlrGFX\\Infra.TRN";
+
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// An archive as opened, or why it could not be.
+struct OpenedArchive {
+  std::unique_ptr<MpqArchive> archive;
+  std::string problem;  // the whole reason, starting with the archive's path
+};
+
+// One file as read from one archive: its bytes, none when the archive does not hold it, or why it
+// could not be read.
+struct ReadFile {
+  std::optional<std::vector<std::uint8_t>> bytes;
+  std::string problem;  // the whole reason, starting with the file's name
+};
+
+// Why a file could not be found or read: the whole reason, starting with the file's or the archive's name.
+class UnreadableFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file as found by the game's search: its bytes and the archive they came from.
+struct FoundFile {
+  const std::vector<std::uint8_t>& bytes;
+  const std::string& archive;
+};
+
+}  // namespace
+
+struct GamePictures::Files {
+  GameArchives archives;
+  std::map<std::string, OpenedArchive> opened;                   // by the archive's path
+  std::map<std::pair<std::string, std::string>, ReadFile> read;  // by archive and name
+
+  const OpenedArchive& Open(const std::string& path) {
+    auto [place, fresh] = opened.try_emplace(path);
+    if (fresh) {
+      try {
+        place->second.archive = std::make_unique<MpqArchive>(path);
+      } catch (const GameFileError& error) {
+        place->second.problem = path + " " + error.what();
+      } catch (...) {
+        opened.erase(place);  // out of memory, say: nothing is kept, and the next call tries again
+        throw;
+      }
+    }
+    return place->second;
+  }
+
+  const ReadFile& Read(const MpqArchive& archive, const std::string& name) {
+    auto [place, fresh] = read.try_emplace(std::make_pair(archive.Path(), name));
+    if (fresh) {
+      try {
+        place->second.bytes = archive.ReadFile(name);
+      } catch (const GameFileError& error) {
+        place->second.problem = name + " in " + archive.Path() + " " + error.what();
+      } catch (...) {
+        read.erase(place);
+        throw;
+      }
+    }
+    return place->second;
+  }
+
+  // The file from the first archive of the game's search order that holds it. Throws
+  // UnreadableFile when no archive does or one of them cannot be read.
+  FoundFile Find(ItemFormat game, const std::string& name) {
+    const std::vector<std::string> order = archives.SearchOrder(game);
+    if (order.empty()) {
+      throw UnreadableFile(archives.folder + " holds no DIABDAT.MPQ or patch_rt.mpq for Diablo items");
+    }
+    std::string searched;
+    for (const std::string& path : order) {
+      const OpenedArchive& opened = Open(path);
+      if (!opened.archive) throw UnreadableFile(opened.problem);
+      const ReadFile& file = Read(*opened.archive, name);
+      if (!file.problem.empty()) throw UnreadableFile(file.problem);
+      if (file.bytes) return {*file.bytes, opened.archive->Path()};
+      searched += (searched.empty() ? "" : ", ") + FileName(path);
+    }
+    throw UnreadableFile(name + " is in none of the archives searched (" + searched + " in " + archives.folder + ")");
+  }
+};
+
+const char* CelFilePath(CelFile file) { return file == CelFile::Objcurs2 ? Objcurs2Path : ObjcursPath; }
+
+GamePictures::GamePictures(GameArchives archives) : files_(std::make_unique<Files>()) {
+  files_->archives = std::move(archives);
+}
+
+GamePictures::~GamePictures() = default;
+GamePictures::GamePictures(GamePictures&&) noexcept = default;
+GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
+
+const GameArchives& GamePictures::Archives() const { return files_->archives; }
+
+RgbaPicture GamePictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
+  const std::optional<GraphicPlace> place = GraphicPlaceOf(graphic);
+  if (!place) throw NoPictureError(graphic);
+  return PictureAt(*place, graphic, game, usable);
+}
+
+RgbaPicture GamePictures::PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable) {
+  if (place.file == CelFile::Objcurs2 && game != ItemFormat::Hif) {
+    throw NoPictureError(graphic, "it is one of Hellfire's graphics, and this is a Diablo item");
+  }
+  // Each step names the file it read, so that the reason of a failure can say which.
+  std::string fileName;
+  std::string archive;
+  try {
+    fileName = CelFilePath(place.file);
+    const FoundFile cel = files_->Find(game, fileName);
+    archive = cel.archive;
+    IndexedPicture picture = DecodeCelFrame(cel.bytes, place.frameInFile, place.width, place.height);
+    if (!usable) {
+      fileName = RedTintPath;
+      const FoundFile tint = files_->Find(game, fileName);
+      archive = tint.archive;
+      Tint(picture, ReadColourMap(tint.bytes));
+    }
+    fileName = TownPalettePath;
+    const FoundFile palette = files_->Find(game, fileName);
+    archive = palette.archive;
+    return Colour(picture, ReadPalette(palette.bytes));
+  } catch (const UnreadableFile& reason) {
+    throw NoPictureError(graphic, reason.what());
+  } catch (const GameFileError& error) {
+    throw NoPictureError(graphic, fileName + " in " + archive + " " + error.what());
+  }
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,374 @@
+// Item pictures from archives made here with StormLib: every Graphic from its frame of the right
+// file at its table size, the archives searched in the game's order, names in any case, the red
+// tint, nothing read before it is needed, and bad game files as one table of cases.
+
+#include "pictures/game_pictures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pictures/game_archives.h"
+#include "pictures/graphic_place.h"
+#include "pictures/picture_error.h"
+#include "support/cel_encoder.h"
+#include "support/temp_folder.h"
+#include "support/test_archive.h"
+#include "support/unprivileged.h"
+
+namespace {
+
+using namespace kelvorn;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int GraphicCount = 227;
+constexpr char Objcurs[] = "Data\\Inv\\Objcurs.CEL";
+constexpr char Objcurs2[] = "Data\\Inv\\Objcurs2.CEL";
+constexpr char TownPal[] = "Levels\\TownData\\Town.pal";
+constexpr char InfraTrn[] = "PlrGFX\\Infra.TRN";
+
+// The pixels of a Graphic's picture in the test archives: each archive's CEL files draw every
+// picture with a seed of their own, so that a picture tells which archive it came from.
+TestPixels PicturePixels(int graphic, int seed) {
+  const GraphicPlace place = *GraphicPlaceOf(graphic);
+  return TestPicture(place.width, place.height, graphic + 1000 * seed);
+}
+
+// A CEL file as the game's: frames 1..11 (Objcurs.CEL's mouse cursors) of their own, then every
+// Graphic of the file at its frame, encoded at the width of the table. `frames` cuts it short.
+Bytes CelFileOf(CelFile file, int seed, std::size_t frames = 0) {
+  std::map<int, Bytes> byFrame;
+  for (int graphic = 0; graphic < GraphicCount; ++graphic) {
+    const GraphicPlace place = *GraphicPlaceOf(graphic);
+    if (place.file == file) byFrame[place.frameInFile] = EncodeCelFrame(PicturePixels(graphic, seed), place.width);
+  }
+  std::vector<Bytes> all;
+  for (int frame = 1; frame <= byFrame.rbegin()->first; ++frame) {
+    const auto found = byFrame.find(frame);
+    all.push_back(found != byFrame.end() ? found->second : EncodeCelFrame(TestPicture(33, 29, frame), 33));
+  }
+  if (frames > 0) all.resize(frames);
+  return EncodeCel(all);
+}
+
+Bytes PaletteFile(int seed) {
+  Bytes palette;
+  for (int i = 0; i < 256; ++i) {
+    for (const int component : {i, (i * 3 + seed) % 256, 255 - i})
+      palette.push_back(static_cast<std::uint8_t>(component));
+  }
+  return palette;
+}
+
+Bytes ColourMapFile() {
+  Bytes map;
+  for (int i = 0; i < 256; ++i) map.push_back(static_cast<std::uint8_t>((i + 128) % 256));
+  return map;
+}
+
+// What the picture must be: each opaque pixel its palette entry (through the colour map when
+// tinted) with alpha 255, each transparent pixel 0, 0, 0, 0; rows top-down.
+Bytes ExpectedRgba(const TestPixels& pixels, const Bytes& palette, bool tinted) {
+  const Bytes map = ColourMapFile();
+  Bytes rgba;
+  for (const int pixel : pixels) {
+    if (pixel == TransparentPixel) {
+      rgba.insert(rgba.end(), {0, 0, 0, 0});
+      continue;
+    }
+    const std::size_t index = tinted ? map[static_cast<std::size_t>(pixel)] : static_cast<std::size_t>(pixel);
+    rgba.insert(rgba.end(), {palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2], 255});
+  }
+  return rgba;
+}
+
+// Every file the pictures need, as one archive holds them.
+std::vector<TestArchiveFile> FullGame(int seed) {
+  return {{Objcurs, CelFileOf(CelFile::Objcurs, seed)},
+          {Objcurs2, CelFileOf(CelFile::Objcurs2, seed)},
+          {TownPal, PaletteFile(seed)},
+          {InfraTrn, ColourMapFile()}};
+}
+
+// A game folder in a fresh temporary folder.
+struct GameFolder {
+  TempFolder root;
+
+  std::string Path() const { return root.Path(); }
+  std::string Archive(const std::string& name, const std::vector<TestArchiveFile>& files) const {
+    WriteTestArchive(root.File(name), files);
+    return root.File(name);
+  }
+  GamePictures Pictures() const {
+    const GameArchiveSearch search = FindGameArchives({Path()});
+    EXPECT_TRUE(search.found) << Path();
+    return GamePictures(search.found.value_or(GameArchives{}));
+  }
+};
+
+void ExpectPicture(GamePictures& pictures, int graphic, ItemFormat game, bool usable, int seed, int paletteSeed) {
+  const GraphicPlace place = *GraphicPlaceOf(graphic);
+  const RgbaPicture picture = pictures.Picture(graphic, game, usable);
+  EXPECT_EQ(picture.width, place.width) << graphic;
+  EXPECT_EQ(picture.height, place.height) << graphic;
+  EXPECT_EQ(picture.rgba, ExpectedRgba(PicturePixels(graphic, seed), PaletteFile(paletteSeed), !usable))
+      << "Graphic " << graphic << (usable ? "" : " tinted");
+}
+
+std::string PictureErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PictureError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+// The test archives are made as the game's are believed to be (catalogue facts, item_graphics.md):
+// no "(listfile)", every file imploded and encrypted.
+TEST(TestArchives, AreMadeAsTheGamesAre) {
+  const GameFolder game;
+  const std::string path = game.Archive("DIABDAT.MPQ", FullGame(9));
+  HANDLE archive = nullptr;
+  ASSERT_TRUE(SFileOpenArchive(path.c_str(), 0, STREAM_FLAG_READ_ONLY, &archive));
+  EXPECT_FALSE(SFileHasFile(archive, "(listfile)"));
+  EXPECT_FALSE(SFileHasFile(archive, "(attributes)"));
+  for (const char* name : {Objcurs, Objcurs2, TownPal, InfraTrn}) {
+    HANDLE file = nullptr;
+    ASSERT_TRUE(SFileOpenFileEx(archive, name, SFILE_OPEN_FROM_MPQ, &file)) << name;
+    DWORD flags = 0;
+    EXPECT_TRUE(SFileGetFileInfo(file, SFileInfoFlags, &flags, sizeof flags, nullptr));
+    EXPECT_EQ(flags & (MPQ_FILE_IMPLODE | MPQ_FILE_COMPRESS | MPQ_FILE_ENCRYPTED),
+              MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED)
+        << name;
+    SFileCloseFile(file);
+  }
+  SFileCloseArchive(archive);
+}
+
+TEST(GamePictures, EveryHellfireGraphicComesFromItsFrameAtItsTableSize) {
+  const GameFolder game;
+  game.Archive("hellfire.mpq", FullGame(1));
+  GamePictures pictures = game.Pictures();
+  for (int graphic = 0; graphic < GraphicCount; ++graphic)
+    ExpectPicture(pictures, graphic, ItemFormat::Hif, true, 1, 1);
+}
+
+TEST(GamePictures, DiabloItemsHaveTheGraphicsOfObjcursOnly) {
+  const GameFolder game;
+  game.Archive("DIABDAT.MPQ", FullGame(2));
+  GamePictures pictures = game.Pictures();
+  for (int graphic = 0; graphic < 168; ++graphic) ExpectPicture(pictures, graphic, ItemFormat::Itm, true, 2, 2);
+  EXPECT_EQ(
+      PictureErrorOf([&] { pictures.Picture(168, ItemFormat::Itm, true); }),
+      "The game files have no picture for Graphic A8: it is one of Hellfire's graphics, and this is a Diablo item");
+}
+
+TEST(GamePictures, UnusableItemsAreTintedThroughTheColourMap) {
+  const GameFolder game;
+  game.Archive("hellfire.mpq", FullGame(3));
+  GamePictures pictures = game.Pictures();
+  for (const int graphic : {0, 0x3C, 0x8B, 167, 168, 0xD0, 226}) {
+    ExpectPicture(pictures, graphic, ItemFormat::Hif, false, 3, 3);
+    ExpectPicture(pictures, graphic, ItemFormat::Hif, true, 3, 3);
+  }
+}
+
+TEST(GamePictures, HellfireItemsSearchHellfireThenThePatchThenDiablo) {
+  const GameFolder game;
+  // hellfire.mpq draws with seed 1, DIABDAT.MPQ with seed 2; the palettes are in the patch (seed 5)
+  // and in DIABDAT.MPQ (seed 2); only DIABDAT.MPQ holds the colour map.
+  game.Archive("hellfire.mpq",
+               {{Objcurs, CelFileOf(CelFile::Objcurs, 1)}, {Objcurs2, CelFileOf(CelFile::Objcurs2, 1)}});
+  game.Archive("patch_rt.mpq", {{TownPal, PaletteFile(5)}});
+  game.Archive("DIABDAT.MPQ",
+               {{Objcurs, CelFileOf(CelFile::Objcurs, 2)}, {TownPal, PaletteFile(2)}, {InfraTrn, ColourMapFile()}});
+  GamePictures pictures = game.Pictures();
+  for (const bool usable : {true, false}) {
+    ExpectPicture(pictures, 0x3C, ItemFormat::Hif, usable, 1, 5);
+    ExpectPicture(pictures, 0xC8, ItemFormat::Hif, usable, 1, 5);
+    ExpectPicture(pictures, 0x3C, ItemFormat::Itm, usable, 2, 5);
+  }
+}
+
+TEST(GamePictures, ArchiveAndFileNamesMatchInAnyCase) {
+  const GameFolder game;
+  // Names inside the archive as another tool may have stored them; the archive named as on the CD.
+  game.Archive("DIABDAT.MPQ", {{"data\\inv\\objcurs.cel", CelFileOf(CelFile::Objcurs, 4)},
+                               {"LEVELS\\TOWNDATA\\TOWN.PAL", PaletteFile(4)}});
+  game.Archive("HellFire.MPQ", {{"DATA\\INV\\OBJCURS2.CEL", CelFileOf(CelFile::Objcurs2, 4)}});
+  GamePictures pictures = game.Pictures();
+  EXPECT_EQ(pictures.Archives().hellfire, game.root.File("HellFire.MPQ"));
+  ExpectPicture(pictures, 0x10, ItemFormat::Itm, true, 4, 4);
+  ExpectPicture(pictures, 0xD8, ItemFormat::Hif, true, 4, 4);
+}
+
+TEST(GamePictures, NothingIsReadBeforeThePictureAndTheFilesAreKept) {
+  const GameFolder game;
+  const std::string archive = game.Archive("DIABDAT.MPQ", FullGame(6));
+  const GameArchives found = *FindGameArchives({game.Path()}).found;
+  // Nothing is opened when the pictures are made, even for archives that are not there.
+  GamePictures missing(GameArchives{"/nowhere", "/nowhere/DIABDAT.MPQ", "", ""});
+
+  GamePictures pictures(found);
+  ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 6, 6);
+  // Once read, the archive's files come from memory and the open archive, not from the file's
+  // name: a new file in its place changes nothing.
+  std::filesystem::remove(archive);
+  game.root.WriteText("DIABDAT.MPQ", "not an archive");
+  ExpectPicture(pictures, 0x21, ItemFormat::Itm, true, 6, 6);
+  ExpectPicture(pictures, 0x22, ItemFormat::Itm, false, 6, 6);
+  EXPECT_EQ(PictureErrorOf([&] { GamePictures(found).Picture(0x20, ItemFormat::Itm, true); }),
+            "The game files have no picture for Graphic 20: " + archive + " is not an MPQ archive");
+  EXPECT_EQ(PictureErrorOf([&] { missing.Picture(0x20, ItemFormat::Itm, true); }),
+            "The game files have no picture for Graphic 20: /nowhere/DIABDAT.MPQ does not exist");
+}
+
+TEST(GamePictures, AnArchiveTheUserMayNotReadIsSaidToBeSo) {
+  const GameFolder game;
+  std::filesystem::permissions(game.Path(), std::filesystem::perms(0755));
+  ::chmod(game.Archive("DIABDAT.MPQ", FullGame(8)).c_str(), 0200);
+  // As root as well as as a user: the check runs as `nobody` when the tests run as root.
+  EXPECT_EQ(RunUnprivileged(
+                game.Path(),
+                [] {
+                  GamePictures pictures(*FindGameArchives({"."}).found);
+                  return PictureErrorOf([&] { pictures.Picture(0x3C, ItemFormat::Itm, true); }) ==
+                         "The game files have no picture for Graphic 3C: ./DIABDAT.MPQ cannot be read: access denied";
+                }),
+            0);
+}
+
+// A valid archive of the whole game, as bytes, to cut or spoil.
+Bytes ArchiveBytes(const std::vector<TestArchiveFile>& files) {
+  const TempFolder folder;
+  WriteTestArchive(folder.File("made.mpq"), files);
+  return TempFolder::Read(folder.File("made.mpq"));
+}
+
+TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
+  const Bytes fullArchive = ArchiveBytes(FullGame(7));
+  auto without = [](const char* name) {
+    std::vector<TestArchiveFile> files = FullGame(7);
+    files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& file) { return file.name == name; }),
+                files.end());
+    return files;
+  };
+  auto replacing = [](const char* name, Bytes bytes) {
+    std::vector<TestArchiveFile> files = FullGame(7);
+    for (auto& file : files) {
+      if (file.name == name) file.bytes = bytes;
+    }
+    return files;
+  };
+  // Objcurs.CEL whose frame 72 (Graphic 3C) points past the end of the file.
+  Bytes farFrame = CelFileOf(CelFile::Objcurs, 7);
+  farFrame[73 * 4 + 3] = 0x40;
+  // Objcurs.CEL whose frame 72 was drawn at twice the table's width.
+  const Bytes wideFrame = [] {
+    std::vector<Bytes> frames;
+    for (int frame = 1; frame <= 179; ++frame) {
+      frames.push_back(frame == 72 ? EncodeCelFrame(TestPicture(56, 28, 0), 56) : EncodeCelFrame({1}, 1));
+    }
+    return EncodeCel(frames);
+  }();
+
+  const struct {
+    const char* what;
+    std::function<void(const GameFolder&)> make;
+    std::int32_t graphic;
+    ItemFormat game;
+    bool usable;
+    std::string error;  // after "The game files have no picture for Graphic ", with {g} for the game folder
+  } cases[] = {
+      {"not an archive", [](const GameFolder& g) { g.root.WriteText("DIABDAT.MPQ", std::string(4096, 'x')); }, 0x3C,
+       ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is not an MPQ archive"},
+      {"an empty file", [](const GameFolder& g) { g.root.WriteText("DIABDAT.MPQ", ""); }, 0x3C, ItemFormat::Itm, true,
+       "3C: {g}/DIABDAT.MPQ is not an MPQ archive"},
+      {"a truncated archive",
+       [&](const GameFolder& g) {
+         g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + fullArchive.size() / 2));
+       },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged or incomplete"},
+      {"an archive cut after its header",
+       [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + 32)); },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged or incomplete"},
+      {"an archive with a spoilt file",
+       [&](const GameFolder& g) {
+         Bytes spoilt = fullArchive;
+         std::fill(spoilt.begin() + 40, spoilt.begin() + 400, 0xA5);
+         g.root.Write("DIABDAT.MPQ", spoilt);
+       },
+       0x3C, ItemFormat::Itm, true,
+       "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ cannot be read: the archive is damaged"},
+      {"a broken hellfire.mpq before a good DIABDAT.MPQ",
+       [&](const GameFolder& g) {
+         g.root.WriteText("hellfire.mpq", "MPQ");
+         g.root.Write("DIABDAT.MPQ", fullArchive);
+       },
+       0x3C, ItemFormat::Hif, true, "3C: {g}/hellfire.mpq is not an MPQ archive"},
+      {"no Objcurs.CEL", [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", without(Objcurs)); }, 0x3C,
+       ItemFormat::Itm, true, "3C: Data\\Inv\\Objcurs.CEL is in none of the archives searched (DIABDAT.MPQ in {g})"},
+      {"no Objcurs2.CEL for a Hellfire graphic",
+       [&](const GameFolder& g) {
+         g.Archive("hellfire.mpq", without(Objcurs2));
+         g.Archive("DIABDAT.MPQ", without(Objcurs2));
+       },
+       0xC8, ItemFormat::Hif, true,
+       "C8: Data\\Inv\\Objcurs2.CEL is in none of the archives searched (hellfire.mpq, DIABDAT.MPQ in {g})"},
+      {"no palette", [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", without(TownPal)); }, 0x3C, ItemFormat::Itm,
+       true, "3C: Levels\\TownData\\Town.pal is in none of the archives searched (DIABDAT.MPQ in {g})"},
+      {"no colour map for an unusable item", [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", without(InfraTrn)); },
+       0x3C, ItemFormat::Itm, false, "3C: PlrGFX\\Infra.TRN is in none of the archives searched (DIABDAT.MPQ in {g})"},
+      {"a 767-byte palette", [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(TownPal, Bytes(767, 9))); },
+       0x3C, ItemFormat::Itm, true,
+       "3C: Levels\\TownData\\Town.pal in {g}/DIABDAT.MPQ has 767 bytes, fewer than a palette's 768"},
+      {"a 255-byte colour map",
+       [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(InfraTrn, Bytes(255, 9))); }, 0x3C,
+       ItemFormat::Itm, false, "3C: PlrGFX\\Infra.TRN in {g}/DIABDAT.MPQ has 255 bytes, fewer than a colour map's 256"},
+      {"frame offsets outside the CEL",
+       [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(Objcurs, farFrame)); }, 0x3C, ItemFormat::Itm,
+       true, "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ is damaged: frame 72 lies outside the file"},
+      {"fewer frames than the Graphic needs",
+       [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(Objcurs, CelFileOf(CelFile::Objcurs, 7, 71))); },
+       0x3C, ItemFormat::Itm, true,
+       "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ has 71 frames, fewer than the 72 the picture needs"},
+      {"a frame of another width",
+       [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(Objcurs, wideFrame)); }, 0x3C, ItemFormat::Itm,
+       true,
+       "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ is damaged: frame 72 has a run that goes past the end of a row"},
+      {"an empty CEL", [&](const GameFolder& g) { g.Archive("DIABDAT.MPQ", replacing(Objcurs, {})); }, 0x3C,
+       ItemFormat::Itm, true,
+       "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ is damaged: it is too short to hold a frame count"},
+      {"a Hellfire graphic on a Diablo item", [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", fullArchive); },
+       0xC8, ItemFormat::Itm, true, "C8: it is one of Hellfire's graphics, and this is a Diablo item"},
+      {"a Diablo item with only hellfire.mpq", [&](const GameFolder& g) { g.Archive("hellfire.mpq", FullGame(7)); },
+       0x3C, ItemFormat::Itm, true, "3C: {g} holds no DIABDAT.MPQ or patch_rt.mpq for Diablo items"},
+      {"Graphic 227", [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", fullArchive); }, 227, ItemFormat::Hif,
+       true, "E3"},
+      {"Graphic E5", [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", fullArchive); }, 0xE5, ItemFormat::Hif,
+       true, "E5"},
+      {"Graphic 256", [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", fullArchive); }, 256, ItemFormat::Hif,
+       true, "$100"},
+      {"Graphic -1", [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", fullArchive); }, -1, ItemFormat::Hif, true,
+       "$FFFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    const GameFolder game;
+    c.make(game);
+    std::string expected = "The game files have no picture for Graphic " + c.error;
+    for (std::size_t at; (at = expected.find("{g}")) != std::string::npos;) expected.replace(at, 3, game.Path());
+    GamePictures pictures = game.Pictures();
+    EXPECT_EQ(PictureErrorOf([&] { pictures.Picture(c.graphic, c.game, c.usable); }), expected) << c.what;
+    // Asked again, the same word, from what was kept.
+    EXPECT_EQ(PictureErrorOf([&] { pictures.Picture(c.graphic, c.game, c.usable); }), expected) << c.what;
+  }
+}
+
+}  // namespace

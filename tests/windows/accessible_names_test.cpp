@@ -1,0 +1,65 @@
+// What a screen reader says of the boxes: read through Qt's accessibility interface, as a reader
+// reads them.
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <set>
+
+#include "windows/Glavni_layout.h"
+#include "windows/ItemCardWindow.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::string Said(QWidget* control, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  return accessible ? accessible->text(text).toStdString() : "(not accessible)";
+}
+
+class AccessibleNames : public kelvorn::WindowTest {};
+
+TEST_F(AccessibleNames, EachBoxIsNamedByItsCaptionOrElseItsHintAndDescribedByItsHint) {
+  Form1->Button4->click();  // hints off: a reader still describes the boxes
+  struct Case {
+    QWidget* box;
+    std::string name;
+    std::string description;
+  };
+  const Case cases[] = {
+      {Form1->Edit24, "Name & Price", "Name of identified item"},
+      {Form1->Edit30, "Price of identified item", "Price of identified item"},  // shares the row's caption
+      {Form1->Edit26, "Trance (h)", "Transfer code (?)"},
+      {Form1->ComboBox8, "Magic Spec 1", "Special magic ability 1"},
+      {Form1->ComboBox13, "Unique item number", "Unique item number"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Said(c.box, QAccessible::Name), c.name) << c.box->objectName().toStdString();
+    EXPECT_EQ(Said(c.box, QAccessible::Description), c.description) << c.box->objectName().toStdString();
+  }
+
+  // Every box can be told from every other by its name alone.
+  std::set<std::string> names;
+  std::vector<QWidget*> boxes;
+  for (QLineEdit* edit : Form1->findChildren<QLineEdit*>(QRegularExpression("^Edit"))) boxes.push_back(edit);
+  for (QComboBox* combo : Form1->findChildren<QComboBox*>(QRegularExpression("^ComboBox"))) boxes.push_back(combo);
+  ASSERT_EQ(boxes.size(), std::size(main_window::editPlacements) + std::size(main_window::comboPlacements))
+      << "the window's own boxes, and only those";
+  for (QWidget* box : boxes) {
+    const std::string name = Said(box, QAccessible::Name);
+    EXPECT_FALSE(name.empty()) << box->objectName().toStdString();
+    EXPECT_TRUE(names.insert(name).second) << box->objectName().toStdString() << " shares its name " << name;
+  }
+}
+
+TEST_F(AccessibleNames, TheItemCardsBoxesAndNotesAreNamed) {
+  const std::pair<QWidget*, std::string> named[] = {
+      {CardWindow->InfoBox, "Information box"},
+      {CardWindow->UniqueBox, "Unique item box"},
+      {CardWindow->LostBox, "Lost past the game's four lines:"},
+      {CardWindow->Notes, "Notes"},
+  };
+  for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
+}
+
+}  // namespace
