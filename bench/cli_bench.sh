@@ -6,11 +6,14 @@
 #
 #   bench/cli_bench.sh [BUILD_DIR]    (default build-bench/, configured for Release when missing)
 #
-# KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many.
+# KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many,
+# and apply against its shell loop of 10,000 set calls, which takes a while, KELVORN_BENCH_APPLY_ROUNDS
+# (default 3).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
 build_dir=${1:-$project_root/build-bench}
 rounds=${KELVORN_BENCH_ROUNDS:-11}
+apply_rounds=${KELVORN_BENCH_APPLY_ROUNDS:-3}
 
 ensure_packages "${build_packages[@]}"
 configure "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVORN_BUILD_BENCHMARKS=ON
@@ -18,7 +21,8 @@ cmake --build "$build_dir" --target kelvorn-item >/dev/null
 tool=$build_dir/programs/kelvorn-item/kelvorn-item
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+memory=
+trap 'rm -rf "$work" ${memory:+"$memory"}' EXIT
 # 10,000 items of random bytes, cut from one stream by one process; the catalogue is the shipped one.
 head -c 4000000 /dev/urandom | (cd "$work" && split -b 400 -a 5 -d --additional-suffix=.hif - item)
 cp "$project_root/data/Data.txt" "$work/"
@@ -65,6 +69,14 @@ compare() {
     }'
 }
 
+# The edit that apply and a loop of set calls each make in turn: every run changes every file, so
+# neither finds a file that already holds its value and skips the write.
+apply_price() { "$tool" apply price.json; }
+set_loop() {
+  local file
+  for file in item*.hif; do "$tool" set "$file" Price=2000; done
+}
+
 echo "== kelvorn-item as whole processes, median of the rounds"
 # First, while the shell is small: a larger shell takes longer to start each command, which would
 # hide part of a short command's time.
@@ -72,3 +84,17 @@ compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif I
   od -An -tx1 -j36 -N4 item00000.hif
 compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
 compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif
+compare "show --tsv --fields Price" 2 "$rounds" cat -- "$tool" show --tsv --fields Price item*.hif -- cat item*.hif
+# The document as a script makes it: all that show --json prints, with one text changed in each item.
+"$tool" show --json item*.hif 2>/dev/null |
+  sed 's/"Price":{"offset":228,"raw":"\([0-9a-f]*\)","text":"[^"]*"}/"Price":{"offset":228,"raw":"\1","text":"1000"}/' \
+    >price.json
+# At least ten times faster: within a tenth of the loop's time. Every save waits for the disk twice
+# (the new file, then its folder), which neither can spare; in memory (tmpfs) the figure is the
+# tools' own.
+compare "apply, 10,000 files, on disk" 0.1 "$apply_rounds" "set loop" -- apply_price -- set_loop
+if [ -d /dev/shm ] && memory=$(mktemp -d /dev/shm/kelvorn-bench.XXXXXX); then
+  cp item*.hif price.json "$memory/"
+  cd "$memory"
+  compare "apply, 10,000 files, in tmpfs" 0.1 "$apply_rounds" "set loop" -- apply_price -- set_loop
+fi

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace kelvorn {
@@ -19,6 +20,10 @@ constexpr char defaultDataDirs[] = "/usr/local/share:/usr/share";
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+DataSearchEnvironment ProcessEnvironment() {
+  return {Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
 }
 
 bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
@@ -60,19 +65,25 @@ std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& envir
   return folders;
 }
 
+std::vector<std::string> CatalogueSearchPaths(const DataSearchEnvironment& environment) {
+  std::vector<std::string> paths{catalogueFileName};
+  for (const std::string& folder : InstalledDataFolders(environment)) paths.push_back(folder + "/" + catalogueFileName);
+  return paths;
+}
+
+std::vector<std::string> CatalogueSearchPaths() { return CatalogueSearchPaths(ProcessEnvironment()); }
+
 DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
-  if (!Exists(catalogueFileName)) {
-    for (const std::string& folder : InstalledDataFolders(environment)) {
-      if (Exists(folder + "/" + catalogueFileName)) {
-        return {folder + "/" + catalogueFileName, folder + "/" + helpFileName};
-      }
+  const std::vector<std::string> paths = CatalogueSearchPaths(environment);
+  // The current folder's comes first, and is the one named when there is none anywhere.
+  if (!Exists(paths.front())) {
+    for (auto path = paths.begin() + 1; path != paths.end(); ++path) {
+      if (Exists(*path)) return {*path, path->substr(0, path->size() - std::strlen(catalogueFileName)) + helpFileName};
     }
   }
   return {catalogueFileName, InCurrentFolder(helpFileName)};
 }
 
-DataFiles FindDataFiles() {
-  return FindDataFiles({Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")});
-}
+DataFiles FindDataFiles() { return FindDataFiles(ProcessEnvironment()); }
 
 }  // namespace kelvorn

@@ -22,6 +22,12 @@ struct DataSearchEnvironment {
 // rules ask.
 std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment);
 
+// Every place the catalogue is looked for, in order: "Data.txt" in the current folder, then the
+// Data.txt of each installed folder.
+std::vector<std::string> CatalogueSearchPaths(const DataSearchEnvironment& environment);
+// The same with the process's own environment.
+std::vector<std::string> CatalogueSearchPaths();
+
 // The two files as the editor opens them.
 struct DataFiles {
   // Just "Data.txt" when read from the current folder, so that a missing catalogue is reported by

@@ -71,8 +71,8 @@ void AppendUtf8(std::string& out, char32_t character) {
   }
 }
 
-// The character that starts at `at`, and how many bytes it takes; none for a malformed sequence,
-// which then counts as one byte.
+}  // namespace
+
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(text[at]);
   length = 1;
@@ -105,6 +105,8 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::siz
   length = continuation + 1;
   return character;
 }
+
+namespace {
 
 // Unicode's simple upper-case mapping wherever the capital is a character of either code page: every
 // small letter of both lies below U+0180, as do the two whose capital is an ASCII letter (dotless i,

@@ -24,6 +24,9 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t character, CodePage codePag
 char32_t CapitalIn(char32_t character, CodePage codePage);
 
 std::string DecodeToUtf8(std::string_view bytes, CodePage codePage);
+// The character of UTF-8 that starts at `at`, and how many bytes it takes; none for a malformed
+// sequence (an overlong form, a surrogate, a cut sequence), which then counts as one byte.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::size_t& length);
 // A character the code page cannot hold, or a byte that is not valid UTF-8, becomes "?".
 std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage);
 

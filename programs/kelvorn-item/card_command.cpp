@@ -20,14 +20,15 @@ struct CardRequest {
 
 int PrintCards(const CardRequest& request, Output& out) {
   const bool coloured = StandardOutputTakesColours();
-  return PrintItems(request.files, request.json, out, [&](ItemFile& item) {
-    const ItemCard card = BuildItemCard(item.View());
-    if (request.json) {
-      out << CardJson(item, card);
-    } else {
-      PrintCardText(item, card, coloured, out);
-    }
-  });
+  return PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks, out,
+                    [&](ItemFile& item) {
+                      const ItemCard card = BuildItemCard(item.View());
+                      if (request.json) {
+                        out << CardJson(item, card);
+                      } else {
+                        PrintCardText(item, card, coloured, out);
+                      }
+                    });
 }
 
 }  // namespace

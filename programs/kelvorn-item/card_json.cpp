@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "items/code_pages.h"
+#include "programs/kelvorn-item/json_text.h"
 
 namespace kelvorn::cli {
 
@@ -50,29 +51,6 @@ Json NotesJson(const std::vector<CardNote>& notes) {
   return list;
 }
 
-// JSON escapes the C0 controls but may carry DEL and the C1 controls (U+0080..U+009F) raw, and a
-// terminal takes those for commands too. In UTF-8 they appear only inside strings, as 7F and as
-// C2 80..C2 9F, so writing them as \u escapes keeps the document's meaning.
-std::string WithEveryControlEscaped(const std::string& json) {
-  constexpr char digits[] = "0123456789abcdef";
-  std::string escaped;
-  escaped.reserve(json.size());
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(json[i]);
-    const bool deleteCharacter = byte == 0x7F;
-    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
-    const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
-    if (!deleteCharacter && !c1) {
-      escaped.push_back(json[i]);
-      continue;
-    }
-    const unsigned character = c1 ? next : byte;
-    if (c1) ++i;
-    escaped += {'\\', 'u', '0', '0', digits[character >> 4], digits[character & 0xF]};
-  }
-  return escaped;
-}
-
 }  // namespace
 
 std::string CardJson(const ItemFile& item, const ItemCard& card) {
@@ -82,8 +60,7 @@ std::string CardJson(const ItemFile& item, const ItemCard& card) {
                          {"lines", LinesJson(card.lines)},
                          {"unique", UniqueJson(card.unique)},
                          {"notes", NotesJson(card.notes)}};
-  // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
-  return WithEveryControlEscaped(document.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return ItemDocumentText(document, item.path);
 }
 
 }  // namespace kelvorn::cli

@@ -5,7 +5,8 @@
 //    "unique": {"title": {"text": ..., "colour": "gold"}, "powers": [{"text": ..., "colour": "white"}]},
 //    "notes": [{"text": ..., "fields": ["Prefix", "Quality"]}]}
 // "name" is null where the game shows no box at all, "unique" where it shows no unique item box.
-// Texts are in UTF-8 and whole: a line too wide for the game's box is cut only in its note.
+// Texts are in UTF-8 and whole: a line too wide for the game's box is cut only in its note. A file
+// name that is not UTF-8 has its bytes in "fileRaw" too (see json_text.h).
 
 #include <string>
 

@@ -33,7 +33,7 @@ class CardPrinter {
   CardPrinter(bool coloured, Output& out) : coloured_(coloured), out_(out) {}
 
   void Print(const ItemFile& item, const ItemCard& card) {
-    out_ << item.path << ": " << FormatName(item.format) << " item\n";
+    out_ << PrintableUtf8Text(item.path) << ": " << FormatName(item.format) << " item\n";
     if (card.boxShown) {
       DrawnLine(card.name);
       for (const CardLine& line : card.lines) {
@@ -48,7 +48,7 @@ class CardPrinter {
     }
     if (!card.notes.empty()) {
       out_ << notesCaption << '\n';
-      for (const CardNote& note : card.notes) out_ << indent << noteMark << PrintableUtf8(note.text) << '\n';
+      for (const CardNote& note : card.notes) out_ << indent << noteMark << PrintableRecordText(note.text) << '\n';
     }
   }
 
@@ -75,9 +75,9 @@ class CardPrinter {
     if (!style.empty() && !code.empty()) style += ';';
     style += code;
     if (coloured_ && !style.empty()) {
-      out_ << "\x1B[" << style << 'm' << PrintableUtf8(text) << "\x1B[0m\n";
+      out_ << "\x1B[" << style << 'm' << PrintableRecordText(text) << "\x1B[0m\n";
     } else {
-      out_ << PrintableUtf8(text) << '\n';
+      out_ << PrintableRecordText(text) << '\n';
     }
   }
 

@@ -4,19 +4,17 @@
 #include "items/code_pages.h"
 #include "items/encodings.h"
 #include "programs/kelvorn-item/report.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
 
-namespace {
-
-std::optional<std::string> LookUp(CatalogueList list, std::int32_t code) {
+std::optional<std::string> CatalogueEntries::LookUp(CatalogueList list, std::int32_t code) const {
   std::string line = LookupEntry(list, code);
   // A code that no line carries shows as its digits alone.
   if (line == HexCodeText(code)) return std::nullopt;
-  return DecodeToUtf8(line, FieldOf(DefinitionOf(list).field).editing.codePage);
+  const CodePage codePage = FieldOf(DefinitionOf(list).field).editing.codePage;
+  return printable_ ? PrintableRecordText(line, codePage) : DecodeToUtf8(line, codePage);
 }
-
-}  // namespace
 
 bool CatalogueEntries::Load(const std::string& path) {
   try {

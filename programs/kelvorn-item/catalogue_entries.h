@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue entries that `show` prints beside the codes: the line the main window's box shows
-// for a code, in UTF-8.
+// for a code, in UTF-8, exact for JSON or with its control characters escaped for a terminal.
 
 #include <array>
 #include <optional>
@@ -14,6 +14,8 @@ namespace kelvorn::cli {
 
 class CatalogueEntries {
  public:
+  explicit CatalogueEntries(bool printable) : printable_(printable) {}
+
   // Reads the catalogue into the core's Catalogue. Reports on standard error and returns false when
   // it cannot be read, or is too short for a list; the lists it cannot serve then give no entries.
   bool Load(const std::string& path);
@@ -28,6 +30,10 @@ class CatalogueEntries {
     std::optional<std::string> entry;
   };
   static constexpr std::size_t codesPerList = 256;
+
+  std::optional<std::string> LookUp(CatalogueList list, std::int32_t code) const;
+
+  const bool printable_;
 
   std::array<bool, ListCount> usable_{};
   // Each list's lookups by code 0..255, made on first use: a run over many items looks up the same

@@ -9,6 +9,7 @@ Command SetupShowCommand(CLI::App& program);
 Command SetupCardCommand(CLI::App& program);
 Command SetupGetCommand(CLI::App& program);
 Command SetupSetCommand(CLI::App& program);
+Command SetupApplyCommand(CLI::App& program);
 Command SetupConvertCommand(CLI::App& program);
 Command SetupDiffCommand(CLI::App& program);
 Command SetupCheckCommand(CLI::App& program);

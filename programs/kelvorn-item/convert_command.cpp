@@ -4,6 +4,7 @@
 
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/file_status.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "items/item_files.h"
 #include "items/record_conversion.h"
@@ -29,6 +30,9 @@ int ConvertItem(const std::string& from, const std::string& to) {
   std::optional<ItemFile> source = ReadItemOrReport(from);
   if (!source) return Failure;
   if (source->format == target) throw UsageError(SameFormatError(FormatName(target)));
+  // As cp does: a link to the input under the other format's name would be overwritten with the
+  // other layout, and the item lost.
+  if (SameFile(from, to)) throw UsageError(SameFileError(from, to));
 
   // Every field of the target takes a value from the source, so the record it starts from plays
   // no part.

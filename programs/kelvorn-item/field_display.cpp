@@ -4,6 +4,8 @@
 
 #include "items/code_pages.h"
 #include "items/field_texts.h"
+#include "programs/kelvorn-item/hex_text.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
 
@@ -25,15 +27,7 @@ std::size_t FieldNameWidth() {
 }
 
 std::string RawHex(const RecordView& record, FieldId field) {
-  constexpr char digits[] = "0123456789abcdef";
-  const std::uint8_t* bytes = FieldStart(record, field);
-  const std::size_t size = FieldOf(field).size;
-  std::string hex(2 * size, '0');
-  for (std::size_t i = 0; i < size; ++i) {
-    hex[2 * i] = digits[bytes[i] >> 4];
-    hex[2 * i + 1] = digits[bytes[i] & 0xF];
-  }
-  return hex;
+  return HexText({reinterpret_cast<const char*>(FieldStart(record, field)), FieldOf(field).size});
 }
 
 std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field) {
@@ -42,14 +36,20 @@ std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field) {
   return DecodeToUtf8(*shown, FieldOf(field).editing.codePage);
 }
 
+std::optional<std::string> ShownPrintable(const RecordView& record, FieldId field) {
+  const auto shown = ShownText(record, field);
+  if (!shown) return std::nullopt;
+  return PrintableRecordText(*shown, FieldOf(field).editing.codePage);
+}
+
 bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
   const std::uint8_t* bytes = FieldStart(a, field);
   return std::equal(bytes, bytes + FieldOf(field).size, FieldStart(b, field));
 }
 
 std::string ChangeLine(FieldId field, const RecordView& before, const RecordView& after) {
-  return std::string(FieldOf(field).name) + ": " + ShownUtf8(before, field).value_or("") + " -> " +
-         ShownUtf8(after, field).value_or("") + " (" + RawHex(before, field) + " -> " + RawHex(after, field) + ")";
+  return std::string(FieldOf(field).name) + ": " + ShownPrintable(before, field).value_or("") + " -> " +
+         ShownPrintable(after, field).value_or("") + " (" + RawHex(before, field) + " -> " + RawHex(after, field) + ")";
 }
 
 }  // namespace kelvorn::cli

@@ -1,5 +1,7 @@
 #include "programs/kelvorn-item/field_names.h"
 
+#include <algorithm>
+
 #include "items/ascii.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
@@ -11,6 +13,18 @@ FieldId FieldOfName(std::string_view name) {
     if (EqualsIgnoringAsciiCase(field.name, name)) return field.id;
   }
   throw UsageError(UnknownFieldError(name));
+}
+
+std::vector<FieldId> SelectedFields(const std::vector<std::string>& names) {
+  std::vector<FieldId> fields;
+  if (names.empty()) {
+    for (const RecordField& field : RecordFields()) fields.push_back(field.id);
+  }
+  for (const std::string& name : names) {
+    const FieldId field = FieldOfName(name);
+    if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+  }
+  return fields;
 }
 
 void RequireField(const RecordView& record, FieldId field) {

@@ -31,8 +31,8 @@ int GetFields(const std::string& file, const std::vector<std::string>& names, Ou
     return Failure;
   }
   // A field the window shows no text for (a quality outside 0..2, a flag other than 0 or 1) gives
-  // an empty line, so that each field keeps its line.
-  for (const FieldId field : fields) out << ShownUtf8(record, field).value_or("") << '\n';
+  // an empty line, and a line break in a name is escaped, so that each field keeps its one line.
+  for (const FieldId field : fields) out << ShownPrintable(record, field).value_or("") << '\n';
   return Success;
 }
 

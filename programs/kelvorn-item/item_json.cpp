@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/json_text.h"
 
 namespace kelvorn::cli {
 
@@ -21,20 +22,20 @@ void SetText(Json& value, const std::optional<std::string>& text) {
 
 }  // namespace
 
-ItemJson::ItemJson(ItemFormat format)
+ItemJson::ItemJson(ItemFormat format, const std::vector<FieldId>& fields)
     : document_{{"file", ""}, {"format", std::string(FormatName(format))}, {"fields", Json::object()}} {
-  Json& fields = document_["fields"];
-  for (const RecordField& field : RecordFields()) {
-    if (!OffsetOf(field.id, format)) continue;
-    Json value = {{"offset", *OffsetOf(field.id, format)}, {"raw", ""}, {"text", ""}};
-    if (ListOfField(field.id)) value["entry"] = nullptr;
-    fields[std::string(field.name)] = std::move(value);
+  Json& members = document_["fields"];
+  for (const FieldId field : fields) {
+    if (!OffsetOf(field, format)) continue;
+    Json value = {{"offset", *OffsetOf(field, format)}, {"raw", ""}, {"text", ""}};
+    if (ListOfField(field)) value["entry"] = nullptr;
+    members[std::string(FieldOf(field).name)] = std::move(value);
   }
   // Pointers into the document only once it is complete, as adding keys may move its values.
-  for (const RecordField& field : RecordFields()) {
-    if (!OffsetOf(field.id, format)) continue;
-    Json& value = fields[std::string(field.name)];
-    values_.push_back({field.id, &value["raw"], &value["text"], value.contains("entry") ? &value["entry"] : nullptr});
+  for (const FieldId field : fields) {
+    if (!OffsetOf(field, format)) continue;
+    Json& value = members[std::string(FieldOf(field).name)];
+    values_.push_back({field, &value["raw"], &value["text"], value.contains("entry") ? &value["entry"] : nullptr});
   }
 }
 
@@ -46,8 +47,7 @@ std::string ItemJson::Of(ItemFile& item, CatalogueEntries& entries) {
     SetText(*values.text, ShownUtf8(record, values.field));
     if (values.entry) SetText(*values.entry, entries.EntryOf(record, values.field));
   }
-  // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
-  return document_.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return ItemDocumentText(document_, item.path);
 }
 
 }  // namespace kelvorn::cli

@@ -3,7 +3,8 @@
 //   {"file": ..., "format": "HIF", "fields": {"Name": {"offset": 89, "raw": "...", "text": "..."},
 //    "ItemType": {..., "entry": "1A - ..."}, ...}}
 // "text" is null where the main window shows none; "entry", on catalogue codes only, is null for a
-// code that no catalogue line carries.
+// code that no catalogue line carries. "fields" holds the fields asked for that the layout has, in
+// the order asked. A file name that is not UTF-8 has its bytes in "fileRaw" too (see json_text.h).
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ namespace kelvorn::cli {
 
 class ItemJson {
  public:
-  explicit ItemJson(ItemFormat format);
+  ItemJson(ItemFormat format, const std::vector<FieldId>& fields);
   ItemJson(const ItemJson&) = delete;
   ItemJson& operator=(const ItemJson&) = delete;
 

@@ -4,7 +4,8 @@
 
 namespace kelvorn::cli {
 
-int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print) {
+int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print) {
+  const bool json = form == ListingForm::JsonArray;
   int status = Success;
   bool first = true;
   if (json) out << '[';
@@ -16,7 +17,7 @@ int PrintItems(const std::vector<std::string>& files, bool json, Output& out, co
     }
     if (json) {
       out << (first ? "\n" : ",\n");
-    } else if (!first) {
+    } else if (form == ListingForm::TextBlocks && !first) {
       out << '\n';
     }
     print(*item);

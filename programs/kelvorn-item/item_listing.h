@@ -1,6 +1,6 @@
 #pragma once
-// Many item files printed one at a time, as they are read: as one JSON array, or as blocks of text
-// with a blank line between them. Any number of files takes the memory of one.
+// Many item files printed one at a time, as they are read: as one JSON array, as blocks of text
+// with a blank line between them, or as one line each. Memory grows with the list of names only.
 
 #include <functional>
 #include <string>
@@ -11,11 +11,13 @@
 
 namespace kelvorn::cli {
 
-// Prints one item: a JSON value, or a block of text ending in a new line.
+enum class ListingForm { JsonArray, TextBlocks, Lines };
+
+// Prints one item: a JSON value, or a block of text or a line ending in a new line.
 using PrintItem = std::function<void(ItemFile& item)>;
 
 // Reports each file that cannot be read on standard error and prints the others. Failure when any
 // could not be read.
-int PrintItems(const std::vector<std::string>& files, bool json, Output& out, const PrintItem& print);
+int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print);
 
 }  // namespace kelvorn::cli

@@ -2,10 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "files/file_errors.h"
 #include "programs/kelvorn-item/commands.h"
-#include "programs/kelvorn-item/default_catalogue.h"
 #include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/parse_failure.h"
 #include "programs/kelvorn-item/report.h"
 
 using namespace kelvorn::cli;
@@ -18,6 +17,7 @@ constexpr CommandSetup commandSetups[] = {
     SetupCardCommand,
     SetupGetCommand,
     SetupSetCommand,
+    SetupApplyCommand,
     SetupConvertCommand,
     SetupDiffCommand,
     SetupCheckCommand,
@@ -37,22 +37,25 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.fallthrough();
   app.footer(footer);
-  ProgramOptions options{DefaultCataloguePath()};
-  app.add_option("--catalogue", options.catalogue, "The catalogue whose entries show prints")->type_name("PATH");
+  std::string catalogue;
+  const CLI::Option* catalogueGiven =
+      app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show prints")->type_name("PATH");
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? Success : UsageFailure;
+    return ExitForParseFailure(app, error);
   }
 
+  ProgramOptions options;
+  if (catalogueGiven->count() > 0) options.catalogue = catalogue;
   Output out;
   int status = Success;
   try {
     for (const Command& command : commands) {
-      if (command.app->parsed()) status = command.run(options, out);
+      if (command.app->parsed()) status = RunCommand(command, options, out);
     }
   } catch (const UsageError& error) {
     out.Flush();
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
     return UsageFailure;
   }
   if (!out.Flush()) {
-    ReportError("standard output: " + std::string(kelvorn::FileError(out.ErrorNumber(), "").what()));
+    ReportOutputFailure(out);
     return Failure;
   }
   return status;

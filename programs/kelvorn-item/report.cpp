@@ -3,18 +3,29 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file_errors.h"
+#include "programs/kelvorn-item/terminal_text.h"
+
 namespace kelvorn::cli {
 
 namespace {
+
+constexpr char program[] = "kelvorn-item: ";
 
 void WriteLine(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
 }  // namespace
 
-void ReportError(std::string_view text) { WriteLine("kelvorn-item: " + std::string(text) + "\n"); }
+void ReportError(std::string_view text) { WriteLine(program + PrintableUtf8Text(text) + "\n"); }
 
 void ReportFileError(std::string_view file, std::string_view text) {
-  WriteLine("kelvorn-item: " + std::string(file) + ": " + std::string(text) + "\n");
+  WriteLine(program + PrintableUtf8Text(file) + ": " + PrintableUtf8Text(text) + "\n");
+}
+
+void ReportNote(std::string_view text) { WriteLine(program + std::string("note: ") + PrintableUtf8Text(text) + "\n"); }
+
+void ReportOutputFailure(const Output& out) {
+  ReportError("standard output: " + std::string(FileError(out.ErrorNumber(), "").what()));
 }
 
 }  // namespace kelvorn::cli

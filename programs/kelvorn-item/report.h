@@ -1,9 +1,11 @@
 #pragma once
-// Messages on standard error: "kelvorn-item: TEXT", or "kelvorn-item: FILE: TEXT" for a file.
+// Messages on standard error: "kelvorn-item: TEXT", or "kelvorn-item: FILE: TEXT" for a file, each
+// one line with its control characters escaped, since a file's name or a quoted text may hold any.
 
 #include <string_view>
 
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/output.h"
 
 namespace kelvorn::cli {
 
@@ -16,5 +18,9 @@ class UsageError : public UserError {
 
 void ReportError(std::string_view text);
 void ReportFileError(std::string_view file, std::string_view text);
+// "kelvorn-item: note: TEXT": something the user should know that is no failure.
+void ReportNote(std::string_view text);
+// Why standard output could not take what was printed.
+void ReportOutputFailure(const Output& out);
 
 }  // namespace kelvorn::cli

@@ -1,16 +1,20 @@
-// show: every field of each item, as text for people or as one JSON document, one item at a time.
+// show: every field of each item, or the fields asked for, as text for people, as one JSON document,
+// or as one line of tab-separated texts per item, one item at a time.
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/default_catalogue.h"
 #include "programs/kelvorn-item/exit_status.h"
-#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/field_names.h"
 #include "programs/kelvorn-item/item_file.h"
-#include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/item_json.h"
+#include "programs/kelvorn-item/item_listing.h"
+#include "programs/kelvorn-item/item_text.h"
 
 namespace kelvorn::cli {
 
@@ -18,39 +22,44 @@ namespace {
 
 struct ShowRequest {
   std::vector<std::string> files;
+  std::vector<std::string> fieldNames;  // none: every field
   bool json = false;
+  bool tsv = false;
 };
 
-void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
-  const RecordView record = item.View();
-  out << item.path << ": " << FormatName(item.format) << " item\n";
-  for (const RecordField& field : RecordFields()) {
-    if (!record.Has(field.id)) continue;
-    char placement[32];
-    std::snprintf(placement, sizeof placement, " %3zu %2zu  ", *OffsetOf(field.id, item.format), field.size);
-    const std::string raw = RawHex(record, field.id);
-    const std::string text = ShownUtf8(record, field.id).value_or("");
-    const auto entry = entries.EntryOf(record, field.id);
-    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << placement << raw;
-    if (!text.empty()) out << std::string(raw.size() < 8 ? 8 - raw.size() : 0, ' ') << "  " << text;
-    if (entry) out << "  " << *entry;
-    out << '\n';
-  }
+bool PrintsEntries(const ShowRequest& request, const std::vector<FieldId>& fields) {
+  return !request.tsv &&
+         std::any_of(fields.begin(), fields.end(), [](FieldId field) { return ListOfField(field).has_value(); });
 }
 
-int ShowItems(const ShowRequest& request, const std::string& catalogue, Output& out) {
-  CatalogueEntries entries;
-  const bool loaded = entries.Load(catalogue);
+// The catalogue asked for is always read, so that a wrong name is told; the editor's own only where
+// an entry is printed, and its absence is no failure.
+bool LoadEntries(const ProgramOptions& options, bool printsEntries, CatalogueEntries& entries) {
+  if (options.catalogue) return entries.Load(*options.catalogue);
+  if (!printsEntries) return true;
+  const std::optional<std::string> found = DefaultCatalogue();
+  return !found || entries.Load(*found);
+}
+
+int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output& out) {
+  const std::vector<FieldId> fields = SelectedFields(request.fieldNames);
+  CatalogueEntries entries(!request.json);
+  const bool loaded = LoadEntries(options, PrintsEntries(request, fields), entries);
   std::optional<ItemJson> hifJson;
   std::optional<ItemJson> itmJson;
-  const int status = PrintItems(request.files, request.json, out, [&](ItemFile& item) {
-    if (!request.json) {
-      PrintText(item, entries, out);
-      return;
+  const ListingForm form = request.json  ? ListingForm::JsonArray
+                           : request.tsv ? ListingForm::Lines
+                                         : ListingForm::TextBlocks;
+  const int status = PrintItems(request.files, form, out, [&](ItemFile& item) {
+    if (request.tsv) {
+      PrintItemTsvLine(item, fields, out);
+    } else if (!request.json) {
+      PrintItemText(item, fields, entries, out);
+    } else {
+      std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
+      if (!json) json.emplace(item.format, fields);
+      out << json->Of(item, entries);
     }
-    std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
-    if (!json) json.emplace(item.format);
-    out << json->Of(item, entries);
   });
   return loaded ? status : Failure;
 }
@@ -61,11 +70,16 @@ Command SetupShowCommand(CLI::App& program) {
   auto request = std::make_shared<ShowRequest>();
   CLI::App* show = program.add_subcommand(
       "show", "Every field of each item: offset, size, bytes, text, and the entry of --catalogue");
-  show->add_flag("--json", request->json, "One JSON document: an array of the items");
+  CLI::Option* json = show->add_flag("--json", request->json, "One JSON document: an array of the items");
+  show->add_flag("--tsv", request->tsv, "One line per item: the file, then the text of each field, tab-separated")
+      ->excludes(json);
+  show->add_option("--fields", request->fieldNames, "Only these fields, in this order")
+      ->type_name("FIELD,...")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   show->add_option("FILE", request->files, "Item files")->type_name("")->required();
-  return {show, [request](const ProgramOptions& options, Output& out) {
-            return ShowItems(*request, options.catalogue, out);
-          }};
+  return {show, [request](const ProgramOptions& options, Output& out) { return ShowItems(*request, options, out); },
+          true};
 }
 
 }  // namespace kelvorn::cli

@@ -3,8 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
-#include "items/code_pages.h"
+#include <cstring>
 
 namespace kelvorn::cli {
 
@@ -12,26 +11,51 @@ namespace {
 
 bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
+void AppendEscaped(std::string& text, std::string_view bytes) {
+  constexpr char digits[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    text += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+  }
+}
+
 }  // namespace
 
-std::string PrintableUtf8(std::string_view bytes) {
-  constexpr char digits[] = "0123456789abcdef";
+std::string PrintableRecordText(std::string_view bytes, CodePage codePage) {
   std::string text;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<std::uint8_t>(bytes[i]);
-    if (!IsControl(CharacterOfByte(byte, CodePage::Western1252))) continue;
-    text += DecodeToUtf8(bytes.substr(start, i - start), CodePage::Western1252);
-    text += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+    if (!IsControl(CharacterOfByte(static_cast<std::uint8_t>(bytes[i]), codePage))) continue;
+    text += DecodeToUtf8(bytes.substr(start, i - start), codePage);
+    AppendEscaped(text, bytes.substr(i, 1));
     start = i + 1;
   }
-  text += DecodeToUtf8(bytes.substr(start), CodePage::Western1252);
+  text += DecodeToUtf8(bytes.substr(start), codePage);
   return text;
+}
+
+std::string PrintableUtf8Text(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    const auto character = NextUtf8(text, at, length);
+    const std::string_view bytes = text.substr(at, length);
+    if (character && !IsControl(*character)) {
+      printable += bytes;
+    } else {
+      AppendEscaped(printable, bytes);
+    }
+    at += length;
+  }
+  return printable;
 }
 
 bool StandardOutputTakesColours() {
   const char* noColour = std::getenv("NO_COLOR");
-  return ::isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
+  const char* terminal = std::getenv("TERM");
+  return ::isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0') &&
+         (terminal == nullptr || std::strcmp(terminal, "dumb") != 0);
 }
 
 }  // namespace kelvorn::cli

@@ -1,19 +1,29 @@
 #pragma once
 // What reaches a terminal. A terminal takes control characters for commands, so a text from a file
-// must not carry them raw: an escape sequence in an item's name could move the cursor, rewrite the
-// screen or set the window's title.
+// or from a file's name must not carry them raw: an escape sequence in an item's name could move the
+// cursor, rewrite the screen or set the window's title, and a line break in a name would split the
+// one line a script expects into two.
 
 #include <string>
 #include <string_view>
 
+#include "items/code_pages.h"
+
 namespace kelvorn::cli {
 
-// Windows-1252 bytes in UTF-8, as the editor reads them, with each byte that stands for a control
-// character (00..1F, 7F, and 81, 8D, 8F, 90, 9D, which decode to C1 controls) written as "\xHH".
-std::string PrintableUtf8(std::string_view bytes);
+// Record bytes in UTF-8, as the editor reads them through `codePage`, with each byte that stands for
+// a control character (00..1F, 7F, and those that decode to C1 controls, such as 81, 8D, 8F, 90 and
+// 9D in Windows-1252) written as "\xHH".
+std::string PrintableRecordText(std::string_view bytes, CodePage codePage = CodePage::Western1252);
 
-// Whether standard output is a terminal and the user has not asked for no colours: NO_COLOR set to
-// anything but "" turns them off, as in most tools.
+// A text meant to be UTF-8, such as a file's name or a message quoting one, with each byte of a
+// control character (C0, DEL, C1) and each byte that is not UTF-8 at all written as "\xHH", so that
+// the name's bytes can still be told.
+std::string PrintableUtf8Text(std::string_view text);
+
+// Whether standard output is a terminal that shows colours and the user has not asked for none:
+// NO_COLOR set to anything but "" turns them off, as in most tools, and TERM=dumb names a terminal
+// without them.
 bool StandardOutputTakesColours();
 
 }  // namespace kelvorn::cli

@@ -19,7 +19,7 @@ for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/mime/packages/kelvorn.xml \
     "share/icons/hicolor/scalable/apps/$app_id.svg" "share/icons/hicolor/48x48/apps/$app_id.png" \
     share/man/man1/kelvorn.1.gz share/man/man1/kelvorn-item.1.gz share/doc/kelvorn/copyright \
-    share/doc/kelvorn/changelog.gz; do
+    share/doc/kelvorn/changelog.gz bin/kelvorn-item share/bash-completion/completions/kelvorn-item; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"

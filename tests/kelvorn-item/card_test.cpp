@@ -52,8 +52,9 @@ class Card : public ItemTool {
     for (const auto& [field, value] : values) record.SetValue(field, value);
   }
 
-  TerminalRun RunOnTerminal(const std::vector<std::string>& arguments, const std::string& noColour) const {
-    return RunProgramOnTerminal(KELVORN_ITEM, arguments, folder.Path(), {"NO_COLOR=" + noColour});
+  TerminalRun RunOnTerminal(const std::vector<std::string>& arguments, const std::string& noColour,
+                            const std::string& terminal = "xterm-256color") const {
+    return RunProgramOnTerminal(KELVORN_ITEM, arguments, folder.Path(), {"NO_COLOR=" + noColour, "TERM=" + terminal});
   }
 };
 
@@ -111,9 +112,11 @@ TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
        "kelvorn-item: missing.itm: File not found\n"
        "kelvorn-item: x.txt: Not ITM or HIF file !\n"
        "kelvorn-item: short.hif: Read beyond end of file\n"},
-      {{"card"}, 2, "", "FILE is required\nRun with --help for more information.\n"},
+      {{"card"}, 2, "", "kelvorn-item: FILE is required\nRun with --help for more information.\n"},
       {{"card", "--colour", "sword.itm"},
-       2, "", "The following argument was not expected: --colour\nRun with --help for more information.\n"},
+       2,
+       "",
+       "kelvorn-item: The following argument was not expected: --colour\nRun with --help for more information.\n"},
   });
 }
 
@@ -220,6 +223,7 @@ TEST_F(Card, TheGamesColoursOnATerminalOnly) {
   EXPECT_EQ(terminal.status, 0);
   EXPECT_EQ(terminal.shown, coloured);
   EXPECT_EQ(RunOnTerminal(arguments, "1").shown, plain);
+  EXPECT_EQ(RunOnTerminal(arguments, "", "dumb").shown, plain);
 }
 
 }  // namespace

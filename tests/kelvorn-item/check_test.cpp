@@ -51,10 +51,10 @@ TEST_F(Check, FilesThatFailAreReportedAndTheOthersChecked) {
   Expect({
       {{"check", "b.hif"}, 0, "", ""},
       {{"check", "missing.itm", "a.hif", "b.hif"},
-       1,
+       2,
        "a.hif: Identified: " + std::string(TripChangeText(TripChangeReason::FlagNotShown)) + "\n",
        "kelvorn-item: missing.itm: File not found\n"},
-      {{"check"}, 2, "", "FILE is required\nRun with --help for more information.\n"},
+      {{"check"}, 2, "", "kelvorn-item: FILE is required\nRun with --help for more information.\n"},
   });
 }
 

@@ -33,7 +33,7 @@ TEST_F(Convert, Failures) {
       {{"convert", "a.hif", "b.txt"}, 1, "", "kelvorn-item: b.txt: Not ITM or HIF file !\n"},
       {{"convert", "c.hif", "c.itm"}, 1, "", "kelvorn-item: c.hif: File not found\n"},
       {{"convert", "a.hif", "none/c.itm"}, 1, "", "kelvorn-item: none/c.itm: Invalid filename\n"},
-      {{"convert", "a.hif"}, 2, "", "OUT is required\nRun with --help for more information.\n"},
+      {{"convert", "a.hif"}, 2, "", "kelvorn-item: OUT is required\nRun with --help for more information.\n"},
   });
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.hif"});
 }

@@ -58,8 +58,8 @@ TEST_F(Diff, FieldsAreMatchedByNameAcrossFormats) {
        "Price: 0 -> 100 (00000000 -> 64000000)\n"
        "HifOnly396: only in a.hif: 9 (09000000)\n",
        ""},
-      {{"diff", "a.hif", "c.itm"}, 1, "", "kelvorn-item: c.itm: File not found\n"},
-      {{"diff", "a.hif"}, 2, "", "B is required\nRun with --help for more information.\n"},
+      {{"diff", "a.hif", "c.itm"}, 2, "", "kelvorn-item: c.itm: File not found\n"},
+      {{"diff", "a.hif"}, 2, "", "kelvorn-item: B is required\nRun with --help for more information.\n"},
   });
 }
 

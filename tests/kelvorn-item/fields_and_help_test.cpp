@@ -22,15 +22,19 @@ TEST_F(FieldsAndHelp, FieldsListsTheFieldTable) {
 }
 
 TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
-  for (const std::string command : {"show", "card", "get", "set", "convert", "diff", "check", "fields"}) {
+  for (const std::string command : {"show", "card", "get", "set", "apply", "convert", "diff", "check", "fields"}) {
     const ProgramRun run = Run({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command), run.out.find("Usage:")) << run.out;
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
   }
   Expect({
-      {{}, 2, "", "A subcommand is required\nRun with --help for more information.\n"},
-      {{"paint"}, 2, "", "A subcommand is required\nRun with --help for more information.\n"},
+      {{}, 2, "", "kelvorn-item: A subcommand is required\nRun with --help for more information.\n"},
+      {{"paint"},
+       2,
+       "",
+       "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, check, "
+       "fields\nRun with --help for more information.\n"},
       {{"--version"}, 0, "kelvorn-item 1.5\n", ""},
   });
 }

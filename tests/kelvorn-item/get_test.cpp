@@ -34,7 +34,7 @@ TEST_F(Get, Failures) {
        1, "", "kelvorn-item: a.hif: 'ItmOnly28' is not a field of a HIF item\n"},
       {{"get", "b.hif", "Price"}, 1, "", "kelvorn-item: b.hif: File not found\n"},
       {{"get", "a.txt", "Price"}, 1, "", "kelvorn-item: a.txt: Not ITM or HIF file !\n"},
-      {{"get", "a.hif"}, 2, "", "FIELD is required\nRun with --help for more information.\n"},
+      {{"get", "a.hif"}, 2, "", "kelvorn-item: FIELD is required\nRun with --help for more information.\n"},
   });
 }
 

@@ -33,8 +33,9 @@ inline std::string HexOf(const std::string& bytes) {
 
 class ItemTool : public ::testing::Test {
  protected:
-  ProgramRun Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) const {
-    return RunProgram(KELVORN_ITEM, arguments, folder.Path(), environment);
+  ProgramRun Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                 const std::string& input = {}) const {
+    return RunProgram(KELVORN_ITEM, arguments, folder.Path(), environment, input);
   }
 
   // Runs each case and compares all it gives.

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 #include "items/encodings.h"
 #include "item_tool_fixture.h"
@@ -49,7 +54,7 @@ TEST_F(Set, OneRefusedAssignmentWritesNothing) {
        "kelvorn-item: a.hif: 'ItmOnly28' is not a field of a HIF item\n"},
       {{"set", "a.hif", "Price=100", "Colour=red"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},
       {{"set", "a.hif", "Price=100", "Price"}, 2, "", "kelvorn-item: 'Price' is not FIELD=TEXT\n"},
-      {{"set", "a.hif"}, 2, "", "FIELD=TEXT is required\nRun with --help for more information.\n"},
+      {{"set", "a.hif"}, 2, "", "kelvorn-item: FIELD=TEXT is required\nRun with --help for more information.\n"},
       {{"set", "b.hif", "Price=1"}, 1, "", "kelvorn-item: b.hif: File not found\n"},
   });
   EXPECT_EQ(FileBytes("a.hif"), before);
@@ -75,6 +80,28 @@ TEST_F(Set, DryRunPrintsEachChangedFieldAndWritesNothing) {
            "Mana: 1 -> -5 (40000000 -> c0feffff)\n",
            ""}});
   EXPECT_EQ(FileBytes("a.hif"), before);
+}
+
+// A script may set the same value on every run: a file whose bytes stay is not written, so backups
+// and build tools that watch time stamps see no change.
+TEST_F(Set, AFileThatWouldNotChangeIsNotWritten) {
+  WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(FieldId::Price, 100); });
+  std::filesystem::create_symlink("a.hif", folder.File("link.hif"));
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.File("a.hif").c_str(), old, 0), 0);
+  const auto identity = [&] {
+    struct stat status {};
+    ::stat(folder.File("a.hif").c_str(), &status);
+    return std::pair{status.st_ino, status.st_mtim.tv_sec};
+  };
+  const auto before = identity();
+  Expect({
+      {{"set", "a.hif", "Price=100", "Price=$64"}, 0, "", ""},
+      {{"set", "-o", "link.hif", "a.hif", "Price=100"}, 0, "", ""},
+  });
+  EXPECT_EQ(identity(), before);
+  Expect({{{"set", "a.hif", "Price=101"}, 0, "", ""}});
+  EXPECT_NE(identity(), before);
 }
 
 TEST_F(Set, OutputGoesToAnotherFile) {

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "items/encodings.h"
 #include "item_tool_fixture.h"
@@ -137,11 +138,59 @@ TEST_F(Show, ACatalogueThatCannotServeAListGivesNoEntriesForIt) {
   EXPECT_EQ(shown["ItemClass"]["entry"], "02 - line 12");
 }
 
+// The fields asked for, in the order asked, in each form; a line per item for line tools.
+TEST_F(Show, OnlyTheFieldsAskedForAndOneLinePerItem) {
+  Expect({
+      {{"show", "--tsv", "--fields", "Name,ItmOnly28,itemtype", "--fields", "Quality,Price,Name", "a.hif", "b.itm"},
+       0,
+       "a.hif\t\u00C9p\u00E9e\t\t03\t\t0\n"
+       "b.itm\t\t7\t00\tNormal\t0\n",
+       ""},
+      {{"show", "--fields", "Mana,ItemType,ItmOnly28", "a.hif"},
+       0,
+       "a.hif: HIF item\n"
+       "Mana               312  4  c0feffff  -5\n"
+       "ItemType            36  4  03000000  03  03 - $3\n",
+       ""},
+  });
+  const auto items =
+      nlohmann::ordered_json::parse(Run({"show", "--json", "--fields=Mana,ItmOnly28,Prefix", "a.hif", "b.itm"}).out);
+  std::vector<std::vector<std::string>> names;
+  for (const auto& item : items) {
+    names.emplace_back();
+    for (const auto& [name, value] : item["fields"].items()) names.back().push_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::vector<std::string>>{{"Mana", "Prefix"}, {"Mana", "ItmOnly28", "Prefix"}}));
+  EXPECT_EQ(items[0]["fields"]["Prefix"]["entry"], "05 - \u015A");
+}
+
+// Without a catalogue anywhere, the fields are all there is to show, and that is no failure; a
+// catalogue asked for by name must be there.
+TEST_F(Show, WithoutAnyCatalogueTheFieldsAloneAfterANote) {
+  std::filesystem::remove(folder.File("Data.txt"));
+  const std::vector<std::string> nowhere{"XDG_DATA_HOME=/none/home", "XDG_DATA_DIRS=/none/a:/none/b"};
+  const ProgramRun run = Run({"show", "a.hif", "b.itm"}, nowhere);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "kelvorn-item: note: no catalogue at Data.txt, /none/home/kelvorn/Data.txt, /none/a/kelvorn/Data.txt, "
+            "/none/b/kelvorn/Data.txt; codes are shown without their entries\n");
+  EXPECT_NE(run.out.find("\nItemType            36  4  03000000  03\n"), std::string::npos) << run.out;
+  const ProgramRun json = Run({"show", "--json", "a.hif"}, nowhere);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(nlohmann::json::parse(json.out)[0]["fields"]["ItemType"]["entry"].is_null());
+  // Nothing to look up, nothing looked for.
+  EXPECT_EQ(Run({"show", "--tsv", "a.hif"}, nowhere).err, "");
+  EXPECT_EQ(Run({"show", "--fields", "Price", "a.hif"}, nowhere).err, "");
+  EXPECT_EQ(Run({"--catalogue", "Data.txt", "show", "a.hif"}, nowhere).status, 1);
+}
+
 TEST_F(Show, UsageAndHelp) {
   Expect({
-      {{"show"}, 2, "", "FILE is required\nRun with --help for more information.\n"},
+      {{"show"}, 2, "", "kelvorn-item: FILE is required\nRun with --help for more information.\n"},
       {{"show", "--xml", "a.hif"},
-       2, "", "The following argument was not expected: --xml\nRun with --help for more information.\n"},
+       2,
+       "",
+       "kelvorn-item: The following argument was not expected: --xml\nRun with --help for more information.\n"},
   });
   const ProgramRun help = Run({"show", "--help"});
   EXPECT_EQ(help.status, 0);

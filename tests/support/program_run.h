@@ -31,10 +31,15 @@ inline std::string ReadAll(std::FILE* file) {
 }  // namespace program_run_detail
 
 // `environment` holds NAME=VALUE settings added to the program's environment, and NAME alone for a
-// variable taken out of it.
+// variable taken out of it; `input` is all the program finds on its standard input.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& folder, const std::vector<std::string>& environment = {}) {
+                             const std::string& folder, const std::vector<std::string>& environment = {},
+                             const std::string& input = {}) {
   // Unnamed files rather than pipes, so that a program that prints a great deal never waits for us.
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  std::rewind(in);
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -43,8 +48,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
 
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::chdir(folder.c_str()) != 0 || ::dup2(::fileno(out), STDOUT_FILENO) < 0 ||
-        ::dup2(::fileno(err), STDERR_FILENO) < 0) {
+    if (::chdir(folder.c_str()) != 0 || ::dup2(::fileno(in), STDIN_FILENO) < 0 ||
+        ::dup2(::fileno(out), STDOUT_FILENO) < 0 || ::dup2(::fileno(err), STDERR_FILENO) < 0) {
       ::_exit(127);
     }
     for (const std::string& setting : environment) {
@@ -60,6 +65,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
   int status = 0;
   struct rusage usage {};
   ::wait4(child, &status, 0, &usage);
+  std::fclose(in);
   ProgramRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = program_run_detail::ReadAll(out);

@@ -1,0 +1,82 @@
+#include "programs/kelvorn-item/item_edits.h"
+
+#include <algorithm>
+
+#include "items/code_pages.h"
+#include "items/field_editing.h"
+#include "items/field_texts.h"
+#include "items/item_files.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/field_names.h"
+#include "programs/kelvorn-item/file_status.h"
+#include "programs/kelvorn-item/report.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+// A text is edited first as the field's box would edit it when typed.
+void Store(RecordView& record, const FieldEdit& edit) {
+  if (edit.kind == FieldEdit::Kind::Text) {
+    StoreText(record, edit.field, EditText(edit.field, edit.value).text);
+    return;
+  }
+  std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
+}
+
+bool SameFileAsItem(const ItemFile& item, const std::string& target) {
+  return target == item.path || SameFile(target, item.path);
+}
+
+}  // namespace
+
+std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<FieldEdit>& edits) {
+  ItemFile edited = item;
+  RecordView record = edited.View();
+  bool refused = false;
+  for (const FieldEdit& edit : edits) {
+    try {
+      RequireField(record, edit.field);
+    } catch (const UserError& error) {
+      ReportFileError(item.path, error.what());
+      refused = true;
+      continue;
+    }
+    try {
+      Store(record, edit);
+    } catch (const UserError& error) {
+      // The message quotes the edited text, in the field's code page, as the window's does.
+      const std::string message = DecodeToUtf8(error.what(), FieldOf(edit.field).editing.codePage);
+      ReportFileError(item.path, std::string(FieldOf(edit.field).name) + ": " + message);
+      refused = true;
+    }
+  }
+  if (refused) return std::nullopt;
+  return edited;
+}
+
+int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveRequest& request, Output& out) {
+  if (request.dryRun) {
+    ItemFile original = item;
+    ItemFile changed = edited;
+    const RecordView before = original.View();
+    const RecordView after = changed.View();
+    for (const RecordField& field : RecordFields()) {
+      if (after.Has(field.id) && !SameBytes(before, after, field.id)) {
+        out << request.linePrefix << ChangeLine(field.id, before, after) << '\n';
+      }
+    }
+    return Success;
+  }
+  if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
+  try {
+    WriteRecordFile(request.target, edited.bytes);
+  } catch (const UserError& error) {
+    ReportFileError(request.target, error.what());
+    return Failure;
+  }
+  return Success;
+}
+
+}  // namespace kelvorn::cli

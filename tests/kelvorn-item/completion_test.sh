@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The bash completion as a shell runs it: commands, options, and field names in any case, as the
+# program takes them. Usage: completion_test.sh KELVORN_ITEM COMPLETION_SCRIPT
+set -uo pipefail
+program=$1
+source /usr/share/bash-completion/bash_completion
+source "$2"
+failures=0
+
+# expect "WORD..." "COMPLETION..." : completes the last word of the line and compares.
+expect() {
+  local -a COMP_WORDS=($1)
+  [[ $1 == *" " ]] && COMP_WORDS+=("")
+  COMP_WORDS[0]=$program
+  local COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE="${COMP_WORDS[*]}"
+  local COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  # compopt works only inside a completion the shell runs; its options are not what is tested here.
+  compopt() { :; }
+  _kelvorn_item
+  unset -f compopt
+  local got="${COMPREPLY[*]}"
+  if [ "$got" != "$2" ]; then
+    echo "FAIL: '$1' completes to '$got', not '$2'"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "kelvorn-item ap" "apply"
+expect "kelvorn-item get a.hif pri" "Price"
+expect "kelvorn-item get a.hif PRICE" "Price"
+expect "kelvorn-item set a.hif maxd" "MaxDamage= MaxDurability="
+expect "kelvorn-item set a.hif Price=1 identifiedn" "IdentifiedName="
+expect "kelvorn-item show --fields name,pr" "name,Price name,Prefix"
+expect "kelvorn-item show --fields ITEMT" "ItemType"
+expect "kelvorn-item show --t" "--tsv"
+expect "kelvorn-item apply --d" "--dry-run"
+
+[ $failures -eq 0 ] || { echo "$failures completions wrong"; exit 1; }
+echo "completions in order"
