@@ -5,7 +5,7 @@
 
 #include "windows/ItemCardWindow.h"
 #include "windows/ItemCardWindow_look.h"
-#include "windows/main_window_card.h"
+#include "windows/main_window_words.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 
@@ -25,7 +25,6 @@ namespace {
 
 using namespace card_look;
 
-constexpr char noItemText[] = "There is no item: the file loaded last is not an ITM or HIF file.";
 constexpr char noNotesText[] = "Nothing to note: the game shows the item as the card does.";
 
 QColor ColourOf(CardColour colour) {
@@ -65,7 +64,8 @@ void HideFrom(const std::vector<toolkit::CentredLine*>& lines, std::size_t first
 
 void ItemCardWindow::Draw() { ShowCard(MainWindowCard(mainWindow_)); }
 
-void ItemCardWindow::ShowCard(const std::optional<ItemCard>& card) {
+void ItemCardWindow::ShowCard(const MainWindowItem& item) {
+  const std::optional<ItemCard>& card = item.card;
   NameLine->hide();
   HideFrom(ShownLines, 0);
   LostBox->hide();
@@ -75,7 +75,7 @@ void ItemCardWindow::ShowCard(const std::optional<ItemCard>& card) {
     ShowLostLines(*card);
     ShowUniqueBox(*card);
   }
-  ShowNotes(card);
+  ShowNotes(item);
   SavePictureButton->setEnabled(card.has_value());
   Layout();
 }
@@ -128,17 +128,18 @@ void ItemCardWindow::ShowUniqueBox(const ItemCard& card) {
   UniqueBox->show();
 }
 
-void ItemCardWindow::ShowNotes(const std::optional<ItemCard>& card) {
-  if (!card) {
-    Notes->SetText(noItemText);
+void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
+  if (!item.card) {
+    Notes->SetText(item.noCard);
     return;
   }
-  if (card->notes.empty()) {
+  if (item.card->notes.empty()) {
     Notes->SetText(noNotesText);
     return;
   }
+  const MainWindowWords words(mainWindow_, item.card->format);
   std::string text;
-  for (const CardNote& note : card->notes) text += "\x95 " + note.text + "\n";
+  for (const CardNote& note : item.card->notes) text += "\x95 " + NoteText(note, words) + "\n";
   Notes->SetText(text);
 }
 

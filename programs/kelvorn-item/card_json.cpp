@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/note_words.h"
 #include "items/code_pages.h"
 
 namespace kelvorn::cli {
@@ -40,12 +41,12 @@ Json UniqueJson(const std::optional<UniqueItemBox>& box) {
   return {{"title", LineJson(box->title)}, {"powers", std::move(powers)}};
 }
 
-Json NotesJson(const std::vector<CardNote>& notes) {
+Json NotesJson(const std::vector<CardNote>& notes, ItemFormat format) {
   Json list = Json::array();
   for (const CardNote& note : notes) {
     Json fields = Json::array();
     for (FieldId field : note.fields) fields.push_back(std::string(FieldOf(field).name));
-    list.push_back({{"text", Utf8(note.text)}, {"fields", std::move(fields)}});
+    list.push_back({{"text", Utf8(NoteText(note, format))}, {"fields", std::move(fields)}});
   }
   return list;
 }
@@ -81,7 +82,7 @@ std::string CardJson(const ItemFile& item, const ItemCard& card) {
                          {"name", card.boxShown ? LineJson(card.name) : Json(nullptr)},
                          {"lines", LinesJson(card.lines)},
                          {"unique", UniqueJson(card.unique)},
-                         {"notes", NotesJson(card.notes)}};
+                         {"notes", NotesJson(card.notes, item.format)}};
   // A file name need not be UTF-8; its other bytes become U+FFFD rather than stopping the output.
   return WithEveryControlEscaped(document.dump(-1, ' ', false, Json::error_handler_t::replace));
 }

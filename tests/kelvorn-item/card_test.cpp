@@ -101,7 +101,7 @@ TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
        0,
        "empty.hif: HIF item\n"
        "Notes:\n"
-       "  \u2022 ItemType is -1, which the game takes for an empty place: it shows no box for it.\n",
+       "  \u2022 ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.\n",
        ""},
       {{"card", "evil.hif"}, 0, "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\n", ""},
       {{"card", "sword.itm", "armor.hif"}, 0, swordText + "\n" + armorText, ""},
@@ -142,7 +142,7 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
                            {"text": "altered durability", "colour": "white"}]},
      "notes": []},
     {"file": "empty.hif", "format": "HIF", "name": null, "lines": [], "unique": null,
-     "notes": [{"text": "ItemType is -1, which the game takes for an empty place: it shows no box for it.",
+     "notes": [{"text": "ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.",
                 "fields": ["ItemType"]}]}
   ])");
   EXPECT_EQ(nlohmann::ordered_json::parse(run.out), expected) << run.out;
