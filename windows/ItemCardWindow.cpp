@@ -45,6 +45,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   LostCaption = new toolkit::Label(LostBox, padding, boxTop, LostLinesCaption);
   toolkit::SetTextColor(*LostCaption, caption);
 
+  GameLabel = new toolkit::Label(this, margin, 0, "");
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
   Notes->SetCodePage(toolkit::CodePage::Western1252);
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");

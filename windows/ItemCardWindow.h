@@ -35,6 +35,7 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::Panel* UniqueBox;
   toolkit::CentredLine* UniqueTitle;
   std::vector<toolkit::CentredLine*> UniquePowers;
+  toolkit::Label* GameLabel;  // whose rules the picture follows: "As Hellfire shows it"
   toolkit::TextViewer* Notes;
   toolkit::Button* SavePictureButton;
   toolkit::Button* CloseButton;

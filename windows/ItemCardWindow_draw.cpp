@@ -27,6 +27,10 @@ using namespace card_look;
 
 constexpr char noNotesText[] = "Nothing to note: the game shows the item as the card does.";
 
+const char* GameLabelText(ItemFormat game) {
+  return game == ItemFormat::Hif ? "As Hellfire shows it" : "As Diablo shows it";
+}
+
 QColor ColourOf(CardColour colour) {
   switch (colour) {
     case CardColour::Blue: return blue;
@@ -70,13 +74,18 @@ void ItemCardWindow::ShowCard(const MainWindowItem& item) {
   HideFrom(ShownLines, 0);
   LostBox->hide();
   UniqueBox->hide();
-  if (card) {
+  // Where the game shows nothing, as for an empty place, the window draws no box either.
+  const bool boxShown = card && card->boxShown;
+  CardPicture->setVisible(boxShown);
+  GameLabel->setVisible(boxShown);
+  if (boxShown) {
+    GameLabel->SetText(GameLabelText(card->format));
     ShowInfoBox(*card);
     ShowLostLines(*card);
     ShowUniqueBox(*card);
   }
   ShowNotes(item);
-  SavePictureButton->setEnabled(card.has_value());
+  SavePictureButton->setEnabled(boxShown);
   Layout();
 }
 
@@ -152,7 +161,12 @@ void ItemCardWindow::Layout() {
     top = infoBoxHeight;
   }
   CardPicture->resize(boxWidth, top);
-  top = CardPicture->geometry().bottom() + 1 + margin;
+  top = margin;
+  if (CardPicture->isVisibleTo(this)) {
+    top = CardPicture->geometry().bottom() + 1 + margin / 2;
+    GameLabel->move(margin + boxWidth - GameLabel->width(), top);
+    top = GameLabel->geometry().bottom() + 1 + margin / 2;
+  }
   if (LostBox->isVisibleTo(this)) {
     LostBox->move(margin, top);
     top = LostBox->geometry().bottom() + 1 + margin;

@@ -233,6 +233,8 @@ TEST_F(ItemCard, BeforeAnItemOnlyASingleNoteThenTheEmptyBoxesByTheirLabels) {
   ASSERT_TRUE(CardWindow->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(NotesText(), "No item is loaded: load an item file or make one.");
+  EXPECT_FALSE(CardWindow->CardPicture->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
 
   TypeOver(Form1->Edit9, "abc");
   const std::vector<std::string> notes = NoteLines();
@@ -242,6 +244,7 @@ TEST_F(ItemCard, BeforeAnItemOnlyASingleNoteThenTheEmptyBoxesByTheirLabels) {
   EXPECT_EQ(notes[0].find("Min Dmg"), std::string::npos) << notes[0];
   EXPECT_EQ(notes[1], "Min Dmg: 'abc' is not a valid integer value.");
   for (const std::string& note : notes) EXPECT_EQ(ControlNameIn(note), std::nullopt) << note;
+  EXPECT_TRUE(CardWindow->CardPicture->isVisibleTo(CardWindow));
 }
 
 TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
@@ -289,8 +292,8 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   EXPECT_EQ(CardWindow->UniqueTitle->Text(), "The Butcher's Cleaver");
   EXPECT_EQ(CardWindow->UniquePowers.size(), 3u);
 
-  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->LostBox, CardWindow->Notes,
-                                      CardWindow->SavePictureButton};
+  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->GameLabel, CardWindow->LostBox,
+                                      CardWindow->Notes, CardWindow->SavePictureButton};
   for (std::size_t i = 0; i < stacked.size(); ++i) {
     EXPECT_TRUE(CardWindow->rect().contains(stacked[i]->geometry())) << i;
     if (i > 0) {
@@ -301,6 +304,30 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   EXPECT_TRUE(CardWindow->CardPicture->geometry().contains(
       CardWindow->UniqueBox->geometry().translated(CardWindow->CardPicture->pos())));
   EXPECT_NE(NotesText().find("never shows \"Required: 25 Str\""), std::string::npos) << NotesText();
+}
+
+TEST_F(ItemCard, SaysBesideTheBoxWhoseRulesItShowsAndDrawsNoBoxWhereTheGameShowsNone) {
+  LoadAndOpen(MagicSword());
+  EXPECT_EQ(CardWindow->GameLabel->Text(), "As Diablo shows it");
+  EXPECT_TRUE(CardWindow->GameLabel->isVisibleTo(CardWindow));
+  WithModal<TForm5>(Form1->Button5, [](TForm5& window) {
+    window.Button1->click();
+    window.Button3->click();
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(CardWindow->GameLabel->Text(), "As Hellfire shows it");
+  const QRect label = CardWindow->GameLabel->geometry();
+  EXPECT_EQ(label.top(), CardWindow->CardPicture->geometry().bottom() + 5);
+  EXPECT_EQ(label.right(), CardWindow->CardPicture->geometry().right());
+
+  Load(WriteItem("empty.hif", ItemFormat::Hif, [](RecordView& item) { item.SetWord(FieldId::ItemType, -1); }));
+  QApplication::processEvents();
+  EXPECT_EQ(NoteLines(), std::vector<std::string>{
+                             "Type is $FFFFFFFF, which the game takes for an empty place: it shows no box for it."});
+  EXPECT_FALSE(CardWindow->CardPicture->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->GameLabel->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
+  EXPECT_LT(CardWindow->Notes->geometry().top(), CardWindow->CardPicture->geometry().bottom());
 }
 
 TEST_F(ItemCard, SavesTheCardAsAPngPictureOfItsSize) {
