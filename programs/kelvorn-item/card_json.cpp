@@ -22,7 +22,12 @@ const char* ColourName(CardColour colour) {
   return "white";
 }
 
-Json LineJson(const CardLine& line) { return {{"text", Utf8(line.text)}, {"colour", ColourName(line.colour)}}; }
+// "drawn": what the game draws of the line, which is all of "text" unless the line is too wide for
+// its box; nothing of a line the box never shows.
+Json LineJson(const CardLine& line) {
+  const std::string drawn = line.shown ? line.text.substr(0, line.drawnLength) : std::string();
+  return {{"text", Utf8(line.text)}, {"drawn", Utf8(drawn)}, {"colour", ColourName(line.colour)}};
+}
 
 Json LinesJson(const std::vector<CardLine>& lines) {
   Json list = Json::array();

@@ -14,6 +14,7 @@ namespace kelvorn::cli {
 // The options of the program itself, given before or after the command's name.
 struct ProgramOptions {
   std::string catalogue;
+  bool catalogueNamed = false;  // by --catalogue, rather than found where the editor looks
 };
 
 struct Command {

@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
   app.fallthrough();
   app.footer(footer);
   ProgramOptions options{DefaultCataloguePath()};
-  app.add_option("--catalogue", options.catalogue, "The catalogue whose entries show prints")->type_name("PATH");
+  CLI::Option* catalogue =
+      app.add_option("--catalogue", options.catalogue, "The catalogue whose entries show and card print")
+          ->type_name("PATH");
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? Success : UsageFailure;
   }
+  options.catalogueNamed = catalogue->count() > 0;
 
   Output out;
   int status = Success;
