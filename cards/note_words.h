@@ -37,7 +37,7 @@ class NoteWords {
 // UncertainWords added where the note is uncertain.
 std::string NoteText(const CardNote& note, const NoteWords& words);
 
-// The note worded with the field names, for the notes' layout.
+// The note worded with the field names, as the command line words it, for a record of `format`.
 std::string NoteText(const CardNote& note, ItemFormat format);
 
 }  // namespace kelvorn
