@@ -1,6 +1,6 @@
 #include "cards/card_notes.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "game/powers.h"
 #include "items/encodings.h"
@@ -11,151 +11,213 @@ namespace {
 
 std::string GameName(ItemFormat game) { return game == ItemFormat::Itm ? "Diablo" : "Hellfire"; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string listed;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) listed += i + 1 == items.size() ? " and " : ", ";
-    listed += items[i];
-  }
-  return listed;
-}
-
-std::string FieldNames(const std::vector<FieldId>& fields) {
-  std::vector<std::string> names;
-  for (FieldId field : fields) names.emplace_back(FieldOf(field).name);
-  return Listed(names);
-}
-
-std::string QuotedAll(const std::vector<std::string>& texts) {
-  std::vector<std::string> quoted;
-  for (const std::string& text : texts) quoted.push_back(Quoted(text));
-  return Listed(quoted);
-}
-
-std::string EightDigits(std::int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(value));
-  return text;
-}
-
-// "Unknown250 is part of the game's misc id, which is 00010017 (hex) and not 17".
-std::string UpperBytesText(const std::vector<FieldId>& fields, std::string_view idName, std::int32_t wholeId) {
-  const std::vector<FieldId> upper(fields.begin() + 1, fields.end());
-  return FieldNames(upper) + (upper.size() == 1 ? " is" : " are") + " part of the game's " + std::string(idName) +
-         ", which is " + EightDigits(wholeId) + " (hex) and not " + HexCodeText(wholeId & 0xFF);
-}
-
 void AddOnce(std::vector<FieldId>& fields, FieldId field) {
-  for (FieldId known : fields) {
-    if (known == field) return;
-  }
-  fields.push_back(field);
+  if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
 }
+
+std::vector<FieldId> SourceAnd(const PowerSource& source, const std::vector<FieldId>& others) {
+  std::vector<FieldId> fields{source.field};
+  for (FieldId field : others) AddOnce(fields, field);
+  return fields;
+}
+
+// "Spell 03 - Lightning": the field and its value.
+NotePhrase FieldAndValue(FieldId field, std::int32_t value) { return {Field(field), Plain(" "), Value(field, value)}; }
 
 }  // namespace
 
-CardNote EmptySlotNote() {
-  return {{FieldId::ItemType}, "ItemType is -1, which the game takes for an empty place: it shows no box for it."};
+PowerSource AffixSource(FieldId byte, std::uint8_t value) { return {byte, FieldAndValue(byte, value)}; }
+
+PowerSource UniquePowerSource(std::size_t power, std::int32_t uniqueNumber) {
+  return {
+      FieldId::UniqueNumber,
+      {Plain("power " + std::to_string(power + 1) + " of the unique "), Value(FieldId::UniqueNumber, uniqueNumber)}};
+}
+
+CardNote EmptySlotNote(std::int32_t itemType) {
+  return {NoteKind::EmptySlot,
+          {FieldId::ItemType},
+          {Words({Field(FieldId::ItemType)}), Words({Value(FieldId::ItemType, itemType)})}};
 }
 
 CardNote QualityNote(std::uint8_t quality) {
-  return {{FieldId::Quality}, "Quality is " + std::to_string(quality) +
-                                  ", none of 0 (normal), 1 (magic) and 2 (unique): the game shows the item as a "
-                                  "normal one, in white."};
+  NoteArgument qualities;
+  for (const ItemQuality known : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique}) {
+    qualities.push_back(
+        {Plain(std::to_string(static_cast<int>(known)) + " (" + std::string(QualityName(known)) + ")")});
+  }
+  return {NoteKind::QualityOutsideButtons,
+          {FieldId::Quality},
+          {Words({Field(FieldId::Quality)}), Words({Value(FieldId::Quality, quality)}), std::move(qualities)}};
+}
+
+CardNote IdentifiedNote(std::int32_t identified) {
+  return {NoteKind::IdentifiedOtherwise,
+          {FieldId::Identified},
+          {Words({Field(FieldId::Identified)}), Words({Value(FieldId::Identified, identified)})}};
 }
 
 CardNote NameRunsOnNote(const std::vector<FieldId>& fieldsRead) {
   const std::vector<FieldId> after(fieldsRead.begin() + 1, fieldsRead.end());
-  return {fieldsRead, std::string(FieldOf(fieldsRead.front()).name) +
-                          " has no zero byte to end it: the game reads on through " + FieldNames(after) +
-                          " and prints what it finds there as part of the name."};
+  return {NoteKind::NameRunsOn, fieldsRead, {Words({Field(fieldsRead.front())}), FieldList(after)}};
 }
 
 CardNote LostLinesNote(const std::vector<CardLine>& lost) {
-  CardNote note;
+  CardNote note{NoteKind::LostLines, {}, {}};
   std::vector<std::string> texts;
   for (const CardLine& line : lost) {
     texts.push_back(line.text);
     for (FieldId field : line.fields) AddOnce(note.fields, field);
   }
-  note.text = "The game's box holds " + std::to_string(InfoBoxLines) + " lines under the name, so it never shows " +
-              QuotedAll(texts) + ".";
+  note.arguments = {Words({Plain(std::to_string(InfoBoxLines))}), QuoteList(texts)};
   return note;
 }
 
 CardNote WideLineNote(const CardLine& line, int boxWidth) {
-  return {line.fields, "The line " + Quoted(line.text) + " is " + std::to_string(line.width) +
-                           " pixels wide in the game's font, more than the box's " + std::to_string(boxWidth) +
-                           ": the game draws only " + Quoted(line.text.substr(0, line.drawnLength)) + "."};
+  return {NoteKind::WideLine,
+          line.fields,
+          {Words({Quote(line.text)}), Words({Plain(std::to_string(line.width))}),
+           Words({Plain(std::to_string(boxWidth))}), Words({Quote(line.text.substr(0, line.drawnLength))})}};
 }
 
 CardNote UpperMiscBytesNote(const std::vector<FieldId>& fields, std::int32_t miscId,
                             const std::vector<std::string>& hiddenLines) {
-  return {fields, UpperBytesText(fields, "misc id", miscId) + ": the game leaves out " + QuotedAll(hiddenLines) + "."};
+  const std::vector<FieldId> upper(fields.begin() + 1, fields.end());
+  return {NoteKind::UpperMiscBytes,
+          fields,
+          {FieldList(upper), Words({Plain(HexCodeText(miscId))}),
+           Words(FieldAndValue(FieldId::MagicStuff, miscId & 0xFF)), QuoteList(hiddenLines)}};
 }
 
 CardNote UpperSpellBytesNote(const std::vector<FieldId>& fields, std::int32_t spellId,
                              std::optional<std::string_view> hiddenName) {
-  std::string text = UpperBytesText(fields, "spell id", spellId) +
-                     ": the game's spell table has no name that far, so the game prints whatever lies past its end";
-  text += hiddenName ? " instead of " + Quoted(*hiddenName) + "." : ".";
-  return {fields, text};
+  const std::vector<FieldId> upper(fields.begin() + 1, fields.end());
+  CardNote note{
+      NoteKind::UpperSpellBytes,
+      fields,
+      {FieldList(upper), Words({Plain(HexCodeText(spellId))}), Words(FieldAndValue(FieldId::Spell, spellId & 0xFF)),
+       Words({hiddenName ? Quote(std::string(*hiddenName)) : Plain("a name")})}};
+  note.uncertain = true;
+  return note;
 }
 
 CardNote UnnamedSpellNote(std::int32_t spellId, ItemFormat game, const std::string& line) {
-  return {{FieldId::Spell}, "Spell " + HexCodeText(spellId) + " has no name in " + GameName(game) +
-                                "'s spell table: the game prints whatever it finds there, which the card leaves "
-                                "out of " + Quoted(line) + "."};
+  CardNote note{NoteKind::UnnamedSpell,
+                {FieldId::Spell},
+                {Words(FieldAndValue(FieldId::Spell, spellId)), Words({Plain(GameName(game))}), Words({Quote(line)})}};
+  note.uncertain = true;
+  return note;
 }
 
 CardNote ZeroPowerByteNote(FieldId byte, const std::string& line) {
-  return {{byte, FieldId::Quality}, std::string(FieldOf(byte).name) +
-                                        " is 00 on a normal item, and the game takes 00 for a power: it prints " +
-                                        Quoted(line) + ". FF is the byte for no power."};
+  constexpr std::int32_t powerByteZero = 0x00;
+  constexpr std::int32_t noPowerByte = 0xFF;
+  return {NoteKind::ZeroPowerByte,
+          {byte, FieldId::Quality},
+          {Words(FieldAndValue(byte, powerByteZero)), Words({Quote(line)}), Words({Value(byte, noPowerByte)})}};
 }
 
 CardNote CatchAllPowerNote(const PowerSource& source, ItemFormat game) {
-  return {{source.field}, source.description + " has no text of its own in " + GameName(game) + ": the game prints " +
-                              Quoted(CatchAllPowerText) + "."};
+  return {NoteKind::CatchAllPower,
+          {source.field},
+          {Words(source.words), Words({Plain(GameName(game))}), Words({Quote(std::string(CatchAllPowerText))})}};
 }
 
-CardNote ZeroNumbersNote(const PowerSource& source, const std::vector<FieldId>& numberFields,
-                         const std::string& line) {
-  std::vector<FieldId> fields{source.field};
-  for (FieldId field : numberFields) AddOnce(fields, field);
-  return {fields, source.description + " prints " + FieldNames(numberFields) + " as 0: " + Quoted(line) + "."};
+CardNote ZeroNumbersNote(const PowerSource& source, const std::vector<FieldId>& numberFields, const std::string& line) {
+  return {NoteKind::ZeroNumbers,
+          SourceAnd(source, numberFields),
+          {Words(source.words), FieldList(numberFields), Words({Quote(line)})}};
 }
 
 CardNote PreviousTextNote(const PowerSource& source, const std::vector<FieldId>& tested,
-                          const std::optional<std::string>& repeated) {
-  std::vector<FieldId> fields{source.field};
-  for (FieldId field : tested) AddOnce(fields, field);
-  std::string text = source.description + " writes no text of its own with this " + FieldNames(tested) +
-                     ", so the game repeats the text it wrote before";
-  text += repeated ? ": " + Quoted(*repeated) + "." : ", which the card cannot know.";
-  return {fields, text};
+                          const std::optional<std::string>& repeated, bool fromOutsideTheBox) {
+  CardNote note{repeated ? NoteKind::PreviousText : NoteKind::UnknownPreviousText,
+                SourceAnd(source, tested),
+                {Words(source.words), FieldList(tested)}};
+  if (repeated) note.arguments.push_back(Words({Quote(*repeated)}));
+  note.uncertain = !repeated || fromOutsideTheBox;
+  return note;
 }
 
 CardNote UniquePastTableNote(std::int32_t number, std::size_t tableSize, ItemFormat game) {
-  return {{FieldId::UniqueNumber}, "UniqueNumber " + std::to_string(number) + " is past the end of " +
-                                       GameName(game) + "'s " + std::to_string(tableSize) +
-                                       " unique items: the game reads beyond its table, so what its unique item "
-                                       "box shows cannot be known."};
+  CardNote note{NoteKind::UniquePastTable,
+                {FieldId::UniqueNumber},
+                {Words(FieldAndValue(FieldId::UniqueNumber, number)), Words({Plain(GameName(game))}),
+                 Words({Plain(std::to_string(tableSize))})}};
+  note.uncertain = true;
+  return note;
 }
 
 CardNote RequirementsCancelNote(const std::vector<std::pair<FieldId, std::int32_t>>& requirements) {
-  CardNote note;
-  std::vector<std::string> parts;
+  CardNote note{NoteKind::RequirementsCancel, {}, {NoteArgument()}};
   for (const auto& [field, value] : requirements) {
     note.fields.push_back(field);
-    parts.push_back(std::string(FieldOf(field).name) + " (" + std::to_string(value) + ")");
+    note.arguments[0].push_back({Field(field), Plain(" (" + std::to_string(value) + ")")});
   }
-  note.text = "The game adds up the requirements, and " + Listed(parts) +
-              " make 0: it prints no \"Required:\" line.";
   return note;
+}
+
+CardNote GameReadsOtherwiseNote(FieldId field, std::int32_t value, const GameReading& reading) {
+  CardNote note{NoteKind::GameReadsOtherwise,
+                {field},
+                {Words({Field(field)}), Words({Value(field, value)}), Words({Plain(std::string(reading.how))}),
+                 Words({Plain(reading.number)})}};
+  note.uncertain = reading.uncertain;
+  return note;
+}
+
+CardNote LiteralSignNote(const PowerSource& source, char sign, FieldId field, std::int32_t value,
+                         const std::string& line) {
+  return {NoteKind::LiteralSign,
+          SourceAnd(source, {field}),
+          {Words(source.words), Words({Quote(std::string(1, sign))}), Words({Field(field)}),
+           Words({Value(field, value)}), Words({Quote(line)})}};
+}
+
+CardNote ReadsOnlyOneNote(const PowerSource& source, const std::string& line, FieldId read,
+                          const std::vector<std::pair<FieldId, std::int32_t>>& others) {
+  CardNote note{NoteKind::ReadsOnlyOne,
+                SourceAnd(source, {read}),
+                {Words(source.words), Words({Quote(line)}), Words({Field(read)}), NoteArgument()}};
+  for (const auto& [field, value] : others) {
+    AddOnce(note.fields, field);
+    note.arguments[3].push_back({Field(field), Plain(" ("), Value(field, value), Plain(")")});
+  }
+  return note;
+}
+
+CardNote SpellLevelSlipNote(const PowerSource& source, const std::string& line, std::int32_t spellLevel) {
+  return {NoteKind::SpellLevelSlip,
+          SourceAnd(source, {FieldId::SpellLevel}),
+          {Words(source.words), Words({Quote(line)}), Words({Field(FieldId::SpellLevel)}),
+           Words({Value(FieldId::SpellLevel, spellLevel)})}};
+}
+
+CardNote BlankPowerLineNote(const PowerSource& source, const std::vector<FieldId>& fields) {
+  return {NoteKind::BlankPowerLine,
+          SourceAnd(source, fields),
+          {Words(source.words), Words({Plain(std::to_string(InfoBoxLines))})}};
+}
+
+CardNote HellfireMiscLinesNote(std::int32_t miscId, const std::vector<std::string>& hellfireLines) {
+  return {NoteKind::HellfireMiscLines,
+          {FieldId::MagicStuff},
+          {Words(FieldAndValue(FieldId::MagicStuff, miscId)), QuoteList(hellfireLines)}};
+}
+
+CardNote StrengthStillRequiredNote(const PowerSource& source, const std::string& powerLine, std::int32_t strRequired,
+                                   const std::string& requirementLine) {
+  return {NoteKind::StrengthStillRequired,
+          SourceAnd(source, {FieldId::StrRequired}),
+          {Words(source.words), Words({Quote(powerLine)}), Words({Field(FieldId::StrRequired)}),
+           Words({Value(FieldId::StrRequired, strRequired)}), Words({Quote(requirementLine)})}};
+}
+
+CardNote ChargesWithoutMaxNote(std::int32_t charges) {
+  return {NoteKind::ChargesWithoutMax,
+          {FieldId::MaxCharges, FieldId::MagicStuff, FieldId::Charges},
+          {Words({Field(FieldId::MaxCharges)}), Words({Field(FieldId::Charges)}),
+           Words({Value(FieldId::Charges, charges)})}};
 }
 
 }  // namespace kelvorn

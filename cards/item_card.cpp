@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_notes.h"
+#include "cards/game_readings.h"
 #include "game/game_text.h"
 #include "game/game_values.h"
 #include "game/misc_lines.h"
@@ -10,6 +11,7 @@
 #include "game/spells.h"
 #include "game/uniques.h"
 #include "items/encodings.h"
+#include "items/field_texts.h"
 
 namespace kelvorn {
 
@@ -28,6 +30,41 @@ constexpr std::int32_t staffMiscId = 0x17;
 constexpr std::int32_t indestructible = 255;
 constexpr std::int32_t powerByteZero = 0;
 
+// Powers whose texts the facts single out.
+struct NotedPowers {
+  std::int32_t light = PowerIdNamed("IPL_LIGHT");
+  std::int32_t lightCurse = PowerIdNamed("IPL_LIGHT_CURSE");
+  std::int32_t spellLevels = PowerIdNamed("IPL_SPLLVLADD");
+  std::int32_t noStrength = PowerIdNamed("IPL_NOMINSTR");
+};
+
+const NotedPowers& Noted() {
+  static const NotedPowers powers;
+  return powers;
+}
+
+// Powers that raise several fields alike and print the first of them for all.
+struct OneForAll {
+  std::string_view power;
+  FieldId read;
+  std::vector<FieldId> others;
+};
+
+const std::vector<std::pair<std::int32_t, OneForAll>>& OneForAllPowers() {
+  static const std::vector<std::pair<std::int32_t, OneForAll>> powers = [] {
+    const std::vector<FieldId> attributes{FieldId::AddMag, FieldId::AddDex, FieldId::AddVit};
+    const std::vector<FieldId> resistances{FieldId::ResLightning, FieldId::ResMagic};
+    const OneForAll rows[] = {{"IPL_ATTRIBS", FieldId::AddStr, attributes},
+                              {"IPL_ATTRIBS_CURSE", FieldId::AddStr, attributes},
+                              {"IPL_ALLRES", FieldId::ResFire, resistances},
+                              {"IPL_ALLRES_CURSE", FieldId::ResFire, resistances}};
+    std::vector<std::pair<std::int32_t, OneForAll>> byId;
+    for (const OneForAll& row : rows) byId.emplace_back(PowerIdNamed(row.power), row);
+    return byId;
+  }();
+  return powers;
+}
+
 class CardBuilder {
  public:
   explicit CardBuilder(const RecordView& record) : record_(record), game_(record.Format()) {
@@ -38,7 +75,7 @@ class CardBuilder {
     const std::int32_t itemType = record_.Word(FieldId::ItemType);
     if (itemType == emptyItemType) {
       card_.boxShown = false;
-      card_.notes.push_back(EmptySlotNote());
+      card_.notes.push_back(EmptySlotNote(itemType));
       return std::move(card_);
     }
     const std::uint8_t quality = record_.Byte(FieldId::Quality);
@@ -52,7 +89,9 @@ class CardBuilder {
       return std::move(card_);
     }
 
-    const bool identified = record_.Word(FieldId::Identified) != 0;
+    const std::int32_t identifiedWord = record_.Word(FieldId::Identified);
+    if (!FlagChecked(identifiedWord)) card_.notes.push_back(IdentifiedNote(identifiedWord));
+    const bool identified = identifiedWord != 0;
     NameLine(identified ? FieldId::IdentifiedName : FieldId::Name);
     if (identified) {
       IdentifiedLines(quality);
@@ -65,6 +104,7 @@ class CardBuilder {
     FinishInfoBox(quality == magicQuality ? CardColour::Blue : quality == uniqueQuality ? CardColour::Gold
                                                                                           : CardColour::White);
     if (identified && quality == uniqueQuality) UniqueBox();
+    NoteStrengthStillRequired();
     return std::move(card_);
   }
 
@@ -152,15 +192,22 @@ class CardBuilder {
   }
 
   void ChargesLine() {
-    if (!HasChargesLine(MiscId(record_))) return;
+    const std::int32_t miscId = MiscId(record_);
+    if (miscId == staffMiscId && record_.Word(FieldId::MaxCharges) == 0) {
+      card_.notes.push_back(ChargesWithoutMaxNote(record_.Word(FieldId::Charges)));
+    }
+    if (!HasChargesLine(miscId)) return;
     AddLine(ChargesText(), {FieldId::MagicStuff, FieldId::Charges, FieldId::MaxCharges});
   }
 
   void PowerLine(FieldId byte, bool normalItem) {
     const int id = GameValue(record_, byte);
-    const PowerSource source{byte, std::string(FieldOf(byte).name) + " " + HexCodeText(record_.Byte(byte))};
+    const PowerSource source = AffixSource(byte, record_.Byte(byte));
     std::optional<CardLine> line = FilledPowerLine(id, source, normalItem && id == powerByteZero);
-    if (line) AddLine(std::move(line->text), std::move(line->fields));
+    if (!line) return;
+    // Unique items have such blank rows by design; in the information box one takes a line.
+    if (line->text == " ") card_.notes.push_back(BlankPowerLineNote(source, PowerText(id, game_).fields));
+    AddLine(std::move(line->text), std::move(line->fields));
   }
 
   // The line of one power, with the notes it calls for; none where the power prints nothing.
@@ -171,11 +218,12 @@ class CardBuilder {
     CardLine line;
     line.fields = {source.field};
     line.fields.insert(line.fields.end(), text.fields.begin(), text.fields.end());
+    for (FieldId field : text.fields) NoteGameReading(field);
     // With no line before it, the game repeats whatever it formatted last for something else
     // altogether; the card cannot know that text, leaves the line empty and says so.
     if (filled.kind == TextKind::PreviousText) {
       line.text = lastWritten_.value_or(std::string());
-      card_.notes.push_back(PreviousTextNote(source, text.fields, lastWritten_));
+      card_.notes.push_back(PreviousTextNote(source, text.fields, lastWritten_, !lastWrittenInThisBox_));
       return line;
     }
     line.text = filled.text;
@@ -186,7 +234,49 @@ class CardBuilder {
     } else if (filled.onlyZeros) {
       card_.notes.push_back(ZeroNumbersNote(source, filled.numberFields, line.text));
     }
+    NotePowerOddities(id, source, text, line.text);
     return line;
+  }
+
+  // What the facts name about particular powers' texts.
+  void NotePowerOddities(int id, const PowerSource& source, const GameText& text, const std::string& line) {
+    const NotedPowers& noted = Noted();
+    const auto reads = [&](FieldId field) {
+      return std::find(text.fields.begin(), text.fields.end(), field) != text.fields.end();
+    };
+    const std::int32_t light = record_.Value(FieldId::LightRadius);
+    if ((id == noted.light && light < 0) || (id == noted.lightCurse && light > 0)) {
+      card_.notes.push_back(LiteralSignNote(source, id == noted.light ? '+' : '-', FieldId::LightRadius, light, line));
+    }
+    for (const auto& [powerId, power] : OneForAllPowers()) {
+      if (powerId != id || !reads(power.read)) continue;
+      const std::int32_t printed = record_.Value(power.read);
+      std::vector<std::pair<FieldId, std::int32_t>> others;
+      for (FieldId other : power.others) {
+        if (record_.Value(other) != printed) others.emplace_back(other, record_.Value(other));
+      }
+      if (!others.empty()) card_.notes.push_back(ReadsOnlyOneNote(source, line, power.read, others));
+    }
+    const std::int32_t spellLevel = GameValue(record_, FieldId::SpellLevel);
+    if (game_ == ItemFormat::Itm && id == noted.spellLevels && (spellLevel == 0 || spellLevel < -1)) {
+      card_.notes.push_back(SpellLevelSlipNote(source, line, record_.Word(FieldId::SpellLevel)));
+    }
+    if (id == noted.noStrength && !noStrength_) noStrength_ = NoStrengthLine{source, line};
+  }
+
+  // Once per field, wherever the card reads it.
+  void NoteGameReading(FieldId field) {
+    const std::optional<GameReading> reading = GameReadingOf(record_, field);
+    if (!reading || reading->number == ShownText(record_, field)) return;
+    if (std::find(readingsNoted_.begin(), readingsNoted_.end(), field) != readingsNoted_.end()) return;
+    readingsNoted_.push_back(field);
+    card_.notes.push_back(GameReadsOtherwiseNote(field, record_.Value(field), *reading));
+  }
+
+  void NoteStrengthStillRequired() {
+    if (!noStrength_ || !requirementLine_ || GameValue(record_, FieldId::StrRequired) == 0) return;
+    card_.notes.push_back(StrengthStillRequiredNote(noStrength_->source, noStrength_->line,
+                                                    record_.Value(FieldId::StrRequired), *requirementLine_));
   }
 
   // For a spell id its table has no name for, the game prints whatever lies where the name would be;
@@ -203,7 +293,15 @@ class CardBuilder {
   }
 
   void MiscLines() {
-    for (const GameText& text : kelvorn::MiscLines(MiscId(record_), game_)) {
+    const std::int32_t miscId = MiscId(record_);
+    if (game_ == ItemFormat::Itm && kelvorn::MiscLines(miscId, game_).empty()) {
+      std::vector<std::string> hellfireLines;
+      for (const GameText& text : kelvorn::MiscLines(miscId, ItemFormat::Hif)) {
+        hellfireLines.push_back(FillText(text, record_).text);
+      }
+      if (!hellfireLines.empty()) card_.notes.push_back(HellfireMiscLinesNote(miscId, hellfireLines));
+    }
+    for (const GameText& text : kelvorn::MiscLines(miscId, game_)) {
       std::vector<FieldId> fields{FieldId::MagicStuff};
       fields.insert(fields.end(), text.fields.begin(), text.fields.end());
       AddLine(FillText(text, record_).text, std::move(fields));
@@ -238,6 +336,7 @@ class CardBuilder {
     std::string text = "Required:";
     std::vector<std::pair<FieldId, std::int32_t>> nonZero;
     for (const auto& requirement : requirements) {
+      NoteGameReading(requirement.field);
       const std::int32_t value = GameValue(record_, requirement.field);
       sum += value;
       if (value == 0) continue;
@@ -245,6 +344,7 @@ class CardBuilder {
       nonZero.emplace_back(requirement.field, value);
     }
     if (sum != 0) {
+      requirementLine_ = text;
       AddLine(text, {FieldId::StrRequired, FieldId::MagRequired, FieldId::DexRequired});
     } else if (!nonZero.empty()) {
       card_.notes.push_back(RequirementsCancelNote(nonZero));
@@ -264,14 +364,15 @@ class CardBuilder {
     box.title.colour = CardColour::Gold;
     box.title.fields = {FieldId::UniqueNumber};
     FitUnique(box.title);
+    lastWrittenInThisBox_ = false;
     for (std::size_t i = 0; i < unique->powers.size(); ++i) {
-      const PowerSource source{FieldId::UniqueNumber, "Power " + std::to_string(i + 1) + " of unique item " +
-                                                          std::to_string(number) + " (" + box.title.text + ")"};
+      const PowerSource source = UniquePowerSource(i, number);
       // Its first power may repeat "the text formatted last": we take that to be the information
       // box's last line, which the game formats just before it draws this box.
       std::optional<CardLine> line = FilledPowerLine(unique->powers[i].id, source, false);
       if (!line) continue;
       lastWritten_ = line->text;
+      lastWrittenInThisBox_ = true;
       FitUnique(*line);
       box.powers.push_back(std::move(*line));
     }
@@ -309,6 +410,7 @@ class CardBuilder {
 
   void AddLine(std::string text, std::vector<FieldId> fields) {
     lastWritten_ = text;
+    lastWrittenInThisBox_ = true;
     CardLine line;
     line.text = std::move(text);
     line.fields = std::move(fields);
@@ -328,6 +430,14 @@ class CardBuilder {
   ItemCard card_;
   // The text the game formatted last: what a power that writes no text of its own repeats.
   std::optional<std::string> lastWritten_;
+  bool lastWrittenInThisBox_ = false;
+  struct NoStrengthLine {
+    PowerSource source;
+    std::string line;
+  };
+  std::optional<NoStrengthLine> noStrength_;
+  std::optional<std::string> requirementLine_;
+  std::vector<FieldId> readingsNoted_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The item card: a record as the game's information box prints it, with the unique item box for
-// an identified unique, and notes in plain words where the game will surprise the user. Diablo's
+// an identified unique, and notes where the game will surprise the user (card_note.h). Diablo's
 // rules hold for ITM records and Hellfire's for HIF records. Texts are bytes in the game's code
 // page, as the record holds them.
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_note.h"
 #include "game/game_font.h"
 #include "items/item_record.h"
 
@@ -30,11 +31,6 @@ struct CardLine {
 struct UniqueItemBox {
   CardLine title;                // gold: the game's own name for the unique, not the record's
   std::vector<CardLine> powers;  // white, one per power of the unique, filled from the record
-};
-
-struct CardNote {
-  std::vector<FieldId> fields;   // the record fields involved
-  std::string text;              // plain words; quotes the game's texts in its code page
 };
 
 struct ItemCard {

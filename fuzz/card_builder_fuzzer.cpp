@@ -1,6 +1,6 @@
 // Any 400 bytes read as an item in both layouts give a card, without a throw: the box shows at
 // most its four lines under the name, each line's drawn part lies within its text, and every note
-// names the fields it is about.
+// names the fields it is about and can be put into words.
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "fuzz_check.h"
 #include "cards/item_card.h"
+#include "cards/note_words.h"
 
 using namespace kelvorn;
 
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const CardLine& power : card.unique->powers) CheckLine(power);
     }
     for (const CardNote& note : card.notes) {
-      Require(!note.fields.empty() && !note.text.empty(), "a note says what it is about");
+      // Wording a note it has too few words for throws.
+      Require(!note.fields.empty() && !NoteText(note, format).empty(), "a note says what it is about");
     }
   }
   return 0;

@@ -162,8 +162,7 @@ void TForm1::BindFieldControls() {
                             return quality ? std::string(QualityName(*quality)) : std::string();
                           },
                           [this](const std::string& text) { QualityButton(*QualityOfName(text))->SetChecked(true); }});
-  bindCheckBox(FieldId::Identified, CheckBox1);
-  bindCheckBox(FieldId::UseAllowed, CheckBox2);
+  for (const FieldId flag : {FieldId::Identified, FieldId::UseAllowed}) bindCheckBox(flag, CheckBoxOf(flag));
 }
 
 void TForm1::FormCreate() {
@@ -211,6 +210,14 @@ toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
     if (place.field == field) return this->*place.control;
   }
   return nullptr;
+}
+
+toolkit::CheckBox* TForm1::CheckBoxOf(FieldId field) const {
+  switch (field) {
+    case FieldId::Identified: return CheckBox1;
+    case FieldId::UseAllowed: return CheckBox2;
+    default: return nullptr;
+  }
 }
 
 toolkit::RadioButton* TForm1::QualityButton(ItemQuality quality) const {

@@ -60,6 +60,7 @@ class TForm1 : public toolkit::Form {
 
   toolkit::ComboBox* ComboBoxOf(kelvorn::CatalogueList list) const;
   toolkit::EditBox* EditBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no edit box shows
+  toolkit::CheckBox* CheckBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no check box shows
 
   // The text of the control that edits the field, as the save stores it: a box's text, the selected
   // quality's name ("" for none), a check box's FlagText. A field no control edits is a logic_error.

@@ -65,6 +65,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   LostCaption = new toolkit::Label(LostBox, padding, boxTop, LostLinesCaption);
   toolkit::SetTextColor(*LostCaption, caption);
 
+  GameLabel = new toolkit::Label(this, margin, 0, "");
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
   Notes->SetCodePage(toolkit::CodePage::Western1252);
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
@@ -104,7 +105,7 @@ void ItemCardWindow::OpenOrClose() {
 
 void ItemCardWindow::SavePictureButtonClick() {
   // The button is enabled only while there is a card.
-  const std::optional<ItemCard> card = MainWindowCard(mainWindow_);
+  const std::optional<ItemCard> card = MainWindowCard(mainWindow_).card;
   if (!card) return;
   PictureDialog.SetFileName(SuggestedPicturePath(mainWindow_.SaveDialog1.FileName(), card->name.text));
   if (!PictureDialog.Execute()) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "windows/Glavni.h"
+#include "windows/main_window_card.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_line.h"
@@ -34,6 +35,7 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::Panel* UniqueBox;
   toolkit::CentredLine* UniqueTitle;
   std::vector<toolkit::CentredLine*> UniquePowers;
+  toolkit::Label* GameLabel;  // whose rules the picture follows: "As Hellfire shows it"
   toolkit::TextViewer* Notes;
   toolkit::Button* SavePictureButton;
   toolkit::Button* CloseButton;
@@ -48,11 +50,11 @@ class ItemCardWindow : public toolkit::Form {
 
  private:
   void Draw();
-  void ShowCard(const std::optional<kelvorn::ItemCard>& card);
+  void ShowCard(const MainWindowItem& item);
   void ShowInfoBox(const kelvorn::ItemCard& card);
   void ShowLostLines(const kelvorn::ItemCard& card);
   void ShowUniqueBox(const kelvorn::ItemCard& card);
-  void ShowNotes(const std::optional<kelvorn::ItemCard>& card);
+  void ShowNotes(const MainWindowItem& item);
   void Layout();
 
   TForm1& mainWindow_;

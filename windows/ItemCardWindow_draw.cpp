@@ -5,7 +5,7 @@
 
 #include "windows/ItemCardWindow.h"
 #include "windows/ItemCardWindow_look.h"
-#include "windows/main_window_card.h"
+#include "windows/main_window_words.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 
@@ -25,8 +25,11 @@ namespace {
 
 using namespace card_look;
 
-constexpr char noItemText[] = "There is no item: the file loaded last is not an ITM or HIF file.";
 constexpr char noNotesText[] = "Nothing to note: the game shows the item as the card does.";
+
+const char* GameLabelText(ItemFormat game) {
+  return game == ItemFormat::Hif ? "As Hellfire shows it" : "As Diablo shows it";
+}
 
 QColor ColourOf(CardColour colour) {
   switch (colour) {
@@ -65,18 +68,24 @@ void HideFrom(const std::vector<toolkit::CentredLine*>& lines, std::size_t first
 
 void ItemCardWindow::Draw() { ShowCard(MainWindowCard(mainWindow_)); }
 
-void ItemCardWindow::ShowCard(const std::optional<ItemCard>& card) {
+void ItemCardWindow::ShowCard(const MainWindowItem& item) {
+  const std::optional<ItemCard>& card = item.card;
   NameLine->hide();
   HideFrom(ShownLines, 0);
   LostBox->hide();
   UniqueBox->hide();
-  if (card) {
+  // Where the game shows nothing, as for an empty place, the window draws no box either.
+  const bool boxShown = card && card->boxShown;
+  CardPicture->setVisible(boxShown);
+  GameLabel->setVisible(boxShown);
+  if (boxShown) {
+    GameLabel->SetText(GameLabelText(card->format));
     ShowInfoBox(*card);
     ShowLostLines(*card);
     ShowUniqueBox(*card);
   }
-  ShowNotes(card);
-  SavePictureButton->setEnabled(card.has_value());
+  ShowNotes(item);
+  SavePictureButton->setEnabled(boxShown);
   Layout();
 }
 
@@ -128,17 +137,18 @@ void ItemCardWindow::ShowUniqueBox(const ItemCard& card) {
   UniqueBox->show();
 }
 
-void ItemCardWindow::ShowNotes(const std::optional<ItemCard>& card) {
-  if (!card) {
-    Notes->SetText(noItemText);
+void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
+  if (!item.card) {
+    Notes->SetText(item.noCard);
     return;
   }
-  if (card->notes.empty()) {
+  if (item.card->notes.empty()) {
     Notes->SetText(noNotesText);
     return;
   }
+  const MainWindowWords words(mainWindow_, item.card->format);
   std::string text;
-  for (const CardNote& note : card->notes) text += "\x95 " + note.text + "\n";
+  for (const CardNote& note : item.card->notes) text += "\x95 " + NoteText(note, words) + "\n";
   Notes->SetText(text);
 }
 
@@ -151,7 +161,12 @@ void ItemCardWindow::Layout() {
     top = infoBoxHeight;
   }
   CardPicture->resize(boxWidth, top);
-  top = CardPicture->geometry().bottom() + 1 + margin;
+  top = margin;
+  if (CardPicture->isVisibleTo(this)) {
+    top = CardPicture->geometry().bottom() + 1 + margin / 2;
+    GameLabel->move(margin + boxWidth - GameLabel->width(), top);
+    top = GameLabel->geometry().bottom() + 1 + margin / 2;
+  }
   if (LostBox->isVisibleTo(this)) {
     LostBox->move(margin, top);
     top = LostBox->geometry().bottom() + 1 + margin;

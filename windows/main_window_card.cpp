@@ -1,6 +1,10 @@
 #include "windows/main_window_card.h"
 
+#include <cstdio>
+
 #include "windows/Glavni_orders.h"
+#include "windows/main_window_words.h"
+#include "cards/game_readings.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
 #include "items/user_errors.h"
@@ -9,56 +13,90 @@ using namespace kelvorn;
 
 namespace {
 
-// The designer's name of the control that edits the field, as the user finds it in the hints.
-std::string ControlName(const TForm1& window, FieldId field) {
-  if (const toolkit::EditBox* box = window.EditBoxOf(field)) return box->objectName().toStdString();
-  if (const auto list = ListOfField(field)) return window.ComboBoxOf(*list)->objectName().toStdString();
-  return std::string(FieldOf(field).name);
+constexpr char notAnItemText[] = "There is no item: the file loaded last is not an ITM or HIF file.";
+constexpr char nothingLoadedText[] = "No item is loaded: load an item file or make one.";
+
+// The field's bytes in file order: "00 00 01 00".
+std::string FieldBytes(const RecordView& record, FieldId field) {
+  const std::size_t at = *OffsetOf(field, record.Format());
+  std::string text;
+  for (std::size_t i = 0; i < FieldOf(field).size; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X", record.Bytes()[at + i]);
+    text += (i == 0 ? "" : " ") + std::string(byte);
+  }
+  return text;
 }
 
 // What the save makes of characters the game's code page has no byte for.
 std::optional<CardNote> UnheldCharactersNote(const TForm1& window, FieldId name) {
-  const toolkit::EditBox* box = window.EditBoxOf(name);
-  const int count = box->UnheldCharacters();
+  const int count = window.EditBoxOf(name)->UnheldCharacters();
   if (count == 0) return std::nullopt;
   const bool one = count == 1;
-  return CardNote{{name}, box->objectName().toStdString() + ": " + std::to_string(count) +
-                              (one ? " character is" : " characters are") +
-                              " not in the game's code page (Windows-1252); the save stores " +
-                              (one ? "it" : "each") + " as \"?\"."};
+  return CardNote{
+      NoteKind::UnheldCharacters,
+      {name},
+      {Words({Field(name)}), Words({Plain(std::to_string(count) + (one ? " character is" : " characters are"))}),
+       Words({Plain(one ? "it" : "each")})}};
+}
+
+// A value of the loaded item that the field's control cannot show, so that the card, as a save, takes
+// what the control shows instead; none while the control shows the loaded value or the user changed it.
+std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& loaded, const RecordView& stored,
+                                        FieldId field) {
+  const std::string controlText = window.ControlText(field);
+  const std::optional<std::string> shown = ShownText(loaded, field);
+  if (!shown) {
+    return CardNote{NoteKind::LoadedValueKept,
+                    {field},
+                    {Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
+                     Words({Plain(ControlStateWord(field, controlText))})}};
+  }
+  const auto reading = GameReadingOf(loaded, field);
+  if (!reading || controlText != *shown || reading->number == GameReadingOf(stored, field)->number) return std::nullopt;
+  return CardNote{NoteKind::LoadedValueReadOtherwise,
+                  {field},
+                  {Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
+                   Words({Plain(FieldBytes(loaded, field))}), Words({Plain(reading->number)})}};
 }
 
 }  // namespace
 
-std::optional<ItemCard> MainWindowCard(const TForm1& window) {
-  if (CurrentFormat == ItemFormat::None) return std::nullopt;
-  ItemRecord scratch = RecordOf(CurrentFormat).Bytes();
+MainWindowItem MainWindowCard(const TForm1& window) {
+  if (CurrentFormat == ItemFormat::None) return {std::nullopt, notAnItemText};
+  const RecordView loaded = RecordOf(CurrentFormat);
+  ItemRecord scratch = loaded.Bytes();
   RecordView record(scratch, CurrentFormat);
   std::vector<CardNote> notes;
-  // Empty boxes, as right after start, are named in one note rather than one note each.
-  CardNote emptyBoxes;
+  // Empty boxes, as after the user emptied some, are named in one note rather than one note each.
+  CardNote emptyBoxes{NoteKind::EmptyBoxes, {}, {}};
+  bool anyText = false;
   main_window::ForEachStoredField([&](FieldId field) {
     const std::string text = window.ControlText(field);
+    // A check box always has a state; it says nothing of whether there is an item.
+    if (FieldOf(field).kind != FieldKind::Flag) anyText = anyText || !text.empty();
     try {
       StoreText(record, field, text);
     } catch (const UserError& error) {
       if (!text.empty()) {
-        notes.push_back({{field}, ControlName(window, field) + ": " + error.what()});
+        notes.push_back({NoteKind::UnstorableText, {field}, {Words({Field(field)}), Words({Plain(error.what())})}});
         return;
       }
-      emptyBoxes.text += (emptyBoxes.fields.empty() ? "" : ", ") + ControlName(window, field);
       emptyBoxes.fields.push_back(field);
     }
   });
+  if (!anyText) return {std::nullopt, nothingLoadedText};
   if (!emptyBoxes.fields.empty()) {
-    emptyBoxes.text = "Empty, so the save stops at the first of them with \"" +
-                      std::string(InvalidIntegerError("").what()) + "\": " + emptyBoxes.text + ".";
+    emptyBoxes.arguments = {Words({Quote(InvalidIntegerError("").what())}), FieldList(emptyBoxes.fields)};
     notes.insert(notes.begin(), std::move(emptyBoxes));
   }
+  main_window::ForEachStoredField([&](FieldId field) {
+    if (auto note = LoadedValueNote(window, loaded, record, field)) notes.push_back(std::move(*note));
+  });
   for (const FieldId name : {FieldId::IdentifiedName, FieldId::Name}) {
     if (auto note = UnheldCharactersNote(window, name)) notes.push_back(std::move(*note));
   }
   ItemCard card = BuildItemCard(record);
   card.notes.insert(card.notes.begin(), notes.begin(), notes.end());
-  return card;
+  return {std::move(card), nullptr};
 }

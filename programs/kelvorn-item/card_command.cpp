@@ -5,7 +5,9 @@
 
 #include "programs/kelvorn-item/card_json.h"
 #include "programs/kelvorn-item/card_text.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
@@ -18,17 +20,22 @@ struct CardRequest {
   bool json = false;
 };
 
-int PrintCards(const CardRequest& request, Output& out) {
+int PrintCards(const CardRequest& request, const ProgramOptions& options, Output& out) {
+  // The notes write codes as the editor's boxes show them, by their catalogue lines; the card needs
+  // the catalogue for nothing else.
+  CatalogueEntries entries(!request.json);
+  const bool catalogueRead = LoadNamedOrDefault(options, DefaultCatalogueUse::Quietly, entries);
   const bool coloured = StandardOutputTakesColours();
-  return PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks, out,
-                    [&](ItemFile& item) {
-                      const ItemCard card = BuildItemCard(item.View());
-                      if (request.json) {
-                        out << CardJson(item, card);
-                      } else {
-                        PrintCardText(item, card, coloured, out);
-                      }
-                    });
+  const int status = PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks,
+                                out, [&](ItemFile& item) {
+                                  const ItemCard card = BuildItemCard(item.View());
+                                  if (request.json) {
+                                    out << CardJson(item, card);
+                                  } else {
+                                    PrintCardText(item, card, coloured, out);
+                                  }
+                                });
+  return catalogueRead ? status : Failure;
 }
 
 }  // namespace
@@ -39,7 +46,8 @@ Command SetupCardCommand(CLI::App& program) {
       "card", "The item card: each item as the game shows it, with notes where the game will surprise");
   card->add_flag("--json", request->json, "One JSON document: an array of the cards");
   card->add_option("FILE", request->files, "Item files")->type_name("")->required();
-  return {card, [request](const ProgramOptions&, Output& out) { return PrintCards(*request, out); }};
+  return {card, [request](const ProgramOptions& options, Output& out) { return PrintCards(*request, options, out); },
+          true};
 }
 
 }  // namespace kelvorn::cli

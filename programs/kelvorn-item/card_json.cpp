@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/note_words.h"
 #include "items/code_pages.h"
 #include "programs/kelvorn-item/json_text.h"
 
@@ -22,7 +23,12 @@ const char* ColourName(CardColour colour) {
   return "white";
 }
 
-Json LineJson(const CardLine& line) { return {{"text", Utf8(line.text)}, {"colour", ColourName(line.colour)}}; }
+// "drawn": what the game draws of the line, which is all of "text" unless the line is too wide for
+// its box; nothing of a line the box never shows.
+Json LineJson(const CardLine& line) {
+  const std::string drawn = line.shown ? line.text.substr(0, line.drawnLength) : std::string();
+  return {{"text", Utf8(line.text)}, {"drawn", Utf8(drawn)}, {"colour", ColourName(line.colour)}};
+}
 
 Json LinesJson(const std::vector<CardLine>& lines) {
   Json list = Json::array();
@@ -41,12 +47,12 @@ Json UniqueJson(const std::optional<UniqueItemBox>& box) {
   return {{"title", LineJson(box->title)}, {"powers", std::move(powers)}};
 }
 
-Json NotesJson(const std::vector<CardNote>& notes) {
+Json NotesJson(const std::vector<CardNote>& notes, ItemFormat format) {
   Json list = Json::array();
   for (const CardNote& note : notes) {
     Json fields = Json::array();
     for (FieldId field : note.fields) fields.push_back(std::string(FieldOf(field).name));
-    list.push_back({{"text", Utf8(note.text)}, {"fields", std::move(fields)}});
+    list.push_back({{"text", Utf8(NoteText(note, format))}, {"fields", std::move(fields)}});
   }
   return list;
 }
@@ -59,7 +65,7 @@ std::string CardJson(const ItemFile& item, const ItemCard& card) {
                          {"name", card.boxShown ? LineJson(card.name) : Json(nullptr)},
                          {"lines", LinesJson(card.lines)},
                          {"unique", UniqueJson(card.unique)},
-                         {"notes", NotesJson(card.notes)}};
+                         {"notes", NotesJson(card.notes, item.format)}};
   return ItemDocumentText(document, item.path);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The JSON text of one item's card, as `card --json` prints it:
-//   {"file": ..., "format": "ITM", "name": {"text": ..., "colour": "blue"},
-//    "lines": [{"text": ..., "colour": "blue", "shown": true}, ...],
-//    "unique": {"title": {"text": ..., "colour": "gold"}, "powers": [{"text": ..., "colour": "white"}]},
+//   {"file": ..., "format": "ITM", "name": {"text": ..., "drawn": ..., "colour": "blue"},
+//    "lines": [{"text": ..., "drawn": ..., "colour": "blue", "shown": true}, ...],
+//    "unique": {"title": {"text": ..., "drawn": ..., "colour": "gold"}, "powers": [{"text": ..., ...}]},
 //    "notes": [{"text": ..., "fields": ["Prefix", "Quality"]}]}
 // "name" is null where the game shows no box at all, "unique" where it shows no unique item box.
-// Texts are in UTF-8 and whole: a line too wide for the game's box is cut only in its note. A file
-// name that is not UTF-8 has its bytes in "fileRaw" too (see json_text.h).
+// Texts are in UTF-8. "text" is the whole line and "drawn" what the game draws of it: the part
+// within its box's width, and nothing of a line the box never shows. Notes name fields by their
+// field names. A file name that is not UTF-8 has its bytes in "fileRaw" too (see json_text.h).
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cards/note_words.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
@@ -48,7 +49,9 @@ class CardPrinter {
     }
     if (!card.notes.empty()) {
       out_ << notesCaption << '\n';
-      for (const CardNote& note : card.notes) out_ << indent << noteMark << PrintableRecordText(note.text) << '\n';
+      for (const CardNote& note : card.notes) {
+        out_ << indent << noteMark << PrintableRecordText(NoteText(note, item.format)) << '\n';
+      }
     }
   }
 

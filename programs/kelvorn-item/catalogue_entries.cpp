@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "items/code_pages.h"
 #include "items/encodings.h"
+#include "programs/kelvorn-item/default_catalogue.h"
 #include "programs/kelvorn-item/report.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
@@ -45,6 +46,13 @@ std::optional<std::string> CatalogueEntries::EntryOf(const RecordView& record, F
   Lookup& lookup = lookups_[static_cast<std::size_t>(*list) * codesPerList + static_cast<std::size_t>(code)];
   if (!lookup.done) lookup = {true, LookUp(*list, code)};
   return lookup.entry;
+}
+
+bool LoadNamedOrDefault(const ProgramOptions& options, DefaultCatalogueUse use, CatalogueEntries& entries) {
+  if (options.catalogue) return entries.Load(*options.catalogue);
+  if (use == DefaultCatalogueUse::None) return true;
+  const std::optional<std::string> found = DefaultCatalogue(use == DefaultCatalogueUse::Told);
+  return !found || entries.Load(*found);
 }
 
 }  // namespace kelvorn::cli

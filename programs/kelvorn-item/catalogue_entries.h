@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue_lists.h"
 #include "items/item_record.h"
+#include "programs/kelvorn-item/command.h"
 
 namespace kelvorn::cli {
 
@@ -40,5 +41,17 @@ class CatalogueEntries {
   // few hundred codes again and again.
   std::vector<Lookup> lookups_ = std::vector<Lookup>(ListCount * codesPerList);
 };
+
+// What a command wants of the editor's own catalogue when --catalogue names none.
+enum class DefaultCatalogueUse {
+  None,     // nothing: no entry is printed
+  Quietly,  // its lines where there is one; codes stay digits without a word where there is none
+  Told,     // the same, with a note that says where it was looked for when there is none
+};
+
+// The catalogue named by --catalogue is always read, so that a wrong name is told; else the editor's
+// own as `use` says, whose absence is no failure. False when a catalogue that was read cannot serve
+// every list.
+bool LoadNamedOrDefault(const ProgramOptions& options, DefaultCatalogueUse use, CatalogueEntries& entries);
 
 }  // namespace kelvorn::cli

@@ -9,7 +9,7 @@
 
 namespace kelvorn::cli {
 
-std::optional<std::string> DefaultCatalogue() {
+std::optional<std::string> DefaultCatalogue(bool tell) {
   const std::vector<std::string> paths = CatalogueSearchPaths();
   std::string places;
   for (const std::string& path : paths) {
@@ -17,7 +17,7 @@ std::optional<std::string> DefaultCatalogue() {
     if (::stat(path.c_str(), &status) == 0) return path;
     places += (places.empty() ? "" : ", ") + path;
   }
-  ReportNote("no catalogue at " + places + "; codes are shown without their entries");
+  if (tell) ReportNote("no catalogue at " + places + "; codes are shown without their entries");
   return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   app.footer(footer);
   std::string catalogue;
   const CLI::Option* catalogueGiven =
-      app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show prints")->type_name("PATH");
+      app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show and card print")
+          ->type_name("PATH");
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 

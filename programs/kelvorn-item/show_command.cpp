@@ -8,7 +8,6 @@
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
-#include "programs/kelvorn-item/default_catalogue.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -32,19 +31,11 @@ bool PrintsEntries(const ShowRequest& request, const std::vector<FieldId>& field
          std::any_of(fields.begin(), fields.end(), [](FieldId field) { return ListOfField(field).has_value(); });
 }
 
-// The catalogue asked for is always read, so that a wrong name is told; the editor's own only where
-// an entry is printed, and its absence is no failure.
-bool LoadEntries(const ProgramOptions& options, bool printsEntries, CatalogueEntries& entries) {
-  if (options.catalogue) return entries.Load(*options.catalogue);
-  if (!printsEntries) return true;
-  const std::optional<std::string> found = DefaultCatalogue();
-  return !found || entries.Load(*found);
-}
-
 int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output& out) {
   const std::vector<FieldId> fields = SelectedFields(request.fieldNames);
   CatalogueEntries entries(!request.json);
-  const bool loaded = LoadEntries(options, PrintsEntries(request, fields), entries);
+  const bool loaded = LoadNamedOrDefault(
+      options, PrintsEntries(request, fields) ? DefaultCatalogueUse::Told : DefaultCatalogueUse::None, entries);
   std::optional<ItemJson> hifJson;
   std::optional<ItemJson> itmJson;
   const ListingForm form = request.json  ? ListingForm::JsonArray

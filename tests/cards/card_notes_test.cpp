@@ -4,45 +4,19 @@
 
 #include <functional>
 
-#include "test_item.h"
+#include "catalogue/catalogue.h"
+#include "card_note_cases.h"
 
 using namespace kelvorn;
 
 namespace {
 
-using F = FieldId;
-using Fields = std::vector<FieldId>;
-
-TestItem Sword(ItemFormat format, std::int32_t quality) {
-  TestItem sword = Identified(format, quality);
-  sword.Set({{F::ItemType, 1}, {F::ItemClass, 1}, {F::MinDamage, 2}, {F::MaxDamage, 6}, {F::Durability, 18},
-             {F::MaxDurability, 20}, {F::StrRequired, 18}});
-  return sword.Named(F::Name, "Short Sword").Named(F::IdentifiedName, "Short Sword of the Bear");
-}
-
-TestItem Staff(ItemFormat format) {
-  TestItem staff = Sword(format, 1);
-  staff.Set({{F::ItemType, 10}, {F::MagicStuff, 0x17}, {F::Charges, 5}, {F::MaxCharges, 10}});
-  return staff;
-}
-
-TestItem Potion(ItemFormat format) {
-  TestItem potion = Identified(format, 0);
-  potion.Set({{F::ItemType, 0}, {F::MagicStuff, 0x03}});
-  return potion.Named(F::Name, "Potion of Healing").Named(F::IdentifiedName, "Potion of Healing");
-}
-
-TestItem MagicRing(ItemFormat format, std::int32_t prefix, FieldValues fields) {
-  TestItem ring = Identified(format, 1);
-  ring.Set({{F::ItemType, 12}, {F::MagicStuff, 0x19}, {F::Prefix, prefix}}).Set(fields);
-  return ring;
-}
+using namespace card_note_cases;
 
 TestItem RingOfTruth(ItemFormat format) {
-  TestItem ring = Identified(format, 2);
-  ring.Set({{F::ItemType, 12}, {F::UniqueNumber, 4}, {F::Life, 10 * 64}, {F::DamageFromEnemies, -1},
-            {F::ResFire, 10}, {F::ResLightning, 10}, {F::ResMagic, 10}});
-  return ring.Named(F::IdentifiedName, "Ring of Truth");
+  return Unique(format, 4,
+                {{F::Life, 10 * 64}, {F::DamageFromEnemies, -1}, {F::ResFire, 10}, {F::ResLightning, 10},
+                 {F::ResMagic, 10}});
 }
 
 TEST(CardNotes, PlainItemsHaveNone) {
@@ -58,6 +32,14 @@ TEST(CardNotes, PlainItemsHaveNone) {
         [&] { return MagicRing(format, 0x37, {{F::MagicSpec1, 0x40}}).Set(F::Identified, 0); },
         [&] { return RingOfTruth(format); },
         [&] { return RingOfTruth(format).Set(F::Identified, 0); },
+        [&] { return MagicRing(format, 0x26, {{F::LightRadius, 2}}); },
+        [&] { return MagicRing(format, 0x27, {{F::LightRadius, -2}}); },
+        [&] { return MagicRing(format, 0x1B, {{F::AddStr, 5}, {F::AddMag, 5}, {F::AddDex, 5}, {F::AddVit, 5}}); },
+        [&] { return MagicRing(format, 0x0B, {{F::ResFire, 20}, {F::ResLightning, 20}, {F::ResMagic, 20}}); },
+        [&] { return MagicRing(format, 0x0E, {{F::SpellLevel, 1}}); },
+        [&] { return MagicRing(format, 0x0E, {{F::SpellLevel, 255}}); },
+        [&] { return MagicRing(format, 0x1F, {{F::Life, 5 * 64}, {F::StrRequired, 127}, {F::DexRequired, 100}}); },
+        [&] { return Sword(format, 1).Set({{F::Suffix, 0x41}, {F::StrRequired, 0}}); },
     };
     for (const auto& item : plainItems) {
       const ItemCard card = item().Card();
@@ -66,74 +48,25 @@ TEST(CardNotes, PlainItemsHaveNone) {
   }
 }
 
-struct NoteCase {
-  const char* what;
-  std::function<TestItem(ItemFormat)> item;
-  Fields fields;
-  const char* saying;  // part of the note's text
+// With the shipped catalogue, so that codes are written by its lines, as the boxes show them.
+class CardNoteCases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Catalogue = ReadCatalogueFile(std::string(KELVORN_DATA_DIR) + "/Data.txt");
+    ScanSectionMarks();
+  }
+  void TearDown() override {
+    Catalogue.clear();
+    SectionMarks = {};
+  }
 };
 
-TEST(CardNotes, EachSurpriseNamesItsFields) {
-  const NoteCase cases[] = {
-      {"lines lost past the fourth",
-       [](ItemFormat f) { return Staff(f).Set({{F::Prefix, 0x13}, {F::AddStr, 5}, {F::Suffix, 0x15}, {F::AddMag, 6}}); },
-       {F::StrRequired, F::MagRequired, F::DexRequired}, "never shows \"Required: 18 Str\""},
-      {"upper misc id bytes hide the misc lines", [](ItemFormat f) { return Potion(f).Set(F::Unknown250, 1); },
-       {F::MagicStuff, F::Unknown250}, "\"recover partial life\" and \"Right click to use\""},
-      {"upper misc id bytes hide the charges",
-       [](ItemFormat f) { return Staff(f).Set({{F::Unknown249, 2}, {F::Unknown251, 0x80}}); },
-       {F::MagicStuff, F::Unknown249, F::Unknown251}, "80000217 (hex) and not 17: the game leaves out \"Charges: 5/10\""},
-      {"upper spell id bytes hide the spell name",
-       [](ItemFormat f) { return Staff(f).Set({{F::Suffix, 0x42}, {F::Spell, 0x03}, {F::Unknown254, 1}}); },
-       {F::Spell, F::Unknown254}, "instead of \"Lightning\""},
-      {"a spell without a name", [](ItemFormat f) { return Staff(f).Set({{F::Suffix, 0x42}, {F::Spell, 0x00}}); },
-       {F::Spell}, "\"10  charges\""},
-      {"prefix 00 on a normal item", [](ItemFormat f) { return Sword(f, 0).Set(F::Prefix, 0x00); },
-       {F::Prefix, F::Quality}, "\"chance to hit : +0%\""},
-      {"suffix 00 on a normal item", [](ItemFormat f) { return Sword(f, 0).Set({{F::Suffix, 0x00}, {F::PctToHit, 4}}); },
-       {F::Suffix, F::Quality}, "\"chance to hit : +4%\""},
-      {"a power byte without a text", [](ItemFormat f) { return MagicRing(f, 0x0C, {}); }, {F::Prefix},
-       "\"Another ability (NW)\""},
-      {"a power byte past the power table", [](ItemFormat f) { return MagicRing(f, 0xFF, {}).Set(F::Suffix, 0xA0); },
-       {F::Suffix}, "Suffix A0 has no text"},
-      {"a quality outside 0..2", [](ItemFormat f) { return Sword(f, 3); }, {F::Quality}, "Quality is 3"},
-      {"a power whose field is 0", [](ItemFormat f) { return MagicRing(f, 0x13, {{F::AddStr, 0}}); },
-       {F::Prefix, F::AddStr}, "\"+0 to strength\""},
-      {"a power whose field is under a whole point",
-       [](ItemFormat f) { return MagicRing(f, 0x1F, {{F::Life, 63}}); }, {F::Prefix, F::Life}, "\"Hit Points : +0\""},
-      {"a unique's power whose field is 0", [](ItemFormat f) { return RingOfTruth(f).Set(F::Life, 0); },
-       {F::UniqueNumber, F::Life}, "of unique item 4 (Ring of Truth)"},
-      {"a unique number past the table", [](ItemFormat f) { return RingOfTruth(f).Set(F::UniqueNumber, 500); },
-       {F::UniqueNumber}, "UniqueNumber 500"},
-      {"requirements that cancel out",
-       [](ItemFormat f) { return Sword(f, 0).Set({{F::StrRequired, 0xFF}, {F::MagRequired, 1}}); },
-       {F::StrRequired, F::MagRequired}, "StrRequired (-1) and MagRequired (1)"},
-      {"a line wider than the box",
-       [](ItemFormat f) { return Sword(f, 0).Named(F::IdentifiedName, std::string(20, 'W')); }, {F::IdentifiedName},
-       "300 pixels"},
-      {"a power that writes nothing",
-       [](ItemFormat f) { return Sword(f, 1).Set({{F::Prefix, 0x3B}, {F::CombatSpec, 0}}); },
-       {F::Prefix, F::CombatSpec}, "\"damage: 2-6  Dur: 18/20\""},
-      {"a power that writes nothing with nothing before it",
-       [](ItemFormat f) { return MagicRing(f, 0x37, {}); }, {F::Prefix, F::MagicSpec1}, "cannot know"},
-      {"a name without its zero byte",
-       [](ItemFormat f) {
-         TestItem sword = Sword(f, 0).Set(F::Identified, 0).Named(F::IdentifiedName, "Ab");
-         NameBytes name;
-         name.fill('.');
-         sword.View().SetNameField(F::Name, name);
-         return sword;
-       },
-       {F::Name, F::IdentifiedName}, "reads on through IdentifiedName"},
-      {"an empty place", [](ItemFormat f) { return Sword(f, 1).Set(F::ItemType, -1); }, {F::ItemType}, "no box"},
-  };
-  for (const NoteCase& note : cases) {
-    for (const ItemFormat format : bothGames) {
-      const ItemCard card = note.item(format).Card();
-      ASSERT_EQ(card.notes.size(), 1u) << note.what << ", " << GameName(format) << ": "
-                                       << ::testing::PrintToString(NoteTexts(card));
+TEST_F(CardNoteCases, EachSurpriseNamesItsFieldsByTheirNames) {
+  for (const card_note_cases::NoteCase& note : card_note_cases::Cases()) {
+    const ItemCard card = note.item(note.format).Card();
+    EXPECT_EQ(NoteTexts(card), note.notes) << note.what;
+    if (!card.notes.empty()) {
       EXPECT_EQ(card.notes[0].fields, note.fields) << note.what;
-      EXPECT_NE(card.notes[0].text.find(note.saying), std::string::npos) << note.what << ": " << card.notes[0].text;
     }
   }
 }

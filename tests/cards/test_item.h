@@ -9,6 +9,7 @@
 
 #include "items/encodings.h"
 #include "cards/item_card.h"
+#include "cards/note_words.h"
 #include "items/item_record.h"
 
 namespace kelvorn {
@@ -60,7 +61,7 @@ inline std::vector<std::string> Texts(const std::vector<CardLine>& lines) {
 
 inline std::vector<std::string> NoteTexts(const ItemCard& card) {
   std::vector<std::string> texts;
-  for (const CardNote& note : card.notes) texts.push_back(note.text);
+  for (const CardNote& note : card.notes) texts.push_back(NoteText(note, card.format));
   return texts;
 }
 

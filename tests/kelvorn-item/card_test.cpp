@@ -2,6 +2,7 @@
 
 #include "items/encodings.h"
 #include "item_tool_fixture.h"
+#include "support/shaped_catalogue.h"
 #include "support/terminal_run.h"
 
 using namespace kelvorn;
@@ -102,7 +103,7 @@ TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
        0,
        "empty.hif: HIF item\n"
        "Notes:\n"
-       "  \u2022 ItemType is -1, which the game takes for an empty place: it shows no box for it.\n",
+       "  \u2022 ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.\n",
        ""},
       {{"card", "evil.hif"}, 0, "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\n", ""},
       {{"card", "sword.itm", "armor.hif"}, 0, swordText + "\n" + armorText, ""},
@@ -126,26 +127,26 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
   EXPECT_EQ(run.err, "kelvorn-item: missing.hif: File not found\n");
   const auto expected = nlohmann::ordered_json::parse(R"([
     {"file": "staff.itm", "format": "ITM",
-     "name": {"text": "Staff of Fire", "colour": "blue"},
-     "lines": [{"text": "damage: 2-4  Dur: 25/25", "colour": "blue", "shown": true},
-               {"text": "Charges: 38/40", "colour": "blue", "shown": true},
-               {"text": "chance to hit : +10%", "colour": "blue", "shown": true},
-               {"text": "Resist Fire : +20%", "colour": "blue", "shown": true},
-               {"text": "Required: 20 Mag", "colour": "blue", "shown": false}],
+     "name": {"text": "Staff of Fire", "drawn": "Staff of Fire", "colour": "blue"},
+     "lines": [{"text": "damage: 2-4  Dur: 25/25", "drawn": "damage: 2-4  Dur: 25/25", "colour": "blue", "shown": true},
+               {"text": "Charges: 38/40", "drawn": "Charges: 38/40", "colour": "blue", "shown": true},
+               {"text": "chance to hit : +10%", "drawn": "chance to hit : +10%", "colour": "blue", "shown": true},
+               {"text": "Resist Fire : +20%", "drawn": "Resist Fire : +20%", "colour": "blue", "shown": true},
+               {"text": "Required: 20 Mag", "drawn": "", "colour": "blue", "shown": false}],
      "unique": null,
      "notes": [{"text": "The game's box holds 4 lines under the name, so it never shows \"Required: 20 Mag\".",
                 "fields": ["StrRequired", "MagRequired", "DexRequired"]}]},
     {"file": "cleaver.hif", "format": "HIF",
-     "name": {"text": "Cleaver", "colour": "gold"},
-     "lines": [{"text": "damage: 4-24  Dur: 10/10", "colour": "gold", "shown": true},
-               {"text": "unique item", "colour": "gold", "shown": true}],
-     "unique": {"title": {"text": "The Butcher's Cleaver", "colour": "gold"},
-                "powers": [{"text": "+10 to strength", "colour": "white"},
-                           {"text": "unusual item damage", "colour": "white"},
-                           {"text": "altered durability", "colour": "white"}]},
+     "name": {"text": "Cleaver", "drawn": "Cleaver", "colour": "gold"},
+     "lines": [{"text": "damage: 4-24  Dur: 10/10", "drawn": "damage: 4-24  Dur: 10/10", "colour": "gold", "shown": true},
+               {"text": "unique item", "drawn": "unique item", "colour": "gold", "shown": true}],
+     "unique": {"title": {"text": "The Butcher's Cleaver", "drawn": "The Butcher's Cleaver", "colour": "gold"},
+                "powers": [{"text": "+10 to strength", "drawn": "+10 to strength", "colour": "white"},
+                           {"text": "unusual item damage", "drawn": "unusual item damage", "colour": "white"},
+                           {"text": "altered durability", "drawn": "altered durability", "colour": "white"}]},
      "notes": []},
     {"file": "empty.hif", "format": "HIF", "name": null, "lines": [], "unique": null,
-     "notes": [{"text": "ItemType is -1, which the game takes for an empty place: it shows no box for it.",
+     "notes": [{"text": "ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.",
                 "fields": ["ItemType"]}]}
   ])");
   EXPECT_EQ(nlohmann::ordered_json::parse(run.out), expected) << run.out;
@@ -181,6 +182,39 @@ TEST_F(Card, NoControlCharacterOfARecordReachesTheTerminal) {
   const auto card = nlohmann::json::parse(Run({"card", "--json", "wide.itm"}).out)[0];
   EXPECT_EQ(card["name"]["text"], "\x1B]0;title\x07\x7F\u0081\u008D\u008F\u0090\u009D" + std::string(40, 'W'));
   EXPECT_EQ(card["notes"][0]["fields"], nlohmann::json::array({"Name"}));
+}
+
+// Notes name fields by their field names, and write codes as the editor's boxes show them: by the
+// catalogue's line where the catalogue has one, else by their two digits. A catalogue that is not
+// where the editor looks is no fault of the card's; one named with --catalogue must be there.
+TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
+  WriteItem("ring.itm", ItemFormat::Itm, [](RecordView& record) {
+    Set(record, {{F::Identified, 1}, {F::Quality, 1}, {F::ItemClass, 3}, {F::ItemType, 12}, {F::Prefix, 0x0C},
+                 {F::Suffix, 0xFF}});
+    record.SetNameField(F::IdentifiedName, StoreName("Ring"));
+  });
+  const std::string withDigits =
+      "ring.itm: ITM item\n"
+      "  Ring\n"
+      "  Another ability (NW)\n"
+      "Notes:\n"
+      "  \u2022 Prefix 0C has no text of its own in Diablo: the game prints \"Another ability (NW)\".\n";
+  Expect({{{"card", "ring.itm"}, 0, withDigits, ""},
+          {{"--catalogue", "missing.txt", "card", "ring.itm"}, 1, withDigits,
+           "kelvorn-item: Cannot open file missing.txt\n"}});
+  folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
+  const ProgramRun run = Run({"card", "ring.itm"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\u2022 Prefix 0C - #12 has no text of its own in Diablo"), std::string::npos) << run.out;
+}
+
+// A line too wide for the game's box loses its end in "drawn"; a lost line's is empty (above).
+TEST_F(Card, JsonSaysWhatTheGameDrawsOfALineTooWideForTheBox) {
+  WriteItem("wide.itm", ItemFormat::Itm,
+            [](RecordView& record) { record.SetNameField(F::Name, StoreName(std::string(20, 'W'))); });
+  const auto wide = nlohmann::json::parse(Run({"card", "--json", "wide.itm"}).out)[0]["name"];
+  EXPECT_EQ(wide["text"], std::string(20, 'W'));
+  EXPECT_EQ(wide["drawn"], std::string(19, 'W'));
 }
 
 TEST_F(Card, TheGamesColoursOnATerminalOnly) {

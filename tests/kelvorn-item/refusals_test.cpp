@@ -72,8 +72,8 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
       {{"--bogus"}, 2, "", "kelvorn-item: The following argument was not expected: --bogus" + std::string(hint)},
       {{"show", "--json", "--tsv", "a.hif"}, 2, "", "kelvorn-item: --json excludes --tsv" + std::string(hint)},
       {{"show", "--fields", "Price,Colour", "a.hif"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},
-      // --catalogue is for the command that prints catalogue lines.
-      {{"--catalogue", "Data.txt", "card", "a.hif"}, 2, "", "kelvorn-item: card takes no --catalogue\n"},
+      // --catalogue is for the commands that print catalogue lines.
+      {{"--catalogue", "Data.txt", "diff", "a.hif", "a.hif"}, 2, "", "kelvorn-item: diff takes no --catalogue\n"},
       {{"get", "--catalogue", "Data.txt", "a.hif", "Price"}, 2, "", "kelvorn-item: get takes no --catalogue\n"},
       {{"check", "--catalogue=Data.txt", "a.hif"}, 2, "", "kelvorn-item: check takes no --catalogue\n"},
       {{"--catalogue", "Data.txt", "fields"}, 2, "", "kelvorn-item: fields takes no --catalogue\n"},

@@ -10,6 +10,9 @@
 #include "windows/Convert.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/main_window_words.h"
+#include "cards/card_note_cases.h"
+#include "catalogue/catalogue.h"
 #include "items/encodings.h"
 #include "support/active_window.h"
 #include "support/qt_printers.h"
@@ -90,6 +93,38 @@ class ItemCard : public WindowTest {
 
   static std::string NotesText() { return CardWindow->Notes->toPlainText().toStdString(); }
 
+  // The notes one by one, without their bullets.
+  static std::vector<std::string> NoteLines() {
+    const std::string bullet = "\u2022 ";
+    std::vector<std::string> notes;
+    const std::string text = NotesText();
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      std::string line = text.substr(from, end - from);
+      if (line.rfind(bullet, 0) == 0) line.erase(0, bullet.size());
+      notes.push_back(line);
+      from = end + 1;
+    }
+    return notes;
+  }
+
+  // Where a note names a control as the designer named it: "Edit9", "ComboBox13".
+  static std::optional<std::string> ControlNameIn(const std::string& text) {
+    for (const std::string name : {"Edit", "ComboBox", "RadioButton", "CheckBox"}) {
+      for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t after = at + name.size();
+        if (after < text.size() && text[after] >= '0' && text[after] <= '9') return text.substr(at, name.size() + 1);
+      }
+    }
+    return std::nullopt;
+  }
+
+  void StartWithTheShippedCatalogue() {
+    DestroyWindows();
+    const std::vector<std::string> shipped = ReadCatalogueFile(std::string(KELVORN_DATA_DIR) + "/Data.txt");
+    Start(&shipped);
+  }
+
   static ItemRecord FileRecord(const std::string& path) { return ReadRecordFile(path); }
 };
 
@@ -120,6 +155,41 @@ TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
   EXPECT_FALSE(CardWindow->isVisible());
 }
 
+// The items of the card's own table of notes, each loaded into the main window after a plain item,
+// so that the controls that keep their last state show that item's.
+TEST_F(ItemCard, EachSurpriseNamesItsFieldsByTheirLabels) {
+  StartWithTheShippedCatalogue();
+  const ItemRecord plainBytes = card_note_cases::Sword(ItemFormat::Itm, 0).View().Bytes();
+  const std::string plain = WriteItem("plain.itm", ItemFormat::Itm, [&](RecordView& item) { item.Bytes() = plainBytes; });
+  LoadAndOpen(plain);
+  ASSERT_EQ(NotesText(), "Nothing to note: the game shows the item as the card does.");
+  for (const card_note_cases::NoteCase& note : card_note_cases::Cases()) {
+    if (!note.inWindow) continue;
+    const ItemRecord bytes = note.item(note.format).View().Bytes();
+    const std::string path = WriteItem(note.format == ItemFormat::Hif ? "item.hif" : "item.itm", note.format,
+                                       [&](RecordView& item) { item.Bytes() = bytes; });
+    Load(plain);
+    Load(path);
+    QApplication::processEvents();
+    EXPECT_EQ(NoteLines(), note.windowNotes) << note.what;
+    for (const std::string& text : NoteLines()) EXPECT_EQ(ControlNameIn(text), std::nullopt) << text;
+  }
+}
+
+TEST_F(ItemCard, EveryFieldOfBothLayoutsIsWordedWithoutAControlName) {
+  for (const ItemFormat format : {ItemFormat::Itm, ItemFormat::Hif}) {
+    const MainWindowWords words(*Form1, format);
+    for (const RecordField& field : RecordFields()) {
+      if (!OffsetOf(field.id, format)) continue;
+      const std::string word = words.FieldWord(field.id);
+      EXPECT_FALSE(word.empty()) << field.name;
+      EXPECT_EQ(ControlNameIn(word), std::nullopt) << field.name << ": " << word;
+    }
+  }
+  EXPECT_EQ(MainWindowWords(*Form1, ItemFormat::Hif).FieldWord(FieldId::Unknown249), "\"Unknown values\" box 25");
+  EXPECT_EQ(MainWindowWords(*Form1, ItemFormat::Itm).FieldWord(FieldId::Unknown249), "\"Unknown values\" box 20");
+}
+
 TEST_F(ItemCard, TypingInABoxOrAListRedrawsTheCard) {
   LoadAndOpen(MagicSword());
   TypeOver(Form1->Edit24, "Gleaming Sword");
@@ -141,9 +211,10 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   TypeOver(Form1->Edit10, "9");
   TypeOver(Form1->Edit24, QString::fromUtf8("\u0141uk"));
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%"}));
-  EXPECT_EQ(NotesText(),
-            "\u2022 Edit3: '12x' is not a valid integer value\n"
-            "\u2022 Edit24: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\".\n");
+  EXPECT_EQ(NoteLines(),
+            (std::vector<std::string>{
+                "Mag req: '12x' is not a valid integer value.",
+                "Name & Price: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\"."}));
   EXPECT_EQ(ItmRecord, FileRecord(path)) << "the card never stores into the item's record";
 
   TypeOver(Form1->Edit3, "12");
@@ -153,17 +224,27 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   EXPECT_EQ(ReadName(RecordOf(ItemFormat::Itm).NameField(FieldId::IdentifiedName)), "?uk");
 }
 
-// Right after start every box is empty; the card names them in one note, as the save would stop.
-TEST_F(ItemCard, EmptyBoxesAreNamedInOneNote) {
+// Right after start every box is empty: there is no item yet, and no box is drawn. Once the user
+// types, the boxes still empty are named in one note, as the save would stop at the first of them.
+TEST_F(ItemCard, BeforeAnItemOnlyASingleNoteThenTheEmptyBoxesByTheirLabels) {
   ShowActive(*Form1);
   Form1->Edit24->setFocus();
   QTest::keyClick(Form1->Edit24, Qt::Key_F2);
   ASSERT_TRUE(CardWindow->isVisible());
   QApplication::processEvents();
-  const std::string notes = NotesText();
-  EXPECT_EQ(notes.rfind("\u2022 Empty, so the save stops at the first of them with \"'' is not a valid integer value\": "
-                        "Edit2, Edit3, Edit4, Edit36,", 0), 0u) << notes;
-  EXPECT_EQ(notes.find("\u2022 Edit3:"), std::string::npos) << notes;
+  EXPECT_EQ(NotesText(), "No item is loaded: load an item file or make one.");
+  EXPECT_FALSE(CardWindow->CardPicture->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
+
+  TypeOver(Form1->Edit9, "abc");
+  const std::vector<std::string> notes = NoteLines();
+  ASSERT_EQ(notes.size(), 2u) << NotesText();
+  EXPECT_EQ(notes[0].rfind("Empty, so the save stops at the first of them with \"'' is not a valid integer value\": "
+                           "Str required, Mag req, Dex req, Vit Req, +/- Str,", 0), 0u) << notes[0];
+  EXPECT_EQ(notes[0].find("Min Dmg"), std::string::npos) << notes[0];
+  EXPECT_EQ(notes[1], "Min Dmg: 'abc' is not a valid integer value.");
+  for (const std::string& note : notes) EXPECT_EQ(ControlNameIn(note), std::nullopt) << note;
+  EXPECT_TRUE(CardWindow->CardPicture->isVisibleTo(CardWindow));
 }
 
 TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
@@ -196,7 +277,7 @@ TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
   });
   QApplication::processEvents();
   EXPECT_EQ(InfoBoxTexts()[2], "chance to hit : +25%");
-  EXPECT_NE(NotesText().find("Unknown249"), std::string::npos) << NotesText();
+  EXPECT_NE(NotesText().find("\"Unknown values\" box 25 as its upper bytes"), std::string::npos) << NotesText();
 }
 
 TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) {
@@ -211,8 +292,8 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   EXPECT_EQ(CardWindow->UniqueTitle->Text(), "The Butcher's Cleaver");
   EXPECT_EQ(CardWindow->UniquePowers.size(), 3u);
 
-  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->LostBox, CardWindow->Notes,
-                                      CardWindow->SavePictureButton};
+  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->GameLabel, CardWindow->LostBox,
+                                      CardWindow->Notes, CardWindow->SavePictureButton};
   for (std::size_t i = 0; i < stacked.size(); ++i) {
     EXPECT_TRUE(CardWindow->rect().contains(stacked[i]->geometry())) << i;
     if (i > 0) {
@@ -223,6 +304,30 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   EXPECT_TRUE(CardWindow->CardPicture->geometry().contains(
       CardWindow->UniqueBox->geometry().translated(CardWindow->CardPicture->pos())));
   EXPECT_NE(NotesText().find("never shows \"Required: 25 Str\""), std::string::npos) << NotesText();
+}
+
+TEST_F(ItemCard, SaysBesideTheBoxWhoseRulesItShowsAndDrawsNoBoxWhereTheGameShowsNone) {
+  LoadAndOpen(MagicSword());
+  EXPECT_EQ(CardWindow->GameLabel->Text(), "As Diablo shows it");
+  EXPECT_TRUE(CardWindow->GameLabel->isVisibleTo(CardWindow));
+  WithModal<TForm5>(Form1->Button5, [](TForm5& window) {
+    window.Button1->click();
+    window.Button3->click();
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(CardWindow->GameLabel->Text(), "As Hellfire shows it");
+  const QRect label = CardWindow->GameLabel->geometry();
+  EXPECT_EQ(label.top(), CardWindow->CardPicture->geometry().bottom() + 5);
+  EXPECT_EQ(label.right(), CardWindow->CardPicture->geometry().right());
+
+  Load(WriteItem("empty.hif", ItemFormat::Hif, [](RecordView& item) { item.SetWord(FieldId::ItemType, -1); }));
+  QApplication::processEvents();
+  EXPECT_EQ(NoteLines(), std::vector<std::string>{
+                             "Type is $FFFFFFFF, which the game takes for an empty place: it shows no box for it."});
+  EXPECT_FALSE(CardWindow->CardPicture->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->GameLabel->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
+  EXPECT_LT(CardWindow->Notes->geometry().top(), CardWindow->CardPicture->geometry().bottom());
 }
 
 TEST_F(ItemCard, SavesTheCardAsAPngPictureOfItsSize) {

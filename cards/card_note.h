@@ -1,0 +1,91 @@
+#pragma once
+// A note of the item card: what it is about (its kind), the record fields it concerns, and the
+// words that fill the kind's wording. Fields and their values stay fields and values until the note
+// is worded (note_words.h), so that each presentation names them as its user knows them: the
+// editor's windows by their labels, the command line by the field names.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "items/item_record.h"
+
+namespace kelvorn {
+
+// One kind per surprise; each has one row of wording in note_words.cpp, in this order.
+enum class NoteKind : std::uint8_t {
+  // The card's own.
+  EmptySlot,
+  QualityOutsideButtons,
+  IdentifiedOtherwise,
+  NameRunsOn,
+  LostLines,
+  WideLine,
+  UpperMiscBytes,
+  UpperSpellBytes,
+  UnnamedSpell,
+  ZeroPowerByte,
+  CatchAllPower,
+  ZeroNumbers,
+  PreviousText,
+  UnknownPreviousText,
+  UniquePastTable,
+  RequirementsCancel,
+  GameReadsOtherwise,
+  LiteralSign,
+  ReadsOnlyOne,
+  SpellLevelSlip,
+  BlankPowerLine,
+  HellfireMiscLines,
+  StrengthStillRequired,
+  ChargesWithoutMax,
+  // Those a presentation adds about its own boxes.
+  UnstorableText,
+  EmptyBoxes,
+  UnheldCharacters,
+  LoadedValueKept,
+  LoadedValueReadOtherwise,
+};
+
+constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::LoadedValueReadOtherwise) + 1;
+
+// One piece of a note's words.
+struct NoteWord {
+  enum class Kind : std::uint8_t {
+    Plain,  // as it stands: bytes in the game's code page
+    Quote,  // a text of the game's, in quotes
+    Field,  // the field, named as the presentation names it
+    Value,  // a value of the field, written as the editor's box shows it
+  };
+  Kind kind = Kind::Plain;
+  std::string text;        // Plain, Quote
+  FieldId field{};         // Field, Value
+  std::int32_t value = 0;  // Value: as RecordView::Value reads the field
+};
+
+NoteWord Plain(std::string text);
+NoteWord Quote(std::string text);
+NoteWord Field(FieldId field);
+NoteWord Value(FieldId field, std::int32_t value);
+
+using NotePhrase = std::vector<NoteWord>;
+// What fills one place of a wording: one phrase, or several, listed as "A, B and C".
+using NoteArgument = std::vector<NotePhrase>;
+
+// One phrase as an argument.
+NoteArgument Words(std::initializer_list<NoteWord> words);
+NoteArgument Words(NotePhrase phrase);
+// Each field by its name, listed.
+NoteArgument FieldList(const std::vector<FieldId>& fields);
+// Each text in quotes, listed.
+NoteArgument QuoteList(const std::vector<std::string>& texts);
+
+struct CardNote {
+  NoteKind kind{};
+  std::vector<FieldId> fields;          // the record fields involved
+  std::vector<NoteArgument> arguments;  // fill the places {0}, {1}, ... of the kind's wording
+  bool uncertain = false;               // the game's own behaviour here is not settled
+};
+
+}  // namespace kelvorn
