@@ -129,7 +129,7 @@ void ComboBox::showPopup() {
   // Qt's current entry is the last one chosen or filled in, whatever the text says since.
   const int shown = ShownEntry();
   if (shown >= 0) setCurrentIndex(shown);
-  MakeEntryPictures();
+  RunGuarded([this] { MakeEntryPictures(); });
   WidenListToEntries();
   QComboBox::showPopup();
   if (shown < 0) {

@@ -1,12 +1,15 @@
 #pragma once
 // The "Item card" window: the item as the game's information box will print it, following every
 // edit in the main window, with notes where the game will surprise the user. Opened and closed with
-// F2 from either window; it stays open beside the main window while the user edits there.
+// F2 from either window; it stays open beside the main window while the user edits there. Above the
+// box, the item's picture from the player's own game files, once they are known.
 
 #include <optional>
 #include <vector>
 
 #include "windows/Glavni.h"
+#include "windows/inventory_picture.h"
+#include "windows/item_pictures.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_line.h"
@@ -21,10 +24,12 @@ class ItemCardWindow : public toolkit::Form {
  public:
   // Follows the main window's controls, the load command, and the side windows that change the
   // record or its format; create it after them.
-  ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers);
+  ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers, ItemPictures& pictures);
 
-  // What a picture of the card holds: the information box and the unique item box.
+  // What a picture of the card holds: the item's picture, the information box and the unique item
+  // box.
   QWidget* CardPicture;
+  InventoryPicture* PictureArea;  // shown once the game files are known
   toolkit::Panel* InfoBox;
   toolkit::CentredLine* NameLine;
   std::vector<toolkit::CentredLine*> ShownLines;  // the lines under the name the game shows
@@ -35,19 +40,26 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::CentredLine* UniqueTitle;
   std::vector<toolkit::CentredLine*> UniquePowers;
   toolkit::TextViewer* Notes;
+  toolkit::Label* PicturesLine;  // where the pictures come from, or how to get them
   toolkit::Button* SavePictureButton;
+  toolkit::Button* GameFilesButton;
   toolkit::Button* CloseButton;
   toolkit::SaveDialog PictureDialog;
+  toolkit::OpenDialog GameFilesDialog;
 
   // F2: opens the window beside the main window, or closes it.
   void OpenOrClose();
   void SavePictureButtonClick();
+  void GameFilesButtonClick();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Draw();
+  // The item's picture, or the note why there is none.
+  void ShowPicture(std::optional<kelvorn::ItemCard>& card);
+  void ShowPicturesSource();
   void ShowCard(const std::optional<kelvorn::ItemCard>& card);
   void ShowInfoBox(const kelvorn::ItemCard& card);
   void ShowLostLines(const kelvorn::ItemCard& card);
@@ -56,6 +68,7 @@ class ItemCardWindow : public toolkit::Form {
   void Layout();
 
   TForm1& mainWindow_;
+  ItemPictures& pictures_;
   toolkit::ChangeWatch watch_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "windows/Glavni.h"
+#include "windows/item_pictures.h"
 #include "windows/kelvorn_version.h"
 #include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
@@ -15,13 +16,24 @@ using namespace kelvorn;
 
 namespace {
 
-// The item file named on the command line, if any; --help, --version and a wrong command line end
-// the program here, as the command-line conventions have it (a usage error exits with 2).
-std::optional<std::string> ItemFileOfCommandLine(const QApplication& application) {
+struct CommandLine {
+  std::optional<std::string> itemFile;
+  std::optional<std::string> gameFiles;
+};
+
+// What the command line asks for; --help, --version and a wrong command line end the program here,
+// as the command-line conventions have it (a usage error exits with 2).
+CommandLine ReadCommandLine(const QApplication& application) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor for the item files of Diablo (.ITM) and Hellfire (.HIF).");
   parser.addHelpOption();
   parser.addVersionOption();
+  const QCommandLineOption gameFiles(
+      "game-files",
+      "Where the game's archives are, for the items' pictures: a folder, or DIABDAT.MPQ or hellfire.mpq. "
+      "Only there, for this run, in place of the place chosen in the item card window.",
+      "DIR");
+  parser.addOption(gameFiles);
   parser.addPositionalArgument("FILE", "An item file to load at start, as the Load button would.", "[FILE]");
   if (!parser.parse(application.arguments())) {
     std::fprintf(stderr, "kelvorn: %s\n", qPrintable(parser.errorText()));
@@ -34,8 +46,10 @@ std::optional<std::string> ItemFileOfCommandLine(const QApplication& application
     std::fprintf(stderr, "kelvorn: one item file at most; see kelvorn --help\n");
     std::exit(2);
   }
-  if (files.isEmpty()) return std::nullopt;
-  return QFile::encodeName(files.front()).toStdString();
+  CommandLine commandLine;
+  if (!files.isEmpty()) commandLine.itemFile = QFile::encodeName(files.front()).toStdString();
+  if (parser.isSet(gameFiles)) commandLine.gameFiles = QFile::encodeName(parser.value(gameFiles)).toStdString();
+  return commandLine;
 }
 
 }  // namespace
@@ -44,12 +58,13 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("kelvorn");
   QApplication::setApplicationVersion(KELVORN_VERSION);
-  const std::optional<std::string> itemFile = ItemFileOfCommandLine(application);
+  const CommandLine commandLine = ReadCommandLine(application);
 
   toolkit::InstallUiFont(application);
   CreateWindows();
+  if (commandLine.gameFiles) Pictures->LookOnlyIn(*commandLine.gameFiles);
   Form1->show();
-  if (itemFile) LoadAtStart(*itemFile);
+  if (commandLine.itemFile) LoadAtStart(*commandLine.itemFile);
   const int result = application.exec();
   DestroyWindows();
   return result;
