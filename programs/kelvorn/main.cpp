@@ -31,7 +31,7 @@ CommandLine ReadCommandLine(const QApplication& application) {
   const QCommandLineOption gameFiles(
       "game-files",
       "Where the game's archives are, for the items' pictures: a folder, or DIABDAT.MPQ or hellfire.mpq. "
-      "Only there, for this run, in place of the place chosen in the item card window.",
+      "Looked in alone, for this run, instead of the place chosen in the item card window.",
       "DIR");
   parser.addOption(gameFiles);
   parser.addPositionalArgument("FILE", "An item file to load at start, as the Load button would.", "[FILE]");

@@ -19,6 +19,8 @@ TEST(EditorCommandLine, OptionsAnswerAndAWrongCommandLineIsAUsageError) {
       {{"--help"}, 0, "[FILE]", ""},
       {{"a.hif", "b.hif"}, 2, "", "kelvorn: one item file at most"},
       {{"--bogus"}, 2, "", "kelvorn: Unknown option 'bogus'."},
+      {{"--help"}, 0, "--game-files <DIR>", ""},
+      {{"--game-files"}, 2, "", "kelvorn: Missing value after '--game-files'."},
   };
   const TempFolder folder;
   for (const Case& c : cases) {
