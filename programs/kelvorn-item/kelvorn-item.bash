@@ -16,14 +16,23 @@ _kelvorn_item() {
 
   case $prev in
     --catalogue) _filedir txt; return ;;
-    -o | --output) _filedir '@([hH][iI][fF]|[iI][tT][mM])'; return ;;
+    --game-files) _filedir '@([mM][pP][qQ])'; return ;;
+    --game) COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return ;;
+    -o | --output)
+      case $command in
+        picture) _filedir png ;;
+        pictures) _filedir -d ;;
+        *) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
+      esac
+      return
+      ;;
   esac
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
     else
-      COMPREPLY=($(compgen -W 'show card get set convert diff check fields' -- "$cur"))
+      COMPREPLY=($(compgen -W 'show card get set convert diff check fields picture pictures' -- "$cur"))
     fi
     return
   fi
@@ -32,7 +41,7 @@ _kelvorn_item() {
   local positionals=0
   for ((index = index + 1; index < cword; index++)); do
     case ${words[index]} in
-      -o | --output | --catalogue) ((index++)) ;;
+      -o | --output | --catalogue | --game-files | --game) ((index++)) ;;
       -*) ;;
       *) ((positionals++)) ;;
     esac
@@ -43,6 +52,8 @@ _kelvorn_item() {
     case $command in
       show | card) options+=' --json' ;;
       set) options+=' --dry-run -o --output' ;;
+      picture) options+=' -o --output --no-tint --game-files' ;;
+      pictures) options+=' -o --output --game --game-files' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return
@@ -63,7 +74,7 @@ _kelvorn_item() {
         compopt -o nospace
       fi
       ;;
-    show | card | check | diff) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
+    show | card | check | diff | picture) _filedir '@([hH][iI][fF]|[iI][tT][mM])' ;;
     convert)
       if ((positionals == 0)); then _filedir '@([hH][iI][fF]|[iI][tT][mM])'; else _filedir; fi
       ;;
