@@ -32,12 +32,14 @@ struct PicturesRequest {
 
 // The folder, made when it is missing (not the folders above it); false after reporting why not.
 bool MakeFolder(const std::string& folder) {
-  struct stat status {};
-  if (::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && ::stat(folder.c_str(), &status) == 0 &&
-                                             S_ISDIR(status.st_mode))) {
-    return true;
+  if (::mkdir(folder.c_str(), 0777) == 0) return true;
+  int error = errno;
+  if (error == EEXIST) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
+    error = ENOTDIR;
   }
-  ReportFileError(folder, FileError(errno == EEXIST ? ENOTDIR : errno, folder).what());
+  ReportFileError(folder, FileError(error, folder).what());
   return false;
 }
 
