@@ -46,9 +46,10 @@ enum class NoteKind : std::uint8_t {
   UnheldCharacters,
   LoadedValueKept,
   LoadedValueReadOtherwise,
+  NoPicture,
 };
 
-constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::LoadedValueReadOtherwise) + 1;
+constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::NoPicture) + 1;
 
 // One piece of a note's words.
 struct NoteWord {

@@ -75,6 +75,7 @@ constexpr std::array<NoteWording, NoteKindCount> wordings{{
     {NoteKind::LoadedValueReadOtherwise,
      "{0} shows {1} for the loaded item, which holds {2} there: the game reads that as {3}, while the card and "
      "a save take {1}"},
+    {NoteKind::NoPicture, "{0}"},
 }};
 
 constexpr bool RowsFollowKinds() {

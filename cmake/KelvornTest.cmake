@@ -1,8 +1,9 @@
 # One helper adds every test binary, so that the environment each needs lives in one place.
 # GUI tests pass GUI: they run on Qt's offscreen platform and need no display.
-# Every test sees XDG data folders that do not exist, so that a copy of the editor installed on the
-# machine never stands in for a catalogue that a test leaves out, and a state folder in the build
-# tree, so that what a save keeps there never lands in a real home folder.
+# Every test sees XDG data and config folders that do not exist, so that a copy of the editor installed
+# on the machine never stands in for a catalogue that a test leaves out and the user's own settings
+# never reach a test, and a state folder in the build tree, so that what a save keeps there never
+# lands in a real home folder.
 set(KELVORN_TEST_NO_DATA_FOLDER ${CMAKE_BINARY_DIR}/tests/no-data-folder)
 set(KELVORN_TEST_STATE_FOLDER ${CMAKE_BINARY_DIR}/tests/state-home)
 
@@ -14,7 +15,7 @@ function(kelvorn_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set(environment XDG_DATA_HOME=${KELVORN_TEST_NO_DATA_FOLDER} XDG_DATA_DIRS=${KELVORN_TEST_NO_DATA_FOLDER}
-    XDG_STATE_HOME=${KELVORN_TEST_STATE_FOLDER})
+    XDG_STATE_HOME=${KELVORN_TEST_STATE_FOLDER} XDG_CONFIG_HOME=${KELVORN_TEST_NO_DATA_FOLDER})
   if(ARG_GUI)
     list(APPEND environment QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=)
   endif()

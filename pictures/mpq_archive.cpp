@@ -1,6 +1,5 @@
 #include "pictures/mpq_archive.h"
 
-#include <StormLib.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <cstring>
 
 #include "pictures/picture_error.h"
+#include "pictures/storm_library.h"
 
 namespace kelvorn {
 
@@ -56,7 +56,7 @@ GameFileError ReadError(DWORD error) {
 struct ArchiveFile {
   HANDLE handle = nullptr;
   ~ArchiveFile() {
-    if (handle) SFileCloseFile(handle);
+    if (handle) Storm().closeFile(handle);
   }
 };
 
@@ -78,9 +78,10 @@ MpqArchive::MpqArchive(const std::string& path) : path_(path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) throw OpenError(static_cast<DWORD>(errno));
   if (!S_ISREG(status.st_mode)) throw GameFileError("is not a file");
-  if (!SFileOpenArchive(path.c_str(), 0, OpenFlags, &handle_)) {
+  const StormLibrary& storm = Storm();
+  if (!storm.openArchive(path.c_str(), 0, OpenFlags, &handle_)) {
     handle_ = nullptr;
-    const DWORD error = GetLastError();
+    const DWORD error = storm.lastError();
     // StormLib finds no archive in one whose tables are cut off or spoilt: one that starts as an
     // archive is a damaged one.
     if (error == ERROR_BAD_FORMAT && StartsAsAnArchive(path)) throw OpenError(ERROR_FILE_CORRUPT);
@@ -89,28 +90,29 @@ MpqArchive::MpqArchive(const std::string& path) : path_(path) {
 }
 
 MpqArchive::~MpqArchive() {
-  if (handle_) SFileCloseArchive(handle_);
+  if (handle_) Storm().closeArchive(handle_);
 }
 
 std::optional<std::vector<std::uint8_t>> MpqArchive::ReadFile(const std::string& name) const {
+  const StormLibrary& storm = Storm();
   ArchiveFile file;
-  if (!SFileOpenFileEx(handle_, name.c_str(), SFILE_OPEN_FROM_MPQ, &file.handle)) {
+  if (!storm.openFile(handle_, name.c_str(), SFILE_OPEN_FROM_MPQ, &file.handle)) {
     file.handle = nullptr;
-    const DWORD error = GetLastError();
+    const DWORD error = storm.lastError();
     if (error == ERROR_FILE_NOT_FOUND) return std::nullopt;
     throw ReadError(error);
   }
   DWORD high = 0;
-  const DWORD size = SFileGetFileSize(file.handle, &high);
-  if (size == SFILE_INVALID_SIZE) throw ReadError(GetLastError());
+  const DWORD size = storm.fileSize(file.handle, &high);
+  if (size == SFILE_INVALID_SIZE) throw ReadError(storm.lastError());
   if (high != 0 || size > MaxArchiveFileSize) {
     throw GameFileError("cannot be read: the archive says it holds " +
                         std::to_string((static_cast<std::uint64_t>(high) << 32) | size) + " bytes");
   }
   std::vector<std::uint8_t> bytes(size);
   DWORD read = 0;
-  if (size > 0 && (!SFileReadFile(file.handle, bytes.data(), size, &read, nullptr) || read != size)) {
-    throw ReadError(GetLastError());
+  if (size > 0 && (!storm.readFile(file.handle, bytes.data(), size, &read, nullptr) || read != size)) {
+    throw ReadError(storm.lastError());
   }
   return bytes;
 }

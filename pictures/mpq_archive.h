@@ -2,7 +2,7 @@
 // One of the game's MPQ archives, opened read-only through StormLib. Opening reads the archive's
 // header and its file tables, nothing more; each file is read only when asked for, by its full
 // path as the engine spells it (backslashes; case does not matter). StormLib stays behind this
-// class: no other part includes its header.
+// class and its loader (storm_library.h): no other part includes its header.
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building the editor and the command-line tool needs, and nothing more: a
 # package build is made with these.
-build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev libstorm-dev)
+build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev libstorm-dev libpng-dev)
 # What the editor needs to look right when it runs: the narrow sans its windows fall back to.
 runtime_packages=(fonts-liberation)
 # What the tests need beyond building and running the editor: GoogleTest (Qt Test comes with

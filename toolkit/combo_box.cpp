@@ -6,10 +6,48 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+// Where an entry's picture is kept: beside the text the box shows rather than as Qt's icon of the
+// entry, which the closed box would draw beside its text, moving the text to make room.
+constexpr int PictureRole = Qt::UserRole + 1;
+
+}  // namespace
+
+// Draws each entry of the open list with its picture. Every entry keeps the same room for one once
+// any entry has one, so that the texts stay in one column.
+class EntryPictureDelegate : public QStyledItemDelegate {
+ public:
+  EntryPictureDelegate(QObject* parent, QSize room) : QStyledItemDelegate(parent), room_(room) {}
+
+  void SetRoom(QSize room) { room_ = room; }
+  void SetPicturesShown(bool shown) { shown_ = shown; }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!shown_) return;
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->decorationSize = room_;
+    const QImage picture = index.data(PictureRole).value<QImage>();
+    option->icon = QIcon();
+    if (picture.isNull()) return;
+    // The picture as it is on the highlighted entry too, where Qt would tint it with the highlight.
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+    option->icon.addPixmap(pixmap, QIcon::Normal);
+    option->icon.addPixmap(pixmap, QIcon::Selected);
+  }
+
+ private:
+  QSize room_;
+  bool shown_ = false;
+};
 
 ComboBox::ComboBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
   setEditable(true);
@@ -52,10 +90,46 @@ void ComboBox::SetText(const std::string& text) {
   lineEdit()->setCursorPosition(0);
 }
 
+void ComboBox::SetEntryPictures(std::function<QImage(int index)> maker, QSize room) {
+  pictureMaker_ = std::move(maker);
+  if (pictureDelegate_) {
+    pictureDelegate_->SetRoom(room);
+  } else {
+    pictureDelegate_ = new EntryPictureDelegate(view(), room);
+    setItemDelegate(pictureDelegate_);
+  }
+  ForgetEntryPictures();
+}
+
+void ComboBox::ForgetEntryPictures() {
+  KeepTextWhile([&] {
+    for (int index = 0; index < count(); ++index) setItemData(index, QVariant(), PictureRole);
+  });
+}
+
+QImage ComboBox::EntryPicture(int index) const { return itemData(index, PictureRole).value<QImage>(); }
+
+void ComboBox::MakeEntryPictures() {
+  if (!pictureMaker_) return;
+  bool any = false;
+  KeepTextWhile([&] {
+    for (int index = 0; index < count(); ++index) {
+      QVariant picture = itemData(index, PictureRole);
+      if (!picture.isValid()) {
+        picture = pictureMaker_(index);
+        setItemData(index, picture, PictureRole);
+      }
+      any = any || !picture.value<QImage>().isNull();
+    }
+  });
+  pictureDelegate_->SetPicturesShown(any);
+}
+
 void ComboBox::showPopup() {
   // Qt's current entry is the last one chosen or filled in, whatever the text says since.
   const int shown = ShownEntry();
   if (shown >= 0) setCurrentIndex(shown);
+  RunGuarded([this] { MakeEntryPictures(); });
   WidenListToEntries();
   QComboBox::showPopup();
   if (shown < 0) {

@@ -5,6 +5,9 @@
 // this one does none of that. Texts are bytes in its code page (Western1252 unless set).
 
 #include <QComboBox>
+#include <QImage>
+#include <QSize>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "toolkit/handler.h"
 
 namespace toolkit {
+
+class EntryPictureDelegate;
 
 class ComboBox : public QComboBox {
  public:
@@ -36,6 +41,16 @@ class ComboBox : public QComboBox {
   // keys), never when code changes the box.
   void SetOnChange(Handler handler) { onChange_ = std::move(handler); }
 
+  // Pictures beside the entries in the open list, scaled down to fit `room`; the closed box keeps
+  // its look and size. The maker gives an entry's picture (a null image for none) when the list
+  // opens for the first time since the entry was added or the pictures were forgotten, so that no
+  // picture is made before the user looks.
+  void SetEntryPictures(std::function<QImage(int index)> maker, QSize room);
+  // Makes the pictures again at the next opening.
+  void ForgetEntryPictures();
+  // The entry's picture as made; a null image before it is made and for an entry without one.
+  QImage EntryPicture(int index) const;
+
   // Opens the list with the entry shown current, and at least as wide as its widest entry.
   void showPopup() override;
 
@@ -50,9 +65,12 @@ class ComboBox : public QComboBox {
   // Chooses the entry next to the one shown (the first when none is shown).
   void Step(int direction);
   void WidenListToEntries();
+  void MakeEntryPictures();
 
   CodePage codePage_ = CodePage::Western1252;
   Handler onChange_;
+  std::function<QImage(int index)> pictureMaker_;
+  EntryPictureDelegate* pictureDelegate_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -32,6 +32,9 @@ std::string SuggestedPicturePath(const std::string& itemPath, const std::string&
   name += QLatin1Char('.') + QLatin1String(pictureExtension);
   return QFile::encodeName(itemPath.empty() ? name : item.absoluteDir().filePath(name)).toStdString();
 }
+constexpr char gameFilesFilter[] = "Game archives|*.mpq|All files|*";
+// Two lines of the window's font.
+constexpr int picturesLineHeight = 28;
 
 toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
   auto* box = new toolkit::Panel(parent, 0, top, card_look::boxWidth, height);
@@ -41,8 +44,8 @@ toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
 
 }  // namespace
 
-ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers)
-    : toolkit::Form(&mainWindow), mainWindow_(mainWindow), watch_(this, [this] {
+ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers, ItemPictures& pictures)
+    : toolkit::Form(&mainWindow), mainWindow_(mainWindow), pictures_(pictures), watch_(this, [this] {
         if (isVisible()) Draw();
       }) {
   using namespace card_look;
@@ -53,6 +56,8 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   CardPicture = new QWidget(this);
   CardPicture->setGeometry(margin, margin, boxWidth, infoBoxHeight);
   toolkit::SetBackgroundColor(*CardPicture, ground);
+  PictureArea = new InventoryPicture(CardPicture, 0, 0, boxWidth);
+  PictureArea->hide();
   InfoBox = GameBox(CardPicture, 0, infoBoxHeight);
   NameLine = NewGameLine(InfoBox, 0, InfoBoxWidth);
   for (std::size_t i = 0; i < InfoBoxLines; ++i) ShownLines.push_back(NewGameLine(InfoBox, 0, InfoBoxWidth));
@@ -68,7 +73,9 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   GameLabel = new toolkit::Label(this, margin, 0, "");
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
   Notes->SetCodePage(toolkit::CodePage::Western1252);
+  PicturesLine = new toolkit::Label(this, margin, 0, boxWidth, picturesLineHeight, "");
   SavePictureButton = new toolkit::Button(this, margin, 0, 97, "Save &picture...");
+  GameFilesButton = new toolkit::Button(this, margin + 97 + 6, 0, 85, "&Game files...");
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
   // The boxes show no caption of their own; a screen reader names them as the user sees them.
@@ -84,13 +91,18 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   PictureDialog.SetFilter(pictureFilter);
   PictureDialog.SetDefaultExtension(pictureExtension);
 
+  GameFilesDialog.SetTitle("Where the game is: choose DIABDAT.MPQ or hellfire.mpq");
+  GameFilesDialog.SetFilter(gameFilesFilter);
+
   SavePictureButton->SetOnClick([this] { SavePictureButtonClick(); });
+  GameFilesButton->SetOnClick([this] { GameFilesButtonClick(); });
   CloseButton->SetOnClick([this] { Close(); });
   AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
   mainWindow.AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
   mainWindow.SetOnFormatLoaded([this] { watch_.Request(); });
+  pictures.AddOnChange([this] { watch_.Request(); });
 }
 
 void ItemCardWindow::OpenOrClose() {

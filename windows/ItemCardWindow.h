@@ -1,13 +1,16 @@
 #pragma once
 // The "Item card" window: the item as the game's information box will print it, following every
 // edit in the main window, with notes where the game will surprise the user. Opened and closed with
-// F2 from either window; it stays open beside the main window while the user edits there.
+// F2 from either window; it stays open beside the main window while the user edits there. Above the
+// box, the item's picture from the player's own game files, once they are known.
 
 #include <optional>
 #include <vector>
 
 #include "windows/Glavni.h"
 #include "windows/main_window_card.h"
+#include "windows/inventory_picture.h"
+#include "windows/item_pictures.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_line.h"
@@ -22,10 +25,12 @@ class ItemCardWindow : public toolkit::Form {
  public:
   // Follows the main window's controls, the load command, and the side windows that change the
   // record or its format; create it after them.
-  ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers);
+  ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers, ItemPictures& pictures);
 
-  // What a picture of the card holds: the information box and the unique item box.
+  // What a picture of the card holds: the item's picture, the information box and the unique item
+  // box.
   QWidget* CardPicture;
+  InventoryPicture* PictureArea;  // shown once the game files are known
   toolkit::Panel* InfoBox;
   toolkit::CentredLine* NameLine;
   std::vector<toolkit::CentredLine*> ShownLines;  // the lines under the name the game shows
@@ -37,13 +42,17 @@ class ItemCardWindow : public toolkit::Form {
   std::vector<toolkit::CentredLine*> UniquePowers;
   toolkit::Label* GameLabel;  // whose rules the picture follows: "As Hellfire shows it"
   toolkit::TextViewer* Notes;
+  toolkit::Label* PicturesLine;  // where the pictures come from, or how to get them
   toolkit::Button* SavePictureButton;
+  toolkit::Button* GameFilesButton;
   toolkit::Button* CloseButton;
   toolkit::SaveDialog PictureDialog;
+  toolkit::OpenDialog GameFilesDialog;
 
   // F2: opens the window beside the main window, or closes it.
   void OpenOrClose();
   void SavePictureButtonClick();
+  void GameFilesButtonClick();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +60,9 @@ class ItemCardWindow : public toolkit::Form {
  private:
   void Draw();
   void ShowCard(const MainWindowItem& item);
+  // The item's picture, or the note why there is none.
+  void ShowPicture(std::optional<kelvorn::ItemCard>& card);
+  void ShowPicturesSource();
   void ShowInfoBox(const kelvorn::ItemCard& card);
   void ShowLostLines(const kelvorn::ItemCard& card);
   void ShowUniqueBox(const kelvorn::ItemCard& card);
@@ -58,6 +70,7 @@ class ItemCardWindow : public toolkit::Form {
   void Layout();
 
   TForm1& mainWindow_;
+  ItemPictures& pictures_;
   toolkit::ChangeWatch watch_;
 };
 

@@ -66,7 +66,11 @@ void HideFrom(const std::vector<toolkit::CentredLine*>& lines, std::size_t first
 
 }  // namespace
 
-void ItemCardWindow::Draw() { ShowCard(MainWindowCard(mainWindow_)); }
+void ItemCardWindow::Draw() {
+  MainWindowItem item = MainWindowCard(mainWindow_);
+  ShowPicture(item.card);
+  ShowCard(item);
+}
 
 void ItemCardWindow::ShowCard(const MainWindowItem& item) {
   const std::optional<ItemCard>& card = item.card;
@@ -153,12 +157,12 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
 }
 
 void ItemCardWindow::Layout() {
-  int top = 0;
+  const int boxesTop = PictureArea->isVisibleTo(this) ? PictureArea->height() : 0;
+  InfoBox->move(0, boxesTop);
+  int top = boxesTop + infoBoxHeight;
   if (UniqueBox->isVisibleTo(this)) {
-    UniqueBox->move(0, infoBoxHeight + margin / 2);
+    UniqueBox->move(0, top + margin / 2);
     top = UniqueBox->geometry().bottom() + 1;
-  } else {
-    top = infoBoxHeight;
   }
   CardPicture->resize(boxWidth, top);
   top = margin;
@@ -172,7 +176,10 @@ void ItemCardWindow::Layout() {
     top = LostBox->geometry().bottom() + 1 + margin;
   }
   const int buttonsTop = height() - margin - SavePictureButton->height();
-  Notes->setGeometry(margin, top, boxWidth, std::max(0, buttonsTop - margin - top));
+  const int picturesLineTop = buttonsTop - margin / 2 - PicturesLine->height();
+  Notes->setGeometry(margin, top, boxWidth, std::max(0, picturesLineTop - margin / 2 - top));
+  PicturesLine->move(margin, picturesLineTop);
   SavePictureButton->move(margin, buttonsTop);
+  GameFilesButton->move(GameFilesButton->x(), buttonsTop);
   CloseButton->move(margin + boxWidth - CloseButton->width(), buttonsTop);
 }

@@ -14,5 +14,7 @@ Command SetupConvertCommand(CLI::App& program);
 Command SetupDiffCommand(CLI::App& program);
 Command SetupCheckCommand(CLI::App& program);
 Command SetupFieldsCommand(CLI::App& program);
+Command SetupPictureCommand(CLI::App& program);
+Command SetupPicturesCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

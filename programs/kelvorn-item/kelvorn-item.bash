@@ -37,8 +37,17 @@ _kelvorn_item() {
   local items='@([hH][iI][fF]|[iI][tT][mM])'
   case $prev in
     --catalogue) _filedir txt; return ;;
-    -o | --output) _filedir "$items"; return ;;
     --fields) _kelvorn_item_field_list "$cur"; return ;;
+    --game-files) _filedir '@([mM][pP][qQ])'; return ;;
+    --game) COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return ;;
+    -o | --output)
+      case $command in
+        picture) _filedir png ;;
+        pictures) _filedir -d ;;
+        *) _filedir "$items" ;;
+      esac
+      return
+      ;;
   esac
   if [[ $cur == --fields=* ]]; then
     _kelvorn_item_field_list "${cur#--fields=}"
@@ -49,7 +58,7 @@ _kelvorn_item() {
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
     else
-      COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields' -- "$cur"))
+      COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures' -- "$cur"))
     fi
     return
   fi
@@ -58,7 +67,7 @@ _kelvorn_item() {
   local positionals=0
   for ((index = index + 1; index < cword; index++)); do
     case ${words[index]} in
-      -o | --output | --catalogue | --fields) ((index++)) ;;
+      -o | --output | --catalogue | --fields | --game-files | --game) ((index++)) ;;
       -*) ;;
       *) ((positionals++)) ;;
     esac
@@ -71,6 +80,8 @@ _kelvorn_item() {
       card) options+=' --json' ;;
       set) options+=' --dry-run -o --output' ;;
       apply) options+=' --dry-run' ;;
+      picture) options+=' -o --output --no-tint --game-files' ;;
+      pictures) options+=' -o --output --game --game-files' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return
@@ -87,7 +98,7 @@ _kelvorn_item() {
         compopt -o nospace
       fi
       ;;
-    show | card | check | diff) _filedir "$items" ;;
+    show | card | check | diff | picture) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi

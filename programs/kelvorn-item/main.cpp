@@ -22,6 +22,8 @@ constexpr CommandSetup commandSetups[] = {
     SetupDiffCommand,
     SetupCheckCommand,
     SetupFieldsCommand,
+    SetupPictureCommand,
+    SetupPicturesCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
@@ -30,8 +32,8 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 
 int main(int argc, char** argv) {
   CLI::App app(
-      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, and prints "
-      "their item cards.",
+      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints "
+      "their item cards, and draws their pictures from the game's own files.",
       "kelvorn-item");
   app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
   app.require_subcommand(1);

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::optional<std::string> ItemFileOfCommandLine(int argc, char* argv[]) {
+CommandLine ReadCommandLine(int argc, char* argv[]) {
   // A core application needs no display; it hands the parser the arguments and the name the
   // program was started by, for the usage line, and is gone again before the editor makes its own.
-  const QCoreApplication commandLine(argc, argv);
+  const QCoreApplication application(argc, argv);
   // Messages start with the program's name (set by main, before the command line is read).
   const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
   QCommandLineParser parser;
@@ -18,8 +18,14 @@ std::optional<std::string> ItemFileOfCommandLine(int argc, char* argv[]) {
   // those are not read here, and the editor refuses them as it refuses any other unknown option.
   const QCommandLineOption help({"h", "help"}, "Print a summary of the command line and exit.");
   const QCommandLineOption version({"v", "version"}, "Print the program's name and version and exit.");
+  const QCommandLineOption gameFiles(
+      "game-files",
+      "Where the game's archives are, for the items' pictures: a folder, or DIABDAT.MPQ or hellfire.mpq. "
+      "Looked in alone, for this run, instead of the place chosen in the item card window.",
+      "DIR");
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(gameFiles);
   parser.addPositionalArgument("FILE", "An item file to load at start, as the Load button would.", "[FILE]");
   if (!parser.parse(QCoreApplication::arguments())) {
     std::fprintf(stderr, "%s: %s\n", program.constData(), qPrintable(parser.errorText()));
@@ -32,6 +38,8 @@ std::optional<std::string> ItemFileOfCommandLine(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: one item file at most; see %s --help\n", program.constData(), program.constData());
     std::exit(2);
   }
-  if (files.isEmpty()) return std::nullopt;
-  return QFile::encodeName(files.front()).toStdString();
+  CommandLine commandLine;
+  if (!files.isEmpty()) commandLine.itemFile = QFile::encodeName(files.front()).toStdString();
+  if (parser.isSet(gameFiles)) commandLine.gameFiles = QFile::encodeName(parser.value(gameFiles)).toStdString();
+  return commandLine;
 }

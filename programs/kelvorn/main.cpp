@@ -3,6 +3,7 @@
 #include <string>
 
 #include "windows/Glavni.h"
+#include "windows/item_pictures.h"
 #include "windows/kelvorn_version.h"
 #include "programs/kelvorn/command_line.h"
 #include "programs/kelvorn/desktop_identity.h"
@@ -12,15 +13,16 @@
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(KELVORN_PROGRAM_NAME);
   QCoreApplication::setApplicationVersion(KELVORN_VERSION);
-  const std::optional<std::string> itemFile = ItemFileOfCommandLine(argc, argv);
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
 
   QApplication application(argc, argv);
 
   toolkit::InstallUiFont(application);
   SetDesktopIdentity();
   CreateWindows();
+  if (commandLine.gameFiles) Pictures->LookOnlyIn(*commandLine.gameFiles);
   Form1->show();
-  if (itemFile) LoadAtStart(*itemFile);
+  if (commandLine.itemFile) LoadAtStart(*commandLine.itemFile);
   const int result = application.exec();
   DestroyWindows();
   return result;

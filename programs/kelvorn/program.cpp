@@ -9,6 +9,8 @@
 #include "windows/Help.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/graphic_list_pictures.h"
+#include "windows/item_pictures.h"
 #include "windows/window_title.h"
 #include "toolkit/application.h"
 #include "toolkit/handler.h"
@@ -20,7 +22,9 @@ void CreateWindows() {
   Form3 = new TForm3;
   Form4 = new TForm4;
   Form5 = new TForm5;
-  CardWindow = new ItemCardWindow(*Form1, {Form4, Form5});
+  Pictures = new ItemPictures;
+  CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
+  ShowPicturesInGraphicList(*Form1, *Pictures);
 }
 
 void LoadAtStart(const std::string& path) {
@@ -35,6 +39,8 @@ void DestroyWindows() {
   delete Form3;
   delete Form2;
   delete Form1;
+  delete Pictures;
+  Pictures = nullptr;
   Form5 = nullptr;
   Form4 = nullptr;
   Form3 = nullptr;

@@ -4,7 +4,8 @@
 // The program's windows, created and destroyed in the order of the program's start and end.
 
 // Sets the application title, creates the main window (which reads the catalogue), then the four
-// side windows and the item card window, hidden.
+// side windows, the item pictures (looked for once a window first wants one) and the item card
+// window, hidden.
 void CreateWindows();
 void DestroyWindows();
 

@@ -21,6 +21,8 @@ TEST(EditorCommandLine, OptionsAnswerAndAWrongCommandLineIsAUsageErrorWithoutADi
       {{"a.hif", "b.hif"}, 2, "", "kelvorn: one item file at most"},
       {{"--bogus"}, 2, "", "kelvorn: Unknown option 'bogus'."},
       {{"--help-all"}, 2, "", "kelvorn: Unknown option 'help-all'."},
+      {{"--help"}, 0, "--game-files <DIR>", ""},
+      {{"--game-files"}, 2, "", "kelvorn: Missing value after '--game-files'."},
   };
   // Nothing that names a display or one of Qt's platforms: the program may not ask for either.
   const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};

@@ -22,9 +22,9 @@ inline void WriteTestArchive(const std::string& path, const std::vector<TestArch
   create.cbSize = sizeof create;
   create.dwMpqVersion = MPQ_FORMAT_VERSION_1;
   create.dwSectorSize = 0x1000;
-  DWORD slots = 16;
-  while (slots < files.size() + 1) slots *= 2;
-  create.dwMaxFileCount = slots;
+  DWORD entries = 16;
+  while (entries < files.size() + 1) entries *= 2;
+  create.dwMaxFileCount = entries;
   HANDLE archive = nullptr;
   if (!SFileCreateArchive2(path.c_str(), &create, &archive)) {
     throw std::runtime_error("cannot create " + path + ": error " + std::to_string(GetLastError()));

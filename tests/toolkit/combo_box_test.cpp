@@ -203,6 +203,60 @@ TEST_F(ComboBoxes, TheListIsAsWideAsItsWidestEntryWithinTheScreen) {
   combo.hidePopup();
 }
 
+TEST_F(ComboBoxes, EntryPicturesAreMadeWhenTheListOpensAndShownThereOnly) {
+  combo.AddItems({"00 - None", "01 - Ring", "02 - Amulet"});
+  combo.SetText("01 - Ring");
+  const QImage closedBefore = combo.grab().toImage();
+  const QRect textBefore = combo.lineEdit()->geometry();
+  QImage red(20, 28, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  std::vector<int> made;
+  combo.SetEntryPictures(
+      [&](int index) {
+        made.push_back(index);
+        return index == 2 ? QImage() : red;
+      },
+      QSize(28, 28));
+  EXPECT_TRUE(made.empty());
+  EXPECT_TRUE(combo.EntryPicture(0).isNull());
+
+  combo.showPopup();
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(combo.EntryPicture(1), red);
+  EXPECT_TRUE(combo.EntryPicture(2).isNull());
+  QAbstractItemView* list = combo.view();
+  QApplication::processEvents();
+  const QImage drawn = list->viewport()->grab().toImage();
+  for (const int row : {0, 1, 2}) {
+    const QRect place = list->visualRect(list->model()->index(row, 0));
+    EXPECT_GE(place.height(), 28) << row << ": every entry keeps room for a picture";
+    int redPixels = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) redPixels += drawn.pixelColor(x, y) == Qt::red;
+    }
+    EXPECT_EQ(redPixels, row == 2 ? 0 : 20 * 28) << row;
+  }
+  combo.hidePopup();
+  combo.showPopup();
+  combo.hidePopup();
+  EXPECT_EQ(made.size(), 3u) << "made once";
+  EXPECT_EQ(combo.Text(), "01 - Ring");
+  EXPECT_EQ(combo.lineEdit()->geometry(), textBefore);
+  EXPECT_EQ(combo.grab().toImage(), closedBefore);
+
+  combo.AddItems({"03 - Staff"});
+  combo.showPopup();
+  combo.hidePopup();
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3}));
+  combo.ForgetEntryPictures();
+  EXPECT_TRUE(combo.EntryPicture(0).isNull());
+  combo.showPopup();
+  combo.hidePopup();
+  EXPECT_EQ(made.size(), 8u);
+  EXPECT_EQ(combo.Text(), "01 - Ring");
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(ComboBoxes, LongTextsSetByCodeShowTheirStart) {
   combo.SetText("3C - The Long Name of a Unique Item");
   EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);

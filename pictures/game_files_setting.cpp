@@ -1,0 +1,106 @@
+#include "pictures/game_files_setting.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "files/file_paths.h"
+#include "files/text_file.h"
+#include "files/user_error.h"
+#include "files/whole_file_write.h"
+
+namespace kelvorn {
+
+namespace {
+
+constexpr std::string_view GameFilesKey = "game-files=";
+constexpr char FileHeading[] = "# Kelvorn's settings: where the game files are, for the items' pictures.\n";
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+bool HoldsControlCharacters(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+// Makes each missing folder of the path, for the user alone, as the XDG rules ask of the folders
+// they name. A folder that cannot be made shows in the write that follows.
+void MakeFolders(const std::string& folder) {
+  for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
+    ::mkdir(folder.substr(0, end).c_str(), 0700);
+  }
+}
+
+}  // namespace
+
+SettingsEnvironment ProcessSettingsEnvironment() { return {Variable("HOME"), Variable("XDG_CONFIG_HOME")}; }
+
+std::string SettingsFilePath(const SettingsEnvironment& environment) {
+  constexpr char file[] = "/kelvorn/kelvorn.conf";
+  if (IsAbsolute(environment.xdgConfigHome)) return environment.xdgConfigHome + file;
+  if (IsAbsolute(environment.home)) return environment.home + "/.config" + file;
+  return "";
+}
+
+std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) {
+  if (settingsFile.empty()) return std::nullopt;
+  std::string text;
+  try {
+    text = ReadTextFile(settingsFile);
+  } catch (const UserError&) {
+    return std::nullopt;
+  }
+  std::optional<std::string> place;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    if (line.substr(0, GameFilesKey.size()) != GameFilesKey) continue;
+    if (place) return std::nullopt;
+    const std::string_view value = line.substr(GameFilesKey.size());
+    if (!IsAbsolute(value) || HoldsControlCharacters(value)) return std::nullopt;
+    place = std::string(value);
+  }
+  return place;
+}
+
+void RememberChosenGameFiles(const std::string& settingsFile, const std::string& place) {
+  if (settingsFile.empty()) {
+    throw UserError("The choice cannot be remembered: neither XDG_CONFIG_HOME nor HOME names a folder");
+  }
+  if (!IsAbsolute(place)) throw std::invalid_argument("not a full path: " + place);
+  if (HoldsControlCharacters(place)) {
+    throw UserError("The choice cannot be remembered: the name " + place + " holds a line break or another control character");
+  }
+  MakeFolders(FolderOf(settingsFile));
+  try {
+    WriteWholeFile(settingsFile, FileHeading + std::string(GameFilesKey) + place + "\n");
+  } catch (const UserError& error) {
+    throw UserError("The choice cannot be remembered in " + settingsFile + ": " + error.what());
+  }
+}
+
+std::vector<std::string> GameFileCandidates(const std::optional<std::string>& commandLinePlace,
+                                            const std::optional<std::string>& rememberedPlace,
+                                            const std::vector<std::string>& defaultFolders) {
+  if (commandLinePlace) return {*commandLinePlace};
+  std::vector<std::string> candidates;
+  if (rememberedPlace) candidates.push_back(*rememberedPlace);
+  candidates.insert(candidates.end(), defaultFolders.begin(), defaultFolders.end());
+  return candidates;
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,55 @@
+// picture: the item's inventory picture from the player's own game files, as a PNG file: red when
+// the item cannot be used, as the game draws it.
+
+#include <memory>
+
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/game_files_option.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/png_file.h"
+#include "programs/kelvorn-item/report.h"
+#include "pictures/picture_error.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+struct PictureRequest {
+  std::string file;
+  std::string out;
+  bool noTint = false;
+  GameFilesOption gameFiles;
+};
+
+int WritePicture(const PictureRequest& request) {
+  std::optional<ItemFile> item = ReadItemOrReport(request.file);
+  if (!item) return Failure;
+  std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
+  if (!pictures) return Failure;
+  const RecordView record = item->View();
+  const bool usable = request.noTint || record.Value(FieldId::UseAllowed) != 0;
+  RgbaPicture picture;
+  try {
+    picture = pictures->Picture(record.Value(FieldId::Graphic), item->format, usable);
+  } catch (const PictureError& error) {
+    ReportFileError(item->path, error.what());
+    return Failure;
+  }
+  return WritePngOrReport(request.out, picture) ? Success : Failure;
+}
+
+}  // namespace
+
+Command SetupPictureCommand(CLI::App& program) {
+  auto request = std::make_shared<PictureRequest>();
+  CLI::App* picture = program.add_subcommand(
+      "picture", "The item's inventory picture from the game's own files, as a PNG file; red when it cannot be used");
+  picture->add_option("FILE", request->file, "The item file")->type_name("")->required();
+  picture->add_option("-o,--output", request->out, "The PNG file to write")->type_name("OUT.png")->required();
+  picture->add_flag("--no-tint", request->noTint, "The picture's own colours, also when the item cannot be used");
+  AddGameFilesOption(*picture, request->gameFiles);
+  return {picture, [request](const ProgramOptions&, Output&) { return WritePicture(*request); }};
+}
+
+}  // namespace kelvorn::cli

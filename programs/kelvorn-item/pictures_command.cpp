@@ -1,0 +1,95 @@
+// pictures: every item picture of a game from the player's own game files, one PNG file each, named
+// by the Graphic's code and catalogue name, for modders' reference sheets.
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "files/file_errors.h"
+#include "pictures/graphic_place.h"
+#include "pictures/picture_error.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/game_files_option.h"
+#include "programs/kelvorn-item/picture_file_name.h"
+#include "programs/kelvorn-item/png_file.h"
+#include "programs/kelvorn-item/report.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+constexpr char hellfire[] = "hellfire";
+constexpr char diablo[] = "diablo";
+
+struct PicturesRequest {
+  std::string folder;
+  std::string game = hellfire;
+  GameFilesOption gameFiles;
+};
+
+// The folder, made when it is missing (not the folders above it); false after reporting why not.
+bool MakeFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0) return true;
+  int error = errno;
+  if (error == EEXIST) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
+    error = ENOTDIR;
+  }
+  ReportFileError(folder, FileError(error, folder).what());
+  return false;
+}
+
+// The catalogue entry of a Graphic code, as `show` gives it.
+std::optional<std::string> GraphicEntry(CatalogueEntries& entries, std::int32_t code) {
+  ItemRecord scratch{};
+  RecordView record(scratch, ItemFormat::Hif);
+  record.SetWord(FieldId::Graphic, code);
+  return entries.EntryOf(record, FieldId::Graphic);
+}
+
+int WritePictures(const PicturesRequest& request, const ProgramOptions& options) {
+  const ItemFormat game = request.game == diablo ? ItemFormat::Itm : ItemFormat::Hif;
+  std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
+  if (!pictures || !MakeFolder(request.folder)) return Failure;
+  // Without a catalogue the files are named by their codes alone.
+  CatalogueEntries entries(false);
+  int status = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries) ? Success : Failure;
+  for (std::int32_t code = 0;; ++code) {
+    const std::optional<GraphicPlace> place = GraphicPlaceOf(code);
+    if (!place) break;
+    // Diablo has the pictures of the first file only.
+    if (game == ItemFormat::Itm && place->file != CelFile::Objcurs) continue;
+    try {
+      const RgbaPicture picture = pictures->PictureAt(*place, code, game, true);
+      const std::string path = request.folder + "/" + PictureFileName(code, GraphicEntry(entries, code));
+      if (!WritePngOrReport(path, picture)) status = Failure;
+    } catch (const PictureError& error) {
+      ReportError(error.what());
+      status = Failure;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+Command SetupPicturesCommand(CLI::App& program) {
+  auto request = std::make_shared<PicturesRequest>();
+  CLI::App* pictures = program.add_subcommand(
+      "pictures", "Every item picture of a game from its own files, as \"NN name.png\" files of code and catalogue name");
+  pictures->add_option("-o,--output", request->folder, "The folder to write them in; made when missing")
+      ->type_name("FOLDER")
+      ->required();
+  pictures->add_option("--game", request->game, "Whose pictures: hellfire (all 227) or diablo (the first 168)")
+      ->type_name("GAME")
+      ->check(CLI::IsMember({hellfire, diablo}));
+  AddGameFilesOption(*pictures, request->gameFiles);
+  return {pictures, [request](const ProgramOptions& options, Output&) { return WritePictures(*request, options); },
+          true};
+}
+
+}  // namespace kelvorn::cli

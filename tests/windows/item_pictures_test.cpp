@@ -1,0 +1,222 @@
+// Item pictures in the windows, from game archives made here: the card window's picture above the
+// box and its "Game files..." choice, remembered for the next start; the Graphic list's pictures,
+// made when it first opens; and without game files, the card as before with a line on how to get
+// pictures.
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "windows/ItemCardWindow.h"
+#include "pictures/game_files_setting.h"
+#include "support/active_window.h"
+#include "support/qt_printers.h"
+#include "support/test_game.h"
+#include "window_fixture.h"
+
+using namespace kelvorn;
+
+namespace {
+
+constexpr char hint[] =
+    "The item's picture comes from the game's own files: \"Game files...\" shows the editor where "
+    "DIABDAT.MPQ or hellfire.mpq is.";
+
+// The picture of a Graphic in the test archives, as an image.
+QImage ExpectedImage(int graphic, int seed, bool tinted) {
+  const GraphicPlace place = *GraphicPlaceOf(graphic);
+  const Bytes rgba = ExpectedPicture(graphic, seed, tinted);
+  return QImage(rgba.data(), place.width, place.height, QImage::Format_RGBA8888).copy();
+}
+
+// The folders the pictures are looked for in are the test's own: a home and a settings folder of
+// its own, no Wine prefix, and the working folder that holds its catalogue.
+class ItemPictureWindows : public WindowTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "WINEPREFIX"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    ::setenv("HOME", home.Path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home.Path() + "/config").c_str(), 1);
+    ::unsetenv("WINEPREFIX");
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+  // A Diablo sword of Graphic 3C (1 x 3 cells), usable.
+  std::string Sword() {
+    return WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) {
+      item.SetWord(FieldId::Identified, 1);
+      item.SetNameField(FieldId::IdentifiedName, StoreName("Long Sword"));
+      item.SetWord(FieldId::Graphic, 0x3C);
+      item.SetWord(FieldId::UseAllowed, 1);
+    });
+  }
+
+  void LoadAndOpenCard(const std::string& path) {
+    Load(path);
+    OpenCard();
+  }
+  static void OpenCard() {
+    ShowActive(*Form1);
+    Form1->Edit24->setFocus();
+    QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+    ASSERT_TRUE(CardWindow->isVisible());
+  }
+
+  void ChooseGameFiles(const std::string& path) {
+    dialogs.PickNext(path);
+    CardWindow->GameFilesButton->click();
+    QApplication::processEvents();
+  }
+
+  static std::string LineText() { return CardWindow->PicturesLine->text().toStdString(); }
+  static std::string NotesText() { return CardWindow->Notes->toPlainText().toStdString(); }
+
+  // The picture's opaque pixels as a PNG of the card shows them.
+  static void ExpectPictureIn(const QImage& card, const QImage& expected) {
+    const QPoint at = CardWindow->PictureArea->pos() + CardWindow->PictureArea->Cells().topLeft();
+    int opaque = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        const QColor colour = expected.pixelColor(x, y);
+        if (colour.alpha() == 0) continue;
+        ++opaque;
+        ASSERT_EQ(card.pixelColor(at + QPoint(x, y)), colour) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(opaque, 0);
+  }
+
+  TempFolder home;
+  TempFolder game;
+  // The search of the working folder looks where the test's catalogue lies.
+  InFolder inside{folder.Path()};
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ItemPictureWindows, WithoutGameFilesTheCardIsAsBeforeWithALineOnHowToGetPictures) {
+  LoadAndOpenCard(Sword());
+  EXPECT_EQ(LineText(), hint);
+  EXPECT_FALSE(CardWindow->PictureArea->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->InfoBox->y(), 0);
+  EXPECT_EQ(CardWindow->CardPicture->height(), CardWindow->InfoBox->height());
+  EXPECT_EQ(NotesText().find("picture"), std::string::npos) << NotesText();
+
+  const QRect boxText = Form1->ComboBox3->lineEdit()->geometry();
+  Form1->ComboBox3->showPopup();
+  Form1->ComboBox3->hidePopup();
+  for (int index = 0; index < Form1->ComboBox3->Count(); ++index) {
+    ASSERT_TRUE(Form1->ComboBox3->EntryPicture(index).isNull()) << index;
+  }
+  EXPECT_EQ(Form1->ComboBox3->lineEdit()->geometry(), boxText);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusableAndIsRemembered) {
+  WriteTestArchive(game.File("DIABDAT.MPQ"), FullGame(1));
+  LoadAndOpenCard(Sword());
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+  EXPECT_EQ(dialogs.Asked().back().mode, toolkit::FileDialogMode::Open);
+  EXPECT_EQ(dialogs.Asked().back().filter, "Game archives|*.mpq|All files|*");
+
+  ASSERT_TRUE(CardWindow->PictureArea->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, false));
+  EXPECT_EQ(CardWindow->PictureArea->Cells().size(), QSize(28, 84));
+  EXPECT_GT(CardWindow->InfoBox->y(), CardWindow->PictureArea->geometry().bottom());
+  EXPECT_EQ(LineText(), "Pictures from the game files in\n" + game.Path());
+  EXPECT_EQ(ReadChosenGameFiles(home.File("config/kelvorn/kelvorn.conf")), game.File("DIABDAT.MPQ"));
+
+  // The saved card holds the picture.
+  dialogs.PickNext(folder.File("card.png"));
+  CardWindow->SavePictureButton->click();
+  ExpectPictureIn(QImage(QString::fromStdString(folder.File("card.png"))), ExpectedImage(0x3C, 1, false));
+
+  Form1->CheckBox2->click();
+  QApplication::processEvents();
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, true));
+
+  // The next start finds them again without being told.
+  DestroyWindows();
+  const auto catalogue = StandardCatalogue();
+  Start(&catalogue);
+  LoadAndOpenCard(Sword());
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, false));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ItemPictureWindows, TheGraphicListHasPicturesOnceItFirstOpensAndTheClosedBoxStaysAsItWas) {
+  Load(WriteItem("armour.hif", ItemFormat::Hif, [](RecordView& item) { item.SetWord(FieldId::Graphic, 0xE1); }));
+  // Written after the start and the load: nothing was looked for before the pictures were wanted.
+  // The working folder is looked in without a choice.
+  WriteTestArchive(folder.File("hellfire.mpq"), FullGame(2));
+  toolkit::ComboBox* list = Form1->ComboBox3;
+  ASSERT_EQ(list->Count(), GraphicCount);
+  EXPECT_TRUE(list->EntryPicture(0xE1).isNull()) << "made when the list opens";
+  const QRect boxText = list->lineEdit()->geometry();
+  const QSize boxSize = list->size();
+
+  list->showPopup();
+  for (const int graphic : {0x00, 0x3C, 0xA7, 0xA8, 0xE1, 0xE2}) {
+    EXPECT_EQ(list->EntryPicture(graphic), ExpectedImage(graphic, 2, false)) << graphic;
+  }
+  list->hidePopup();
+  EXPECT_EQ(list->lineEdit()->geometry(), boxText);
+  EXPECT_EQ(list->size(), boxSize);
+  EXPECT_EQ(list->Text(), "E1 - line 278");
+
+  // Other game files chosen in the card window: the list's pictures are made again from them.
+  WriteTestArchive(game.File("hellfire.mpq"), FullGame(6));
+  OpenCard();
+  ChooseGameFiles(game.File("hellfire.mpq"));
+  list->showPopup();
+  list->hidePopup();
+  EXPECT_EQ(list->EntryPicture(0xE1), ExpectedImage(0xE1, 6, false));
+}
+
+TEST_F(ItemPictureWindows, BadGameFilesAndGraphicsGetANoteAndNothingElse) {
+  game.WriteText("DIABDAT.MPQ", "not an archive");
+  LoadAndOpenCard(Sword());
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+  EXPECT_TRUE(CardWindow->PictureArea->Picture().isNull());
+  EXPECT_EQ(CardWindow->PictureArea->Cells().size(), QSize(28, 84)) << "the bare cells";
+  EXPECT_NE(NotesText().find("The game files have no picture for Graphic 3C: " + game.File("DIABDAT.MPQ") +
+                             " is not an MPQ archive"),
+            std::string::npos)
+      << NotesText();
+
+  WriteTestArchive(game.File("DIABDAT.MPQ"), FullGame(4));
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+  Form1->ComboBox3->SetText("E5");
+  QApplication::processEvents();
+  EXPECT_TRUE(CardWindow->PictureArea->Cells().isEmpty());
+  EXPECT_NE(NotesText().find("The game files have no picture for Graphic E5"), std::string::npos) << NotesText();
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ItemPictureWindows, AChoiceThatCannotBeRememberedIsTakenForThisRunAndSaysSo) {
+  WriteTestArchive(game.File("DIABDAT.MPQ"), FullGame(5));
+  home.WriteText("config", "a file where the settings folder would be");
+  LoadAndOpenCard(Sword());
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The choice cannot be remembered in " +
+                                                     home.File("config/kelvorn/kelvorn.conf") +
+                                                     ": Invalid filename."});
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 5, false));
+}
+
+}  // namespace

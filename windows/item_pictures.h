@@ -1,0 +1,45 @@
+#pragma once
+// The items' pictures as the windows show them, from the game files that the command line names,
+// or that the user chose in the item card window (remembered for the next starts), or that lie in
+// the usual folders. Nothing is looked for before a window asks for a picture or for where the
+// pictures come from, so that the start does not wait for it.
+
+#include <QImage>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/item_record.h"
+#include "pictures/game_archives.h"
+#include "pictures/game_pictures.h"
+#include "toolkit/handler.h"
+
+class ItemPictures {
+ public:
+  // Only the place given is looked in, for this run, and nothing is remembered: the command line's
+  // --game-files.
+  void LookOnlyIn(const std::string& place);
+  // The user's choice of a folder or an archive, by its full path: the pictures come from there
+  // from now on, and at the next starts. Throws UserError, changing nothing, when it holds no game
+  // archive; and when the choice cannot be remembered, after it has been taken all the same.
+  void Choose(const std::string& place);
+
+  // Where the game archives were found, or where they were looked for.
+  const kelvorn::GameArchiveSearch& Search();
+  // Throws PictureError with the text for the user, also when no game archive was found.
+  QImage Picture(std::int32_t graphic, kelvorn::ItemFormat game, bool usable);
+
+  // Runs, unguarded, each time the pictures start to come from another place.
+  void AddOnChange(toolkit::Handler handler) { onChange_.push_back(std::move(handler)); }
+
+ private:
+  void Use(kelvorn::GameArchiveSearch search);
+
+  std::optional<std::string> commandLinePlace_;
+  std::optional<kelvorn::GameArchiveSearch> search_;
+  std::optional<kelvorn::GamePictures> pictures_;
+  std::vector<toolkit::Handler> onChange_;
+};
+
+extern ItemPictures* Pictures;
