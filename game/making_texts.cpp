@@ -144,6 +144,35 @@ UserError UnwantedChoiceError(const BaseItem& base, std::string_view choice) {
   return UserError(Quoted(BaseTitle(base)) + " takes no " + std::string(choice));
 }
 
+namespace {
+
+std::string Plural(std::string_view what) {
+  if (what == "prefix" || what == "suffix") return std::string(what) + "es";
+  return std::string(what) + "s";
+}
+
+std::string Listed(const std::vector<std::string>& choices) {
+  std::string list;
+  for (const std::string& choice : choices) list += (list.empty() ? "" : ", ") + choice;
+  return list;
+}
+
+}  // namespace
+
+UserError NameNotFoundError(std::string_view what, std::string_view name, ItemFormat game,
+                            const std::vector<std::string>& holders) {
+  std::string text = Quoted(name) + " names no " + std::string(what) + " of " + std::string(GameName(game));
+  if (!holders.empty()) text += "; these hold it: " + Listed(holders);
+  return UserError(text);
+}
+
+UserError NameAmbiguousError(std::string_view what, std::string_view name, ItemFormat game,
+                             const std::vector<std::string>& matches) {
+  return UserError(Quoted(name) + " names " + Number(static_cast<std::int32_t>(matches.size())) + " " + Plural(what) +
+                   " of " + std::string(GameName(game)) + ": " + Listed(matches) + "; give one by its number, as '" +
+                   matches.front().substr(0, matches.front().find(' ')) + "'");
+}
+
 UserError RefusedError(const std::string& reasons) {
   return UserError("The game would never make this item: " + reasons);
 }

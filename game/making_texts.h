@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/user_error.h"
 #include "game/affixes.h"
@@ -50,6 +51,13 @@ UserError NoAffixesForBaseError(const BaseItem& base);
 UserError SuffixOnSpellStaffError();
 UserError MissingChoiceError(const BaseItem& base, std::string_view choice);  // "Book of  needs its spell"
 UserError UnwantedChoiceError(const BaseItem& base, std::string_view choice);  // "Short Sword takes no spell"
+
+// A choice named by a user: "base item", "prefix", "suffix", "unique item", "spell" or "oil", and the
+// choices offered in its place, each as "#12 Name".
+UserError NameNotFoundError(std::string_view what, std::string_view name, ItemFormat game,
+                            const std::vector<std::string>& holders);
+UserError NameAmbiguousError(std::string_view what, std::string_view name, ItemFormat game,
+                             const std::vector<std::string>& matches);
 
 // The refusals of a choice, joined for one message.
 UserError RefusedError(const std::string& reasons);

@@ -38,6 +38,8 @@ UserError SameFormatError(std::string_view format) {
   return UserError("Cannot convert a " + std::string(format) + " item into a " + std::string(format) + " item");
 }
 
+UserError OutputExistsError() { return UserError("The file is there already; --force replaces it"); }
+
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {
     case TripChangeReason::BytesAfterNameEnd:

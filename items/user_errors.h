@@ -24,6 +24,7 @@ UserError UnknownFieldError(std::string_view name);                  // "'%s' is
 UserError FieldNotInFormatError(std::string_view name, std::string_view format);  // "... of a HIF item"
 UserError NotAnAssignmentError(std::string_view text);               // "'%s' is not FIELD=TEXT"
 UserError SameFormatError(std::string_view format);  // "Cannot convert a HIF item into a HIF item"
+UserError OutputExistsError();                       // a new item's file is there already
 
 // Why a field would not come back unchanged from the main window (see unchanged_trip.h).
 enum class TripChangeReason : std::uint8_t;

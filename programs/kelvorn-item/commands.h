@@ -13,5 +13,10 @@ Command SetupConvertCommand(CLI::App& program);
 Command SetupDiffCommand(CLI::App& program);
 Command SetupCheckCommand(CLI::App& program);
 Command SetupFieldsCommand(CLI::App& program);
+Command SetupNewCommand(CLI::App& program);
+Command SetupBasesCommand(CLI::App& program);
+Command SetupAffixesCommand(CLI::App& program);
+Command SetupUniquesCommand(CLI::App& program);
+Command SetupRebuildCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

@@ -22,6 +22,11 @@ constexpr CommandSetup commandSetups[] = {
     SetupDiffCommand,
     SetupCheckCommand,
     SetupFieldsCommand,
+    SetupNewCommand,
+    SetupRebuildCommand,
+    SetupBasesCommand,
+    SetupAffixesCommand,
+    SetupUniquesCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
@@ -30,8 +35,8 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 
 int main(int argc, char** argv) {
   CLI::App app(
-      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, and prints "
-      "their item cards.",
+      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints their "
+      "item cards, makes items as the game makes them, and rebuilds them from their seeds as the game does.",
       "kelvorn-item");
   app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
   app.require_subcommand(1);

@@ -1,16 +1,15 @@
 // show: every field of each item, as text for people or as one JSON document, one item at a time.
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
-#include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/item_file.h"
-#include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/item_json.h"
+#include "programs/kelvorn-item/item_listing.h"
+#include "programs/kelvorn-item/item_text.h"
 
 namespace kelvorn::cli {
 
@@ -21,23 +20,6 @@ struct ShowRequest {
   bool json = false;
 };
 
-void PrintText(ItemFile& item, CatalogueEntries& entries, Output& out) {
-  const RecordView record = item.View();
-  out << item.path << ": " << FormatName(item.format) << " item\n";
-  for (const RecordField& field : RecordFields()) {
-    if (!record.Has(field.id)) continue;
-    char placement[32];
-    std::snprintf(placement, sizeof placement, " %3zu %2zu  ", *OffsetOf(field.id, item.format), field.size);
-    const std::string raw = RawHex(record, field.id);
-    const std::string text = ShownUtf8(record, field.id).value_or("");
-    const auto entry = entries.EntryOf(record, field.id);
-    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << placement << raw;
-    if (!text.empty()) out << std::string(raw.size() < 8 ? 8 - raw.size() : 0, ' ') << "  " << text;
-    if (entry) out << "  " << *entry;
-    out << '\n';
-  }
-}
-
 int ShowItems(const ShowRequest& request, const std::string& catalogue, Output& out) {
   CatalogueEntries entries;
   const bool loaded = entries.Load(catalogue);
@@ -45,7 +27,7 @@ int ShowItems(const ShowRequest& request, const std::string& catalogue, Output& 
   std::optional<ItemJson> itmJson;
   const int status = PrintItems(request.files, request.json, out, [&](ItemFile& item) {
     if (!request.json) {
-      PrintText(item, entries, out);
+      PrintItemText(item, entries, out);
       return;
     }
     std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
