@@ -33,7 +33,8 @@ for ((seed = 0; seed < 20; seed++)); do
   done
   "$tool" new "drawn/made-$seed.hif" --base '#119' --prefix "King's" --suffix haste --seed "$seed" >/dev/null
 done
-for ((copy = 0; copy < 10000 / 120 + 1; copy++)); do cat drawn/*.hif; done | head -c 4000000 |
+drawn=(drawn/*.hif)
+for ((item = 0; item < 10000; item++)); do echo "${drawn[item % ${#drawn[@]}]}"; done | xargs cat |
   split -b 400 -a 5 -d --additional-suffix=.hif - rebuild/item
 
 # Runs one command with its output thrown away and prints how many microseconds it took, from the

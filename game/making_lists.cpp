@@ -170,11 +170,18 @@ std::vector<SpellOffer> BookSpells(ItemFormat game) { return SpellsOf(game, fals
 
 Found FindBase(ItemFormat game, std::string_view name) {
   const std::vector<BaseItem>& table = BaseItems(game);
-  return FindNamed(name, CountOf(table.size()), [&](std::int32_t index) -> std::optional<std::string_view> {
+  Found found = FindNamed(name, CountOf(table.size()), [&](std::int32_t index) -> std::optional<std::string_view> {
     const BaseItem& base = table[static_cast<std::size_t>(index)];
     if (!Makeable(base)) return std::nullopt;
     return base.name;
   });
+  if (!found.exact || found.matches.size() < 2) return found;
+  std::vector<std::int32_t> dropped;
+  for (const std::int32_t index : found.matches) {
+    if (table[static_cast<std::size_t>(index)].dropRate != DropRate::Never) dropped.push_back(index);
+  }
+  if (dropped.size() == 1) found.matches = dropped;
+  return found;
 }
 
 Found FindAffix(ItemFormat game, AffixKind kind, std::string_view name, std::optional<std::int32_t> base) {

@@ -57,6 +57,8 @@ struct Found {
   std::vector<std::int32_t> matches;
   bool exact = false;
 };
+// Of several base items of one name, the one the game drops is preferred (the Short Sword monsters
+// drop, not the Warrior's).
 Found FindBase(ItemFormat game, std::string_view name);
 // A suffix may be given with or without its "of ". Of several affixes of one name, those the base
 // takes are preferred.

@@ -83,7 +83,8 @@ TEST(MakingLists, OffersUniquesSpellsAndOils) {
 TEST(MakingLists, FindsNamesInAnyCaseByIndexAndOffersNearNames) {
   const Found shortSwords = FindBase(diablo, "short SWORD");
   EXPECT_TRUE(shortSwords.exact);
-  EXPECT_EQ(shortSwords.matches, (std::vector<std::int32_t>{1, 114}));
+  EXPECT_EQ(shortSwords.matches, std::vector<std::int32_t>{114});  // the Warrior's is #1
+  EXPECT_EQ(FindBase(diablo, "Ring").matches, (std::vector<std::int32_t>{151, 152, 153}));
   const Found byIndex = FindBase(diablo, "#114");
   EXPECT_TRUE(byIndex.exact);
   EXPECT_EQ(byIndex.matches, std::vector<std::int32_t>{114});

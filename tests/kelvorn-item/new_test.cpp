@@ -64,7 +64,7 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
   worn.uniqueMonster = true;
 
   const NewCase cases[] = {
-      {{"new", "a.itm", "--base", "#114", "--prefix", "king's", "--suffix", "OF HASTE", "--seed", "5"}, kings,
+      {{"new", "a.itm", "--base", "short sword", "--prefix", "king's", "--suffix", "OF HASTE", "--seed", "5"}, kings,
        "King's Sword of haste", 57480},
       {{"new", "a.itm", "--base", "#114", "--prefix", "King's", "--prefix-roll", "160", "--suffix", "haste", "--roll",
         "min", "--unidentified", "--seed", "5"},
@@ -127,11 +127,11 @@ TEST_F(New, ReplacesAFileOnlyWhenForced) {
 
 TEST_F(New, NamesThatFitNoneOrSeveralListTheCandidates) {
   Expect({
-      {{"new", "a.itm", "--base", "Short Sword"},
+      {{"new", "a.itm", "--base", "ring"},
        2,
        "",
-       "kelvorn-item: 'Short Sword' names 2 base items of Diablo: #1 Short Sword (never dropped), #114 Short Sword; give "
-       "one by its number, as '#1'\n"},
+       "kelvorn-item: 'ring' names 3 base items of Diablo: #151 Ring, #152 Ring, #153 Ring; give one by its number, as "
+       "'#151'\n"},
       {{"new", "a.itm", "--base", "#114", "--suffix", "whale"},
        2,
        "",
