@@ -45,13 +45,9 @@ const GenerationCodes& Codes() {
   return codes;
 }
 
-constexpr std::int32_t indestructible = 255;
 constexpr std::int32_t noPower = -1;
 // Bonus levels above this give no higher least level for affixes.
 constexpr std::int32_t highestLeastAffixLevel = 25;
-// A unique monster's drop counts four levels higher for its powers.
-constexpr std::int32_t uniqueMonsterUper = 15;
-constexpr std::int32_t uniqueMonsterBonus = 4;
 // The largest pile that still looks small, and the least that looks large.
 constexpr std::int32_t smallGoldLimit = 1000;
 constexpr std::int32_t largeGoldLimit = 2500;
@@ -293,9 +289,9 @@ std::int32_t CheckCodeOf(const DropSettings& settings) {
   std::uint32_t code = static_cast<std::uint32_t>(settings.level);
   if (settings.pregenerated) code |= creation_info::Pregenerated;
   if (settings.onlyGood) code |= creation_info::OnlyGood;
-  if (settings.uper == uniqueMonsterUper) {
+  if (settings.uper == UniqueMonsterUper) {
     code |= creation_info::UniqueMonster;
-  } else if (settings.uper == 1) {
+  } else if (settings.uper == OrdinaryUper) {
     code |= creation_info::Ordinary;
   }
   return static_cast<std::int32_t>(code);
@@ -324,7 +320,7 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
         settings.onlyGood) {
       bonusLevel = level;
     }
-    if (settings.uper == uniqueMonsterUper) bonusLevel = level + uniqueMonsterBonus;
+    if (settings.uper == UniqueMonsterUper) bonusLevel = level + UniqueMonsterBonusLevels;
     if (bonusLevel) {
       const std::optional<std::int32_t> unique = decisions.Unique(base, *bonusLevel, settings.uper);
       if (unique) {
@@ -335,7 +331,7 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
     }
     const std::int32_t durability = item.Get(FieldId::Durability);
     wears = item.Get(FieldId::Quality) != static_cast<std::int32_t>(ItemQuality::Unique) && durability != 0 &&
-            durability != indestructible;
+            durability != IndestructibleDurability;
   } else if (base.equipLocation != Codes().unequipable) {
     const std::optional<std::int32_t> unique = decisions.QuestUnique(seed);
     if (unique) ApplyUnique(item, *unique, decisions);

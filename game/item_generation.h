@@ -12,10 +12,17 @@
 
 namespace kelvorn {
 
+// The percent chance of a unique, less one, of a unique monster's drop and of any other; the game
+// passes none when CheckCode carries neither flag. A unique monster's drop counts some levels higher
+// for its powers.
+constexpr std::int32_t UniqueMonsterUper = 15;
+constexpr std::int32_t OrdinaryUper = 1;
+constexpr std::int32_t UniqueMonsterBonusLevels = 4;
+
 // What a drop is made with besides its base and seed; CheckCode records all of it.
 struct DropSettings {
   std::int32_t level = 1;       // 0..63: a monster's level, or twice a dungeon's
-  std::int32_t uper = 1;        // the percent chance of a unique less one: 1, 15 for a unique monster, 0
+  std::int32_t uper = OrdinaryUper;
   bool onlyGood = false;        // only affixes the game marks useful
   bool pregenerated = false;
 };

@@ -5,6 +5,7 @@
 #include "game/affix_candidates.h"
 #include "game/base_items.h"
 #include "game/chosen_decisions.h"
+#include "game/creation_info.h"
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
@@ -32,10 +33,7 @@ const MakerCodes& Codes() {
   return codes;
 }
 
-constexpr std::int32_t highestLevel = 63;
-constexpr std::int32_t ordinaryUper = 1;
-constexpr std::int32_t uniqueMonsterUper = 15;
-constexpr std::int32_t uniqueMonsterBonus = 4;
+constexpr auto highestLevel = static_cast<std::int32_t>(creation_info::Level);
 
 const BaseItem& CheckedBase(std::int32_t index, ItemFormat game) {
   const BaseItem* base = BaseItemOf(index, game);
@@ -113,7 +111,7 @@ void SetUseAllowed(RecordView& record, const BaseItem& base, std::vector<FieldId
 DropSettings SettingsOf(std::int32_t level, bool uniqueMonster, bool onlyGood) {
   DropSettings settings;
   settings.level = level;
-  settings.uper = uniqueMonster ? uniqueMonsterUper : ordinaryUper;
+  settings.uper = uniqueMonster ? UniqueMonsterUper : OrdinaryUper;
   settings.onlyGood = onlyGood;
   return settings;
 }
@@ -136,14 +134,14 @@ std::int32_t LeastLevel(const ItemChoices& choices) {
   if (choices.unique) {
     if (const Unique* unique = UniqueOf(*choices.unique, game)) bonusLevel = std::max(bonusLevel, unique->minLevel);
   }
-  std::int32_t level = choices.uniqueMonster ? bonusLevel - uniqueMonsterBonus : bonusLevel;
+  std::int32_t level = choices.uniqueMonster ? bonusLevel - UniqueMonsterBonusLevels : bonusLevel;
   if (choices.spell && base != nullptr) {
     if (const StaffBookSpell* spell = StaffBookSpellOf(*choices.spell, game)) {
       // A staff's spell goes by half its bonus level, a book's by half the drop's level.
       const bool book = base->miscId == Codes().book;
       const std::int32_t spellLevel = book ? spell->bookLevel : spell->staffLevel;
       const std::int32_t twice = 2 * spellLevel;
-      level = std::max(level, book || !choices.uniqueMonster ? twice : twice - uniqueMonsterBonus);
+      level = std::max(level, book || !choices.uniqueMonster ? twice : twice - UniqueMonsterBonusLevels);
     }
   }
   if (choices.oil) {

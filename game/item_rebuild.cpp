@@ -82,7 +82,9 @@ std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index,
 DropSettings SettingsOf(std::uint32_t info) {
   DropSettings settings;
   settings.level = static_cast<std::int32_t>(info & creation_info::Level);
-  settings.uper = (info & creation_info::UniqueMonster) != 0 ? 15 : (info & creation_info::Ordinary) != 0 ? 1 : 0;
+  settings.uper = (info & creation_info::UniqueMonster) != 0 ? UniqueMonsterUper
+                  : (info & creation_info::Ordinary) != 0    ? OrdinaryUper
+                                                             : 0;
   settings.onlyGood = (info & creation_info::OnlyGood) != 0;
   settings.pregenerated = (info & creation_info::Pregenerated) != 0;
   return settings;

@@ -56,7 +56,6 @@ const EffectCodes& Codes() {
   return codes;
 }
 
-constexpr std::int32_t indestructible = 255;
 // Life and mana are kept in 64ths.
 constexpr std::int32_t sixtyFourths = 64;
 
@@ -264,8 +263,8 @@ const PowerRule powerRules[] = {
     {"IPL_DUR_CURSE", RollUse::Yes, false, CursedDurability},
     {"IPL_INDESTRUCTIBLE", RollUse::No, false,
      [](PowerWork& w) {
-       w.item.Set(FieldId::Durability, indestructible);
-       w.item.Set(FieldId::MaxDurability, indestructible);
+       w.item.Set(FieldId::Durability, IndestructibleDurability);
+       w.item.Set(FieldId::MaxDurability, IndestructibleDurability);
      }},
     {"IPL_LIGHT", RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, w.p1()); }},
     {"IPL_LIGHT_CURSE", RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, Minus(0, w.p1())); }},

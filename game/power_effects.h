@@ -12,6 +12,9 @@
 
 namespace kelvorn {
 
+// The durability of an item that never wears down or breaks (IPL_INDESTRUCTIBLE gives it).
+constexpr std::int32_t IndestructibleDurability = 255;
+
 struct PowerSpec {
   std::int32_t id;          // a power id of powers.h
   std::int32_t param1;      // the table's two parameters, which the roll lies between
