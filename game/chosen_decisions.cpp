@@ -28,7 +28,6 @@ std::optional<Roll> ChosenDecisions::OwnRoll(const RollRequest& request, std::st
     case RollRequest::Of::Charges:
       what = "Charges";
       return choices_.charges;
-    case RollRequest::Of::Durability: break;
     case RollRequest::Of::Prefix:
     case RollRequest::Of::Suffix: {
       const ChosenAffix* chosen =

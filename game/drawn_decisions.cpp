@@ -84,7 +84,6 @@ std::int32_t DrawnDecisions::Roll(const RollRequest& request) {
   switch (request.of) {
     case RollRequest::Of::Armor: drawn_.armor = drawn; break;
     case RollRequest::Of::Charges: drawn_.charges = drawn; break;
-    case RollRequest::Of::Durability: break;
     case RollRequest::Of::Prefix:
     case RollRequest::Of::Suffix:
       if (AffixChoice* affix = DrawnAffix(request.of == RollRequest::Of::Prefix ? AffixKind::Prefix : AffixKind::Suffix)) {

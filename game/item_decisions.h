@@ -17,7 +17,7 @@ namespace kelvorn {
 // A roll the game makes as `first + random(last - first + 1)`: a number from first to last, or first
 // alone when last is not above it.
 struct RollRequest {
-  enum class Of : std::uint8_t { Armor, Charges, Durability, Prefix, Suffix, UniquePower };
+  enum class Of : std::uint8_t { Armor, Charges, Prefix, Suffix, UniquePower };
   // Main: the roll the power and its price use. Discarded: a roll the game makes and then makes
   // again (IPL_TOHIT_DAMP). ToHit: the second number of a power that changes two fields.
   enum class Part : std::uint8_t { Main, Discarded, ToHit };

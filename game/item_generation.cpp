@@ -70,7 +70,6 @@ const StaffBookSpell& SpellRow(std::int32_t spell, ItemFormat game) {
 // else the item started with stays zero; the prefix and suffix bytes mean "none".
 void SetBaseAttributes(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex) {
   item.base = &base;
-  item.baseIndex = baseIndex;
   item.Set(FieldId::ItemType, base.itemType);
   item.Set(FieldId::Graphic, base.graphic);
   item.name = std::string(base.name);

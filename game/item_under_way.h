@@ -35,7 +35,6 @@ class ItemUnderWay {
   std::string name;
   std::string identifiedName;
   const BaseItem* base = nullptr;
-  std::int32_t baseIndex = 0;
   // Fields that the game sets from the player who finds the item, which no rule here can know; they
   // keep what they held.
   std::vector<FieldId> playerFields;
