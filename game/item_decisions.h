@@ -51,8 +51,8 @@ class ItemDecisions {
   virtual std::int32_t GoldAmount() = 0;
   // Whether a drop of that level gets a bonus level, and with it the chance of powers.
   virtual bool BonusChance(std::int32_t level) = 0;
-  // A unique item for a drop of the base at the bonus level, with the chance of one in `uper` + 1
-  // percent; none for an ordinary item.
+  // A unique item for a drop of the base at the bonus level, which the game gives `uper` + 1 times in
+  // a hundred; none for an ordinary item.
   virtual std::optional<std::int32_t> Unique(const BaseItem& base, std::int32_t bonusLevel, std::int32_t uper) = 0;
   // The unique a quest's base item is made into: the game takes the seed for its number.
   virtual std::optional<std::int32_t> QuestUnique(std::int32_t seed) = 0;
