@@ -27,6 +27,19 @@ trap 'rm -rf "$work" ${memory:+"$memory"}' EXIT
 head -c 4000000 /dev/urandom | (cd "$work" && split -b 400 -a 5 -d --additional-suffix=.hif - item)
 cp "$project_root/data/Data.txt" "$work/"
 cd "$work"
+# 10,000 items of the game for check --game: 100 drawn from seeds as the game draws them (magic and
+# unique weapons, armour, rings, staffs and books at every level), and 20 made from a user's choices,
+# which a rebuild changes; all of them repeated, cut from one stream.
+mkdir drawn rebuild
+for ((seed = 0; seed < 20; seed++)); do
+  for base in '#119' '#70' '#156' '#152' '#114'; do
+    "$tool" new "drawn/$seed-${base#\#}.hif" --base "$base" --draw --level $((seed * 3)) --seed "$seed" >/dev/null
+  done
+  "$tool" new "drawn/made-$seed.hif" --base '#119' --prefix "King's" --suffix haste --seed "$seed" >/dev/null
+done
+drawn=(drawn/*.hif)
+for ((item = 0; item < 10000; item++)); do echo "${drawn[item % ${#drawn[@]}]}"; done | xargs cat |
+  split -b 400 -a 5 -d --additional-suffix=.hif - rebuild/item
 
 # Runs one command with its output thrown away and prints how many microseconds it took, from the
 # shell's own clock (EPOCHREALTIME without its decimal sign, which follows the locale), so that no
@@ -84,6 +97,7 @@ compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif I
   od -An -tx1 -j36 -N4 item00000.hif
 compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
 compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif
+compare "check --game, 10,000 files" 3 "$rounds" cat -- "$tool" check --game rebuild/item*.hif -- cat rebuild/item*.hif
 compare "show --tsv --fields Price" 2 "$rounds" cat -- "$tool" show --tsv --fields Price item*.hif -- cat item*.hif
 # The document as a script makes it: all that show --json prints, with one text changed in each item.
 "$tool" show --json item*.hif 2>/dev/null |

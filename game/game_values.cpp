@@ -10,6 +10,12 @@ std::int32_t WordOfBytes(const RecordView& record, FieldId low, FieldId byte1, F
   return static_cast<std::int32_t>(word);
 }
 
+void SetWordOfBytes(RecordView& record, std::int32_t value, FieldId low, FieldId byte1, FieldId byte2, FieldId byte3) {
+  const auto word = static_cast<std::uint32_t>(value);
+  const FieldId bytes[] = {low, byte1, byte2, byte3};
+  for (std::size_t i = 0; i < 4; ++i) record.SetByte(bytes[i], static_cast<std::uint8_t>(word >> (8 * i)));
+}
+
 std::int32_t SignedByte(std::uint32_t value) { return static_cast<std::int8_t>(value & 0xFF); }
 
 }  // namespace
@@ -20,6 +26,14 @@ std::int32_t MiscId(const RecordView& record) {
 
 std::int32_t SpellId(const RecordView& record) {
   return WordOfBytes(record, FieldId::Spell, FieldId::Unknown253, FieldId::Unknown254, FieldId::Unknown255);
+}
+
+void SetMiscId(RecordView& record, std::int32_t miscId) {
+  SetWordOfBytes(record, miscId, FieldId::MagicStuff, FieldId::Unknown249, FieldId::Unknown250, FieldId::Unknown251);
+}
+
+void SetSpellId(RecordView& record, std::int32_t spellId) {
+  SetWordOfBytes(record, spellId, FieldId::Spell, FieldId::Unknown253, FieldId::Unknown254, FieldId::Unknown255);
 }
 
 // The game's item structure declares these as plain chars and marks only the magic requirement

@@ -11,4 +11,6 @@ bool InGame(Games games, ItemFormat game) {
   return false;
 }
 
+std::string_view GameName(ItemFormat game) { return game == ItemFormat::Hif ? "Hellfire" : "Diablo"; }
+
 }  // namespace kelvorn

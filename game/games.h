@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include "items/item_record.h"
 
@@ -12,6 +13,8 @@ namespace kelvorn {
 // Which of the two games has a row.
 enum class Games : std::uint8_t { Both, Diablo, Hellfire };
 bool InGame(Games games, ItemFormat game);
+// "Diablo" or "Hellfire".
+std::string_view GameName(ItemFormat game);
 
 // One value for each game. Asking for ItemFormat::None is a programming error (std::invalid_argument).
 template <typename T>

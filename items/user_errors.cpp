@@ -92,6 +92,8 @@ UserError RawBytesError(std::string_view raw, std::size_t size) {
                    " in hexadecimal");
 }
 
+UserError OutputExistsError() { return UserError("The file is there already; --force replaces it"); }
+
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {
     case TripChangeReason::BytesAfterNameEnd:

@@ -39,6 +39,7 @@ UserError NotItemArrayError();                    // "Not a JSON array of items,
 UserError DocumentItemError(std::size_t item);    // "Item 3 is not an object with a "file" string and ..."
 UserError MemberTypeError(std::string_view member, std::string_view wanted);  // ""text" must be a string or null"
 UserError RawBytesError(std::string_view raw, std::size_t size);              // "'%s' is not 4 bytes in hexadecimal"
+UserError OutputExistsError();                       // a new item's file is there already
 
 // Why a field would not come back unchanged from the main window (see unchanged_trip.h).
 enum class TripChangeReason : std::uint8_t;

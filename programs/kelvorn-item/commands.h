@@ -16,5 +16,10 @@ Command SetupCheckCommand(CLI::App& program);
 Command SetupFieldsCommand(CLI::App& program);
 Command SetupPictureCommand(CLI::App& program);
 Command SetupPicturesCommand(CLI::App& program);
+Command SetupNewCommand(CLI::App& program);
+Command SetupBasesCommand(CLI::App& program);
+Command SetupAffixesCommand(CLI::App& program);
+Command SetupUniquesCommand(CLI::App& program);
+Command SetupRebuildCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

@@ -1,8 +1,8 @@
 #include "programs/kelvorn-item/item_file.h"
 
 #include "items/item_files.h"
-#include "programs/kelvorn-item/report.h"
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
 
@@ -26,6 +26,19 @@ std::optional<ItemFile> ReadItemOrReport(const std::string& path) {
     ReportFileError(path, error.what());
     return std::nullopt;
   }
+}
+
+bool OutputTakes(const ItemFile& item, const std::string& output) {
+  if (output.empty()) throw UsageError(EmptyOutputError());
+  const ItemFormat format = FormatOfFileName(output);
+  if (format == ItemFormat::None) {
+    ReportFileError(output, NotAnItemFileText);
+    return false;
+  }
+  if (format != item.format) {
+    throw UsageError(OtherFormatOutputError(FormatName(item.format), output, FormatName(format)));
+  }
+  return true;
 }
 
 }  // namespace kelvorn::cli

@@ -30,4 +30,10 @@ ItemFile ReadItem(const std::string& path);
 // The item, or none after reporting why it could not be read.
 std::optional<ItemFile> ReadItemOrReport(const std::string& path);
 
+// Whether `output` may take the item: its name tells its format, as every item file's does, and only
+// convert changes an item's format, since the bytes of one layout under the other's name would read
+// back as a different item. Reports a name that tells no format and returns false; throws UsageError
+// for an empty name, which must not fall back to another file, and for the other format.
+bool OutputTakes(const ItemFile& item, const std::string& output);
+
 }  // namespace kelvorn::cli

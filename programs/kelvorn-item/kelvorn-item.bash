@@ -1,5 +1,6 @@
-# Bash completion for kelvorn-item: commands, options, item files, and field names as the program
-# itself lists them, matched in any case as the program takes them.
+# Bash completion for kelvorn-item: commands, options, item files, field names, and the names of base
+# items, affixes, uniques, spells and oils as the program itself lists them, matched in any case as the
+# program takes them.
 
 # The words of $1 that begin with $2, in any case, each with $3 before it and $4 after it.
 _kelvorn_item_matching() {
@@ -21,6 +22,21 @@ _kelvorn_item_field_list() {
   compopt -o nospace
 }
 
+# The names the program lists with --names for one game, those that start with what is typed (in any
+# case), quoted for the shell.
+_kelvorn_item_names() {
+  local program=$1 list=$2 game=$3 filter=$4 name
+  [[ -n $game ]] || return
+  local typed=${cur//\\/}
+  while IFS= read -r name; do
+    case $filter in
+      prefix) [[ $name == "of "* ]] && continue ;;
+      suffix) [[ $name == "of "* ]] || continue ;;
+    esac
+    [[ ${name,,} == "${typed,,}"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
+  done < <("$program" "$list" --game "$game" --names 2>/dev/null)
+}
+
 _kelvorn_item() {
   local cur prev words cword
   _init_completion -n = || return
@@ -34,12 +50,35 @@ _kelvorn_item() {
     esac
   done
 
+  # The positional arguments before the one being completed, and the game the command's names are of:
+  # --game's, or the one the name of new's OUT tells. check's --game takes no value.
+  local positionals=0 game="" first=""
+  for ((index = index + 1; index < cword; index++)); do
+    case ${words[index]} in
+      --game) [[ $command != check ]] && { game=${words[index + 1],,}; ((index++)); } ;;
+      -o | --output | --catalogue | --fields | --game-files | --for | --base | --prefix | --suffix | --unique | \
+        --roll | --prefix-roll | --suffix-roll | --armor | --spell | --charges | --gold | --oil | --worn | --level | \
+        --seed) ((index++)) ;;
+      -*) ;;
+      *)
+        [[ $positionals -eq 0 ]] && first=${words[index]}
+        ((positionals++))
+        ;;
+    esac
+  done
+  if [[ $command == new ]]; then
+    case ${first,,} in
+      *itm) game=diablo ;;
+      *hif) game=hellfire ;;
+    esac
+  fi
+
   local items='@([hH][iI][fF]|[iI][tT][mM])'
   case $prev in
     --catalogue) _filedir txt; return ;;
     --fields) _kelvorn_item_field_list "$cur"; return ;;
     --game-files) _filedir '@([mM][pP][qQ])'; return ;;
-    --game) COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return ;;
+    --game) [[ $command != check ]] && { COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return; } ;;
     -o | --output)
       case $command in
         picture) _filedir png ;;
@@ -48,6 +87,12 @@ _kelvorn_item() {
       esac
       return
       ;;
+    --base | --for) _kelvorn_item_names "${words[0]}" bases "$game"; return ;;
+    --prefix) _kelvorn_item_names "${words[0]}" affixes "$game" prefix; return ;;
+    --suffix) _kelvorn_item_names "${words[0]}" affixes "$game" suffix; return ;;
+    --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
+    --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
+    --spell | --gold | --oil | --worn | --level | --seed) return ;;
   esac
   if [[ $cur == --fields=* ]]; then
     _kelvorn_item_field_list "${cur#--fields=}"
@@ -58,20 +103,11 @@ _kelvorn_item() {
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
     else
-      COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures' -- "$cur"))
+      COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
+        affixes uniques' -- "$cur"))
     fi
     return
   fi
-
-  # The positional arguments before the one being completed.
-  local positionals=0
-  for ((index = index + 1; index < cword; index++)); do
-    case ${words[index]} in
-      -o | --output | --catalogue | --fields | --game-files | --game) ((index++)) ;;
-      -*) ;;
-      *) ((positionals++)) ;;
-    esac
-  done
 
   if [[ $cur == -* ]]; then
     local options='--help'
@@ -82,6 +118,15 @@ _kelvorn_item() {
       apply) options+=' --dry-run' ;;
       picture) options+=' -o --output --no-tint --game-files' ;;
       pictures) options+=' -o --output --game --game-files' ;;
+      check) options+=' --game --single-player' ;;
+      rebuild) options+=' --json -o --output --single-player' ;;
+      bases | uniques) options+=' --game --json --names' ;;
+      affixes) options+=' --game --for --with-spell --json --names' ;;
+      new)
+        options+=' --base --prefix --suffix --unique --roll --prefix-roll --suffix-roll --armor --spell --charges'
+        options+=' --gold --oil --identified --unidentified --worn --level --seed --unique-monster --only-good'
+        options+=' --draw --single-player --force --dry-run'
+        ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return
@@ -98,7 +143,7 @@ _kelvorn_item() {
         compopt -o nospace
       fi
       ;;
-    show | card | check | diff | picture) _filedir "$items" ;;
+    show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi

@@ -24,6 +24,11 @@ constexpr CommandSetup commandSetups[] = {
     SetupFieldsCommand,
     SetupPictureCommand,
     SetupPicturesCommand,
+    SetupNewCommand,
+    SetupRebuildCommand,
+    SetupBasesCommand,
+    SetupAffixesCommand,
+    SetupUniquesCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
@@ -32,8 +37,9 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 
 int main(int argc, char** argv) {
   CLI::App app(
-      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints "
-      "their item cards, and draws their pictures from the game's own files.",
+      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints their "
+      "item cards, draws their pictures from the game's own files, makes items as the game makes them, and "
+      "rebuilds them from their seeds as the game does.",
       "kelvorn-item");
   app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
   app.require_subcommand(1);

@@ -29,20 +29,6 @@ FieldEdit EditOf(const std::string& assignment) {
           assignment.substr(equals + 1)};
 }
 
-// The output's name tells its format, as every item file's does, and only convert changes an item's
-// format: the bytes of one layout under the other's name would read back as a different item.
-bool OutputTakes(const ItemFile& item, const std::string& output) {
-  const ItemFormat format = FormatOfFileName(output);
-  if (format == ItemFormat::None) {
-    ReportFileError(output, NotAnItemFileText);
-    return false;
-  }
-  if (format != item.format) {
-    throw UsageError(OtherFormatOutputError(FormatName(item.format), output, FormatName(format)));
-  }
-  return true;
-}
-
 int SetFields(const SetRequest& request, Output& out) {
   std::vector<FieldEdit> edits;
   for (const std::string& assignment : request.assignments) edits.push_back(EditOf(assignment));

@@ -1,0 +1,203 @@
+#include "game/item_maker.h"
+
+#include <algorithm>
+
+#include "game/affix_candidates.h"
+#include "game/base_items.h"
+#include "game/chosen_decisions.h"
+#include "game/creation_info.h"
+#include "game/game_codes.h"
+#include "game/game_values.h"
+#include "game/item_generation.h"
+#include "game/making_texts.h"
+#include "game/oils.h"
+#include "game/spells.h"
+#include "game/staff_book_spells.h"
+#include "game/uniques.h"
+
+namespace kelvorn {
+
+namespace {
+
+struct MakerCodes {
+  std::int32_t book = MiscIdCode("IMISC_BOOK");
+  std::int32_t oilOf = MiscIdCode("IMISC_OILOF");
+  std::int32_t questUnique = MiscIdCode("IMISC_UNIQUE");
+  std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
+  std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
+  std::int32_t noClass = ItemClassCode("ICLASS_NONE");
+};
+
+const MakerCodes& Codes() {
+  static const MakerCodes codes;
+  return codes;
+}
+
+constexpr auto highestLevel = static_cast<std::int32_t>(creation_info::Level);
+
+const BaseItem& CheckedBase(std::int32_t index, ItemFormat game) {
+  const BaseItem* base = BaseItemOf(index, game);
+  if (base == nullptr) throw NoBaseError(index, game);
+  if (base->itemClass == Codes().noClass) throw EmptyBaseError(index, game);
+  return *base;
+}
+
+void CheckLevel(std::int32_t level) {
+  if (level < 0 || level > highestLevel) throw LevelError(level);
+}
+
+void CheckQuality(const ItemChoices& choices) {
+  const bool affixes = !choices.affixes.empty();
+  const bool unique = choices.unique.has_value();
+  switch (choices.quality) {
+    case ItemQuality::Normal:
+      if (affixes || unique) throw NormalTakesNothingError();
+      break;
+    case ItemQuality::Magic:
+      if (!affixes) throw MagicNeedsAffixError();
+      if (unique) throw NormalTakesNothingError();
+      break;
+    case ItemQuality::Unique:
+      if (!unique) throw UniqueNeedsUniqueError();
+      if (affixes) throw AffixesOnUniqueError();
+      break;
+  }
+}
+
+// The choices every item kind takes or needs, each named by what it is.
+void CheckKindChoices(const ItemChoices& choices, const BaseItem& base) {
+  const ItemFormat game = choices.game;
+  const bool book = base.miscId == Codes().book;
+  const bool staff = base.itemType == Codes().staff;
+  const bool gold = base.itemType == Codes().gold;
+  const bool oil = game == ItemFormat::Hif && base.miscId == Codes().oilOf;
+  const bool unique = choices.quality == ItemQuality::Unique;
+
+  if (choices.spell) {
+    if ((!book && !staff) || unique) throw UnwantedChoiceError(base, "spell");
+    const StaffBookSpell* row = StaffBookSpellOf(*choices.spell, game);
+    if (row == nullptr || !SpellName(*choices.spell, game)) throw NoSpellError(*choices.spell, game);
+  } else if (book) {
+    throw MissingChoiceError(base, "spell");
+  }
+  if (choices.charges && (!staff || !choices.spell)) throw UnwantedChoiceError(base, "charges");
+  if (gold != choices.gold.has_value()) {
+    throw gold ? MissingChoiceError(base, "amount") : UnwantedChoiceError(base, "amount");
+  }
+  if (oil != choices.oil.has_value()) {
+    throw oil ? MissingChoiceError(base, "kind of oil") : UnwantedChoiceError(base, "kind of oil");
+  }
+  if (choices.oil && OilOf(*choices.oil) == nullptr) throw NoOilError(*choices.oil);
+
+  if (choices.unique && UniqueOf(*choices.unique, game) == nullptr) throw NoUniqueError(*choices.unique, game);
+  if (choices.affixes.empty()) return;
+  if (AffixKindsOfItemType(base.itemType) == 0 || base.miscId == Codes().questUnique) {
+    throw NoAffixesForBaseError(base);
+  }
+  for (const AffixChoice& affix : choices.affixes) {
+    if (AffixOf(affix.kind, affix.index, game) == nullptr) throw NoAffixError(affix.kind, affix.index, game);
+    if (affix.kind == AffixKind::Suffix && staff && choices.spell) throw SuffixOnSpellStaffError();
+  }
+}
+
+// Items that require nothing are usable by anyone; the game decides the others by the player.
+void SetUseAllowed(RecordView& record, const BaseItem& base, std::vector<FieldId>& playerFields) {
+  const bool anyone = GameValue(record, FieldId::StrRequired) <= 0 && GameValue(record, FieldId::MagRequired) <= 0 &&
+                      GameValue(record, FieldId::DexRequired) <= 0;
+  record.SetWord(FieldId::UseAllowed, anyone || base.itemType == Codes().gold ? 1 : 0);
+  if (!anyone && base.itemType != Codes().gold) playerFields.push_back(FieldId::UseAllowed);
+}
+
+DropSettings SettingsOf(std::int32_t level, bool uniqueMonster, bool onlyGood) {
+  DropSettings settings;
+  settings.level = level;
+  settings.uper = uniqueMonster ? UniqueMonsterUper : OrdinaryUper;
+  settings.onlyGood = onlyGood;
+  return settings;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  return joined;
+}
+
+}  // namespace
+
+std::int32_t LeastLevel(const ItemChoices& choices) {
+  const ItemFormat game = choices.game;
+  const BaseItem* base = BaseItemOf(choices.base, game);
+  std::int32_t bonusLevel = 1;
+  for (const AffixChoice& choice : choices.affixes) {
+    if (const Affix* affix = AffixOf(choice.kind, choice.index, game)) bonusLevel = std::max(bonusLevel, affix->minLevel);
+  }
+  if (choices.unique) {
+    if (const Unique* unique = UniqueOf(*choices.unique, game)) bonusLevel = std::max(bonusLevel, unique->minLevel);
+  }
+  std::int32_t level = choices.uniqueMonster ? bonusLevel - UniqueMonsterBonusLevels : bonusLevel;
+  if (choices.spell && base != nullptr) {
+    if (const StaffBookSpell* spell = StaffBookSpellOf(*choices.spell, game)) {
+      // A staff's spell goes by half its bonus level, a book's by half the drop's level.
+      const bool book = base->miscId == Codes().book;
+      const std::int32_t spellLevel = book ? spell->bookLevel : spell->staffLevel;
+      const std::int32_t twice = 2 * spellLevel;
+      level = std::max(level, book || !choices.uniqueMonster ? twice : twice - UniqueMonsterBonusLevels);
+    }
+  }
+  if (choices.oil) {
+    if (const Oil* oil = OilOf(*choices.oil)) level = std::max(level, 2 * oil->level);
+  }
+  return std::clamp(level, 1, highestLevel);
+}
+
+MadeItem MakeItem(const ItemChoices& choices) {
+  const BaseItem& base = CheckedBase(choices.base, choices.game);
+  CheckQuality(choices);
+  CheckKindChoices(choices, base);
+  // A quest's unique item is spawned, not dropped, and carries no level or drop flags.
+  const bool quest = base.miscId == Codes().questUnique;
+  const std::int32_t level = choices.level.value_or(quest ? 0 : LeastLevel(choices));
+  CheckLevel(level);
+  DropSettings settings = SettingsOf(level, choices.uniqueMonster, choices.onlyGood);
+  if (quest && !choices.level && !choices.uniqueMonster) settings.uper = 0;
+
+  ItemUnderWay item(choices.game);
+  ChosenDecisions decisions(choices, base);
+  MakeDrop(item, base, choices.base, choices.seed, settings, decisions);
+  if (!decisions.Refusals().empty() && !choices.force) throw RefusedError(Joined(decisions.Refusals()));
+
+  MadeItem made;
+  made.game = choices.game;
+  made.refusals = decisions.Refusals();
+  made.playerFields = item.playerFields;
+  item.Set(FieldId::Identified, choices.identified ? 1 : 0);
+  SetUseAllowed(item.Record(), base, made.playerFields);
+  made.bytes = item.Bytes();
+  return made;
+}
+
+DrawnItem DrawItem(const DrawRequest& request) {
+  const BaseItem& base = CheckedBase(request.base, request.game);
+  CheckLevel(request.level);
+  ItemUnderWay item(request.game);
+  DrawnDecisions decisions(request.game, request.seed, request.players);
+  if (request.gold) decisions.SetGoldAmount(*request.gold);
+  MakeDrop(item, base, request.base, request.seed, SettingsOf(request.level, request.uniqueMonster, request.onlyGood),
+           decisions);
+
+  DrawnItem drawn;
+  drawn.choices = decisions.Drawn();
+  drawn.choices.base = request.base;
+  drawn.choices.quality = QualityOfByte(static_cast<std::uint8_t>(item.Get(FieldId::Quality))).value_or(ItemQuality::Normal);
+  drawn.choices.level = request.level;
+  drawn.choices.uniqueMonster = request.uniqueMonster;
+  drawn.choices.onlyGood = request.onlyGood;
+  drawn.choices.identified = request.identified;
+  drawn.playerFields = item.playerFields;
+  item.Set(FieldId::Identified, request.identified ? 1 : 0);
+  SetUseAllowed(item.Record(), base, drawn.playerFields);
+  drawn.bytes = item.Bytes();
+  return drawn;
+}
+
+}  // namespace kelvorn

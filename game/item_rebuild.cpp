@@ -1,0 +1,157 @@
+#include "game/item_rebuild.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/base_items.h"
+#include "game/creation_info.h"
+#include "game/game_codes.h"
+#include "game/game_values.h"
+#include "game/item_generation.h"
+#include "items/encodings.h"
+
+namespace kelvorn {
+
+namespace {
+
+// What the game's packed item keeps, put back after the item is made again.
+constexpr FieldId keptByTheGame[] = {FieldId::Identified,    FieldId::Quality, FieldId::Durability,
+                                     FieldId::MaxDurability, FieldId::Charges, FieldId::MaxCharges};
+
+// What the game takes from the item's place in memory or from the player, never from the seed.
+constexpr FieldId takenFromElsewhere[] = {
+    FieldId::Unknown0,   FieldId::Unknown4,   FieldId::Unknown8,   FieldId::Unknown12,  FieldId::Unknown16,
+    FieldId::Unknown20,  FieldId::Unknown24,  FieldId::ItmOnly28,  FieldId::Unknown40,  FieldId::Unknown44,
+    FieldId::Unknown48,  FieldId::Unknown52,  FieldId::Unknown56,  FieldId::Unknown60,  FieldId::Unknown64,
+    FieldId::Unknown68,  FieldId::Unknown72,  FieldId::Unknown76,  FieldId::Unknown80,  FieldId::Unknown219,
+    FieldId::Unknown362, FieldId::Unknown363, FieldId::VitRequired, FieldId::UseAllowed, FieldId::Unknown392,
+};
+
+// Fields of which only the low two bytes are the game's; the two above are padding.
+constexpr FieldId paddedWords[] = {FieldId::CheckCode, FieldId::SpellLevel};
+
+struct RebuildCodes {
+  std::int32_t ear = MiscIdCode("IMISC_EAR");
+  std::int32_t noClass = ItemClassCode("ICLASS_NONE");
+};
+
+const RebuildCodes& Codes() {
+  static const RebuildCodes codes;
+  return codes;
+}
+
+void CopyBytes(const RecordView& from, ItemRecord& to, FieldId field, std::size_t skip = 0) {
+  const std::optional<std::size_t> offset = OffsetOf(field, from.Format());
+  if (!offset) return;
+  const std::size_t size = FieldOf(field).size;
+  std::copy(from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + skip),
+            from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + size), to.begin() + static_cast<std::ptrdiff_t>(*offset + skip));
+}
+
+std::string Hex4(std::uint32_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
+  return text;
+}
+
+RebuiltItem NotRebuilt(const RecordView& record, std::string reason) {
+  RebuiltItem result;
+  result.notRebuiltReason = std::move(reason);
+  result.bytes = record.Bytes();
+  return result;
+}
+
+// Why the game's rules for the item are not known here, or nothing when they are.
+std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index, std::uint32_t info, ItemFormat game) {
+  const std::string table = std::string(GameName(game)) + "'s base items";
+  if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
+  if (base->itemClass == Codes().noClass) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
+  if (base->miscId == Codes().ear) return "the game rebuilds an ear from its hero's name, by rules not known here";
+  if (index == 0 || info == 0) return std::nullopt;
+  if ((info & creation_info::Store) != 0) {
+    return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "
+           "not known here";
+  }
+  if ((info & creation_info::Useful) == creation_info::Useful) {
+    return "CheckCode " + Hex4(info) + " marks a potion or scroll of the game's useful drops, which it rebuilds by "
+           "rules not known here";
+  }
+  return std::nullopt;
+}
+
+DropSettings SettingsOf(std::uint32_t info) {
+  DropSettings settings;
+  settings.level = static_cast<std::int32_t>(info & creation_info::Level);
+  settings.uper = (info & creation_info::UniqueMonster) != 0 ? UniqueMonsterUper
+                  : (info & creation_info::Ordinary) != 0    ? OrdinaryUper
+                                                             : 0;
+  settings.onlyGood = (info & creation_info::OnlyGood) != 0;
+  settings.pregenerated = (info & creation_info::Pregenerated) != 0;
+  return settings;
+}
+
+std::string ValueText(const RecordView& record, FieldId field) {
+  if (FieldOf(field).kind == FieldKind::Name) return ReadName(record.NameField(field));
+  return std::to_string(GameValue(record, field));
+}
+
+bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
+  const std::size_t offset = *OffsetOf(field, a.Format());
+  return std::equal(a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset),
+                    a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset + FieldOf(field).size),
+                    b.Bytes().begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+}  // namespace
+
+RebuiltItem RebuildItem(const RecordView& record, Players players) {
+  const ItemFormat game = record.Format();
+  const std::int32_t index = record.Word(FieldId::TransferCode);
+  const std::int32_t seed = record.Word(FieldId::UniCode);
+  const std::uint32_t info = static_cast<std::uint32_t>(record.Word(FieldId::CheckCode)) & creation_info::GameBits;
+  const BaseItem* base = BaseItemOf(index, game);
+  if (const std::optional<std::string> unknown = UnknownKind(base, index, info, game)) return NotRebuilt(record, *unknown);
+
+  ItemUnderWay item(game);
+  bool dropped = false;
+  try {
+    if (index == 0) {
+      MakeGold(item, *base, record.Word(FieldId::UnidPrice), seed, record.Word(FieldId::CheckCode));
+    } else if (info == 0) {
+      MakeStartingItem(item, *base, index, seed);
+    } else {
+      DrawnDecisions decisions(game, seed, players);
+      MakeDrop(item, *base, index, seed, SettingsOf(info), decisions);
+      dropped = true;
+    }
+  } catch (const NotDrawable& error) {
+    return NotRebuilt(record, error.what());
+  }
+
+  RebuiltItem result;
+  result.rebuilt = true;
+  result.keptUnknown = item.playerFields;
+  if (dropped && item.Get(FieldId::Quality) != static_cast<std::int32_t>(ItemQuality::Unique)) {
+    result.keptUnknown.push_back(FieldId::UniqueNumber);
+  }
+  result.bytes = item.Bytes();
+  for (const FieldId field : keptByTheGame) CopyBytes(record, result.bytes, field);
+  for (const FieldId field : takenFromElsewhere) CopyBytes(record, result.bytes, field);
+  for (const FieldId field : result.keptUnknown) CopyBytes(record, result.bytes, field);
+  for (const FieldId field : paddedWords) CopyBytes(record, result.bytes, field, 2);
+  return result;
+}
+
+std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltItem& rebuilt) {
+  std::vector<FieldChange> changes;
+  if (!rebuilt.rebuilt) return changes;
+  ItemRecord bytes = rebuilt.bytes;
+  const RecordView after(bytes, record.Format());
+  for (const RecordField& field : RecordFields()) {
+    if (!record.Has(field.id) || SameBytes(record, after, field.id)) continue;
+    changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id)});
+  }
+  return changes;
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,111 @@
+// affixes: the prefixes and suffixes of a game, or those it puts on one base item, with their rolls
+// and the lines their powers print.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "game/making_lists.h"
+#include "game/making_texts.h"
+#include "programs/kelvorn-item/choice_names.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/game_option.h"
+#include "programs/kelvorn-item/name_list.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+struct AffixesRequest {
+  ItemFormat game = ItemFormat::Itm;
+  std::optional<std::string> base;
+  bool withSpell = false;
+  bool json = false;
+  bool names = false;
+};
+
+std::string RangeText(const RollRange& range) {
+  return range.least == range.most ? std::to_string(range.least)
+                                   : std::to_string(range.least) + ".." + std::to_string(range.most);
+}
+
+std::string_view AlignmentName(AffixAlignment alignment) {
+  switch (alignment) {
+    case AffixAlignment::Good: return "good";
+    case AffixAlignment::Evil: return "evil";
+    case AffixAlignment::Any: break;
+  }
+  return "any";
+}
+
+std::string TextsOf(const AffixOffer& offer) {
+  return offer.leastText == offer.mostText ? offer.leastText : offer.leastText + " .. " + offer.mostText;
+}
+
+nlohmann::ordered_json JsonOf(const AffixOffer& offer) {
+  const Affix& affix = *offer.affix;
+  nlohmann::ordered_json toHit = nullptr;
+  if (offer.toHit) toHit = {{"least", offer.toHit->least}, {"most", offer.toHit->most}};
+  return {{"kind", affix.kind == AffixKind::Prefix ? "prefix" : "suffix"},
+          {"index", affix.index},
+          {"name", AffixTitle(affix)},
+          {"power", affix.powerName},
+          {"roll", {{"least", offer.roll.least}, {"most", offer.roll.most}}},
+          {"toHit", toHit},
+          {"minLevel", affix.minLevel},
+          {"itemKinds", AffixItemKindsText(affix.itemKinds)},
+          {"alignment", AlignmentName(affix.alignment)},
+          {"text", {{"least", offer.leastText}, {"most", offer.mostText}}},
+          {"gold", {{"least", affix.minGold}, {"most", affix.maxGold}}},
+          {"multiplier", affix.multiplier}};
+}
+
+int ListAffixes(const AffixesRequest& request, Output& out) {
+  const std::vector<AffixOffer> offers =
+      request.base ? AffixesFor(request.game, BaseOfName(request.game, *request.base), request.withSpell)
+                   : AllAffixes(request.game);
+  if (request.names) {
+    NameList names;
+    for (const AffixOffer& offer : offers) names.Add(AffixTitle(*offer.affix));
+    out << names.Text();
+    return Success;
+  }
+  if (request.json) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const AffixOffer& offer : offers) list.push_back(JsonOf(offer));
+    out << list.dump(2) << '\n';
+    return Success;
+  }
+  for (const AffixOffer& offer : offers) {
+    const Affix& affix = *offer.affix;
+    std::string rolls = RangeText(offer.roll);
+    if (offer.toHit) rolls += ", to hit " + RangeText(*offer.toHit);
+    char line[128];
+    std::snprintf(line, sizeof line, "%-6s #%-3d %-18s %-22s level %-3d ", affix.kind == AffixKind::Prefix ? "prefix" : "suffix",
+                  affix.index, AffixTitle(affix).c_str(), rolls.c_str(), affix.minLevel);
+    out << line << TextsOf(offer);
+    if (!request.base) out << "   (" << AffixItemKindsText(affix.itemKinds) << ")";
+    out << '\n';
+  }
+  return Success;
+}
+
+}  // namespace
+
+Command SetupAffixesCommand(CLI::App& program) {
+  auto request = std::make_shared<AffixesRequest>();
+  CLI::App* command = program.add_subcommand(
+      "affixes", "The prefixes and suffixes of a game, or those it puts on a base item, with their rolls and lines");
+  AddGameOption(*command, request->game);
+  CLI::Option* base =
+      command->add_option("--for", request->base, "Only those the game puts on this base item")->type_name("BASE");
+  command->add_flag("--with-spell", request->withSpell, "With --for a staff: those of a staff with a spell")->needs(base);
+  command->add_flag("--json", request->json, "One JSON document: an array of the affixes");
+  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
+  return {command, [request](const ProgramOptions&, Output& out) { return ListAffixes(*request, out); }};
+}
+
+}  // namespace kelvorn::cli

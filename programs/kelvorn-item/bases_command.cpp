@@ -1,0 +1,74 @@
+// bases: the base items a game makes items of, for choosing one for `new`.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+
+#include "game/base_items.h"
+#include "game/making_lists.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/game_option.h"
+#include "programs/kelvorn-item/name_list.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+struct BasesRequest {
+  ItemFormat game = ItemFormat::Itm;
+  bool json = false;
+  bool names = false;
+};
+
+std::string DropText(const BaseItem& base) {
+  if (base.dropRate == DropRate::Never) return "never dropped";
+  return "dropped from level " + std::to_string(base.minMonsterLevel);
+}
+
+int ListBases(const BasesRequest& request, Output& out) {
+  const std::vector<std::int32_t> bases = MakeableBases(request.game);
+  if (request.names) {
+    NameList names;
+    for (const std::int32_t index : bases) names.Add(BaseItemOf(index, request.game)->name);
+    out << names.Text();
+    return Success;
+  }
+  if (request.json) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const std::int32_t index : bases) {
+      const BaseItem& base = *BaseItemOf(index, request.game);
+      list.push_back({{"index", index},
+                      {"name", base.name},
+                      {"shortName", base.shortName},
+                      {"itemType", base.itemType},
+                      {"uniqueBaseType", base.uniqueBaseType},
+                      {"dropped", base.dropRate != DropRate::Never},
+                      {"minLevel", base.minMonsterLevel},
+                      {"value", base.value}});
+    }
+    out << list.dump(2) << '\n';
+    return Success;
+  }
+  for (const std::int32_t index : bases) {
+    const BaseItem& base = *BaseItemOf(index, request.game);
+    char line[128];
+    std::snprintf(line, sizeof line, "#%-4d %-28s %s\n", index, std::string(base.name).c_str(), DropText(base).c_str());
+    out << line;
+  }
+  return Success;
+}
+
+}  // namespace
+
+Command SetupBasesCommand(CLI::App& program) {
+  auto request = std::make_shared<BasesRequest>();
+  CLI::App* command = program.add_subcommand("bases", "The base items of a game that `new` makes items of");
+  AddGameOption(*command, request->game);
+  command->add_flag("--json", request->json, "One JSON document: an array of the base items");
+  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
+  return {command, [request](const ProgramOptions&, Output& out) { return ListBases(*request, out); }};
+}
+
+}  // namespace kelvorn::cli

@@ -1,0 +1,214 @@
+// new: an item made as the game makes it, from a base item and every choice the game would draw, or
+// drawn from a seed as the game itself draws it; written to a file that is not there yet.
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "game/item_maker.h"
+#include "items/item_files.h"
+#include "items/user_errors.h"
+#include "programs/kelvorn-item/catalogue_entries.h"
+#include "programs/kelvorn-item/choice_names.h"
+#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/field_names.h"
+#include "programs/kelvorn-item/item_file.h"
+#include "programs/kelvorn-item/item_text.h"
+#include "programs/kelvorn-item/report.h"
+#include "programs/kelvorn-item/roll_text.h"
+
+namespace kelvorn::cli {
+
+namespace {
+
+struct NewRequest {
+  std::string out;
+  std::string base;
+  std::optional<std::string> prefix;
+  std::optional<std::string> suffix;
+  std::optional<std::string> unique;
+  std::string roll = "max";
+  std::optional<std::string> prefixRoll;
+  std::optional<std::string> suffixRoll;
+  std::optional<std::string> armor;
+  std::optional<std::string> charges;
+  std::optional<std::string> spell;
+  std::optional<std::int32_t> gold;
+  std::optional<std::string> oil;
+  bool unidentified = false;
+  std::optional<std::int32_t> worn;
+  std::optional<std::int32_t> level;
+  std::optional<std::int32_t> seed;
+  bool uniqueMonster = false;
+  bool onlyGood = false;
+  bool draw = false;
+  bool singlePlayer = false;
+  bool force = false;
+  bool dryRun = false;
+};
+
+std::optional<Roll> RollOf(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return RollOfText(*text);
+}
+
+// A fresh seed as the game draws one: a non-negative 32-bit number.
+std::int32_t FreshSeed() {
+  std::random_device device;
+  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
+}
+
+ItemChoices ChoicesOf(const NewRequest& request, ItemFormat game, std::int32_t base) {
+  ItemChoices choices;
+  choices.game = game;
+  choices.base = base;
+  choices.rolls = RollOfText(request.roll);
+  if (request.prefix) {
+    choices.affixes.push_back({AffixKind::Prefix, AffixOfName(game, AffixKind::Prefix, *request.prefix, base),
+                               RollOf(request.prefixRoll), std::nullopt});
+  }
+  if (request.suffix) {
+    choices.affixes.push_back({AffixKind::Suffix, AffixOfName(game, AffixKind::Suffix, *request.suffix, base),
+                               RollOf(request.suffixRoll), std::nullopt});
+  }
+  if (request.unique) choices.unique = UniqueOfName(game, *request.unique);
+  choices.quality = choices.unique ? ItemQuality::Unique
+                                   : choices.affixes.empty() ? ItemQuality::Normal : ItemQuality::Magic;
+  choices.armor = RollOf(request.armor);
+  choices.charges = RollOf(request.charges);
+  if (request.spell) choices.spell = SpellOfName(game, *request.spell);
+  choices.gold = request.gold;
+  if (request.oil) choices.oil = OilOfName(*request.oil);
+  choices.worn = request.worn;
+  choices.identified = !request.unidentified;
+  choices.seed = request.seed.value_or(FreshSeed());
+  choices.level = request.level;
+  choices.uniqueMonster = request.uniqueMonster;
+  choices.onlyGood = request.onlyGood;
+  choices.force = request.force;
+  return choices;
+}
+
+DrawRequest DrawRequestOf(const NewRequest& request, ItemFormat game, std::int32_t base) {
+  DrawRequest draw;
+  draw.game = game;
+  draw.base = base;
+  draw.seed = request.seed.value_or(FreshSeed());
+  draw.level = *request.level;
+  draw.uniqueMonster = request.uniqueMonster;
+  draw.onlyGood = request.onlyGood;
+  draw.players = request.singlePlayer ? Players::Single : Players::Multi;
+  draw.gold = request.gold;
+  draw.identified = !request.unidentified;
+  return draw;
+}
+
+bool IsThere(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output& out) {
+  ItemFormat game{};
+  try {
+    game = ItemFormatOfName(request.out);
+  } catch (const UserError& error) {
+    ReportFileError(request.out, error.what());
+    return Failure;
+  }
+  // Names and rolls that name nothing are the command line's mistakes, found before anything is made.
+  const std::int32_t base = BaseOfName(game, request.base);
+  const std::optional<ItemChoices> choices =
+      request.draw ? std::nullopt : std::optional<ItemChoices>(ChoicesOf(request, game, base));
+
+  ItemFile item{request.out, game, {}};
+  std::vector<std::string> refusals;
+  try {
+    if (!choices) {
+      item.bytes = DrawItem(DrawRequestOf(request, game, base)).bytes;
+    } else {
+      MadeItem made = MakeItem(*choices);
+      item.bytes = made.bytes;
+      refusals = made.refusals;
+    }
+  } catch (const UserError& error) {
+    ReportFileError(request.out, error.what());
+    return Failure;
+  }
+
+  if (request.dryRun) {
+    CatalogueEntries entries(true);
+    const bool loaded = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries);
+    PrintItemText(item, SelectedFields({}), entries, out);
+    if (!loaded) return Failure;
+  } else {
+    try {
+      if (!request.force && IsThere(request.out)) throw OutputExistsError();
+      WriteRecordFile(request.out, item.bytes);
+    } catch (const UserError& error) {
+      ReportFileError(request.out, error.what());
+      return Failure;
+    }
+  }
+  for (const std::string& refusal : refusals) ReportFileError(request.out, "made anyway: " + refusal);
+  return Success;
+}
+
+}  // namespace
+
+Command SetupNewCommand(CLI::App& program) {
+  auto request = std::make_shared<NewRequest>();
+  CLI::App* command = program.add_subcommand(
+      "new", "Makes an item as the game makes it, from a base item and the choices the game would draw");
+  command->add_option("OUT", request->out, "The item file to make; its name tells the game")->type_name("")->required();
+  command->add_option("--base", request->base, "The base item, by name or as #N")->type_name("NAME")->required();
+  CLI::Option* prefix = command->add_option("--prefix", request->prefix, "A prefix")->type_name("NAME");
+  CLI::Option* suffix = command->add_option("--suffix", request->suffix, "A suffix, with or without its \"of\"")
+                            ->type_name("NAME");
+  CLI::Option* unique = command->add_option("--unique", request->unique, "A unique item")->type_name("NAME");
+  unique->excludes(prefix)->excludes(suffix);
+  CLI::Option* roll =
+      command->add_option("--roll", request->roll, "Every roll not given its own: min, max or N (default max)")
+          ->type_name("ROLL");
+  CLI::Option* prefixRoll = command->add_option("--prefix-roll", request->prefixRoll, "The prefix's roll")
+                                ->type_name("ROLL")
+                                ->needs(prefix);
+  CLI::Option* suffixRoll = command->add_option("--suffix-roll", request->suffixRoll, "The suffix's roll")
+                                ->type_name("ROLL")
+                                ->needs(suffix);
+  CLI::Option* armor = command->add_option("--armor", request->armor, "The armour roll")->type_name("ROLL");
+  CLI::Option* spell = command->add_option("--spell", request->spell, "A staff's or a book's spell")->type_name("NAME");
+  CLI::Option* charges =
+      command->add_option("--charges", request->charges, "A staff's charges")->type_name("ROLL")->needs(spell);
+  command->add_option("--gold", request->gold, "Gold: the amount")->type_name("N");
+  CLI::Option* oil = command->add_option("--oil", request->oil, "Hellfire's Oil: which oil")->type_name("NAME");
+  CLI::Option* identified = command->add_flag("--identified", "Identified (the default)");
+  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified, "Not identified");
+  identified->excludes(unidentified);
+  CLI::Option* worn = command->add_option("--worn", request->worn, "The durability the game wore it down to")
+                          ->type_name("N");
+  CLI::Option* level =
+      command->add_option("--level", request->level, "CheckCode's level, 0..63 (default: the least the choices need)")
+          ->type_name("N");
+  command->add_option("--seed", request->seed, "UniCode, the seed (default: a fresh one)")->type_name("N");
+  command->add_flag("--unique-monster", request->uniqueMonster, "Dropped by a unique monster");
+  command->add_flag("--only-good", request->onlyGood, "Made of useful affixes only");
+  CLI::Option* draw = command->add_flag(
+      "--draw", request->draw, "Draws every choice from the seed as the game does, at --level: the item survives the "
+                               "game's rebuild");
+  draw->needs(level);
+  for (CLI::Option* choice : {prefix, suffix, unique, roll, prefixRoll, suffixRoll, armor, spell, charges, oil, worn}) {
+    draw->excludes(choice);
+  }
+  command->add_flag("--single-player", request->singlePlayer, "With --draw: for a single-player game")->needs(draw);
+  command->add_flag("--force", request->force,
+                    "Makes what the game never would (saying what), and replaces an existing OUT");
+  command->add_flag("--dry-run", request->dryRun, "Prints the item as show does and writes nothing");
+  return {command, [request](const ProgramOptions& options, Output& out) { return MakeNewItem(*request, options, out); },
+          true};
+}
+
+}  // namespace kelvorn::cli
