@@ -47,7 +47,7 @@ _kelvorn_item() {
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
+      COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields' -- "$cur"))
     fi
@@ -65,12 +65,13 @@ _kelvorn_item() {
   done
 
   if [[ $cur == -* ]]; then
+    # The program's own options where the command has a use for them: --quiet where it tells notes.
     local options='--help'
     case $command in
-      show) options+=' --catalogue --json --tsv --fields' ;;
+      show) options+=' --catalogue --quiet --json --tsv --fields' ;;
       card) options+=' --json' ;;
-      set) options+=' --dry-run -o --output' ;;
-      apply) options+=' --dry-run' ;;
+      set) options+=' --quiet --dry-run -o --output' ;;
+      apply) options+=' --quiet --dry-run' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
       app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show and card print")
           ->type_name("PATH");
   bool quiet = false;
-  app.add_flag("-q,--quiet", quiet, "Prints no notes, only errors; the exit status stays the same");
+  app.add_flag("-q,--quiet", quiet, "Prints no notes on standard error, only errors; the exit status stays the same");
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 

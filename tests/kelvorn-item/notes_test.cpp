@@ -91,6 +91,14 @@ TEST_F(Notes, QuietSilencesNotesAndChangesNothingElse) {
            1,
            "",
            "kelvorn-item: a.hif: Armor: 'many' is not a valid integer value\n"}});
+  // Nor is the note of show that finds no catalogue.
+  const std::vector<std::string> nowhere{"XDG_DATA_HOME=/none/home", "XDG_DATA_DIRS=/none/a"};
+  const ProgramRun noted = Run({"show", "a.hif"}, nowhere);
+  const ProgramRun quiet = Run({"show", "--quiet", "a.hif"}, nowhere);
+  EXPECT_NE(noted.err, "");
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.status, noted.status);
+  EXPECT_EQ(quiet.out, noted.out);
 }
 
 // A refused item stores nothing, so nothing is told of what it would store; apply names each file.
