@@ -34,7 +34,8 @@ TEST_F(Notes, EachTextThatStoresOtherwiseIsToldWithWhatItStoresAndWhy) {
       {"StrRequired=300", "44", std::string("StrRequired \"300\" stores 44 (") + lowBits + ")"},
       {"DexRequired=-129", "127", std::string("DexRequired \"-129\" stores 127 (") + lowBits + ")"},
       {"MagRequired=-1", "255", std::string("MagRequired \"-1\" stores 255 (") + lowBits + ")"},
-      {"Name=" + longName, kept, "Name \"" + longName + "\" stores \"" + kept + "\" (the field keeps its first 63 characters)"},
+      {"Name=" + longName, kept,
+       "Name \"" + longName + "\" stores \"" + kept + "\" (the field keeps its first 63 characters)"},
       {"IdentifiedName=\u00C9p\u00E9e \u6F22", "\u00C9p\u00E9e ?",
        "IdentifiedName \"\u00C9p\u00E9e \u6F22\" stores \"\u00C9p\u00E9e ?\" "
        "(characters that Windows-1252 cannot hold become \"?\")"},
@@ -46,7 +47,8 @@ TEST_F(Notes, EachTextThatStoresOtherwiseIsToldWithWhatItStoresAndWhy) {
       {"SpellLevel=200", "-56", "SpellLevel \"200\" stores -56 (a spell level is one byte, shown as -130 to 125)"},
       {"SpellLevel=-131", "125", "SpellLevel \"-131\" stores 125 (a spell level is one byte, shown as -130 to 125)"},
       // Without capitals "1f" would be the code 0F.
-      {"TransferCode=1f", "1F", "TransferCode \"1f\" stores 1F (letters become capitals, as the editor's box makes them)"},
+      {"TransferCode=1f", "1F",
+       "TransferCode \"1f\" stores 1F (letters become capitals, as the editor's box makes them)"},
       // Texts that store what they say.
       {"CheckCode=$ff", "255", ""},
       {"Price= +5", "5", ""},
@@ -114,7 +116,10 @@ TEST_F(Notes, ApplyAndDryRunTellThemAndARefusedItemDoesNot) {
   const std::string told = "kelvorn-item: a.hif: note: StrRequired \"300\" stores 44 (" + std::string(lowBits) +
                            ")\nkelvorn-item: b.itm: note: StrRequired \"300\" stores 44 (" + lowBits + ")\n";
   Expect({
-      {{"set", "a.hif", "ItemType=1", "Armor=many"}, 1, "", "kelvorn-item: a.hif: Armor: 'many' is not a valid integer value\n"},
+      {{"set", "a.hif", "ItemType=1", "Armor=many"},
+       1,
+       "",
+       "kelvorn-item: a.hif: Armor: 'many' is not a valid integer value\n"},
       {{"apply", "--dry-run", "edits.json"},
        1,
        "a.hif: StrRequired: 0 -> 44 (00 -> 2c)\nb.itm: StrRequired: 0 -> 44 (00 -> 2c)\n",
