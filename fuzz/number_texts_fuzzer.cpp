@@ -55,6 +55,15 @@ void CheckEditedText(std::string_view utf8) {
       StoredOtherwiseOf(field.id, edited.text);
     } catch (const UserError&) {
     }
+    // The texts a note offers instead store what they say.
+    try {
+      if (const auto note = StoreNoteOf(field.id, utf8)) {
+        for (const std::string& instead : note->numberTexts) {
+          Require(!StoredOtherwiseOf(field.id, instead), "a text a note offers stores what it says");
+        }
+      }
+    } catch (const UserError&) {
+    }
   }
 }
 

@@ -80,10 +80,16 @@ std::string HexCodeText(std::int32_t code) {
   if (code >= 0 && code <= 255) {
     return {hexDigits[static_cast<std::size_t>(code / 16)], hexDigits[static_cast<std::size_t>(code % 16)]};
   }
+  return WideCodeText(code);
+}
+
+std::string WideCodeText(std::int32_t code) {
   std::string digits;
-  for (auto bits = static_cast<std::uint32_t>(code); bits != 0; bits >>= 4) {
+  auto bits = static_cast<std::uint32_t>(code);
+  do {
     digits.insert(digits.begin(), hexDigits[bits & 0xF]);
-  }
+    bits >>= 4;
+  } while (bits != 0);
   return "$" + digits;
 }
 

@@ -24,6 +24,9 @@ constexpr std::int32_t NoneCode = 0;
 // Catalogue codes. 0..255 show as two upper-case hexadecimal digits; a 4-byte code field may hold
 // more, which shows as a "$" number text of all its 32 bits (so -1 is "$FFFFFFFF").
 std::string HexCodeText(std::int32_t code);
+// The "$" number text of a code of any size, which stores it in any code field that holds it: "$1",
+// "$FFFFFFFF".
+std::string WideCodeText(std::int32_t code);
 // The code of the first two characters, each its place in "0123456789ABCDEF" or -1 when it is not
 // there (lower case included), so "1f - x" gives 15 and "G1" gives -15. A whole "$" number text,
 // as HexCodeText shows a large code, gives its number, so such a code survives being shown and

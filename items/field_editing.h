@@ -46,4 +46,21 @@ struct StoredOtherwise {
 // says. Throws UserError, as StoreText does, for a text that the field does not take.
 std::optional<StoredOtherwise> StoredOtherwiseOf(FieldId field, std::string_view text);
 
+// What a text given for a field stores, where that is not what the text says, and why.
+struct StoreNote {
+  std::string shown;  // what the field shows once the text is stored, in the field's code page
+  // Those of EditText's that change what is stored: capitals that only change how a number is
+  // written ("$ff" is 255 either way) are none.
+  std::vector<TextAdjustment> adjustments;
+  std::optional<StoreRule> rule;  // why the edited text shows otherwise, where it does
+  // Where a code's text is a number: the texts that store that number, where the field holds it
+  // ("01" and "$1" for "1").
+  std::vector<std::string> numberTexts;
+};
+
+// The note for a UTF-8 text given for a field, edited and stored as EditText and StoreText do; none
+// when the field then shows what the text says. Throws UserError, as StoreText does, for a text that
+// the field does not take.
+std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8);
+
 }  // namespace kelvorn

@@ -41,9 +41,10 @@ void StoreCode(RecordView& record, FieldId field, std::string_view text) {
   record.SetValue(field, ParseHexCode(text));
 }
 
-// A "$" text says its number; any other text says the code of its first two characters, which a
-// catalogue entry's text follows.
+// A "$" text says its number; the empty text says None, as an empty box stores it; any other text
+// says the code of its first two characters, which a catalogue entry's text follows.
 std::optional<StoreRule> CodeStoredOtherwise(std::string_view text, const std::string& shown) {
+  if (text.empty()) return std::nullopt;
   if (const auto wide = WideCodeOf(text)) {
     if (HexCodeText(*wide) == shown) return std::nullopt;
     return StoreRule::LowEightBits;

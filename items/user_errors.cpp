@@ -1,5 +1,6 @@
 #include "items/user_errors.h"
 
+#include "items/field_editing.h"
 #include "items/unchanged_trip.h"
 
 namespace kelvorn {
@@ -13,6 +14,48 @@ std::string WithArticle(std::string_view format) {
 }
 
 std::string ItemOfFormat(std::string_view format) { return WithArticle(format) + " item"; }
+
+std::string_view CodePageName(CodePage codePage) {
+  return codePage == CodePage::EastEuropean1250 ? "Windows-1250" : "Windows-1252";
+}
+
+std::string AdjustmentText(TextAdjustment adjustment, FieldId field) {
+  const EditingRules& rules = FieldOf(field).editing;
+  switch (adjustment) {
+    case TextAdjustment::Capitalised:
+      return "letters become capitals, as the editor's box makes them";
+    case TextAdjustment::Shortened:
+      return "the field keeps its first " + std::to_string(rules.maxLength) + " characters";
+    case TextAdjustment::UnheldAsQuestionMarks:
+      return "characters that " + std::string(CodePageName(rules.codePage)) + " cannot hold become \"?\"";
+  }
+  return {};
+}
+
+std::string_view StoreRuleText(StoreRule rule) {
+  switch (rule) {
+    case StoreRule::LowEightBits:
+      return "a byte keeps the low 8 bits of a number";
+    case StoreRule::FirstTwoCharacters:
+      return "a code is its first two characters in upper-case hexadecimal";
+    case StoreRule::WholeAmounts:
+      return "mana and life hold whole amounts from -1024 to 1023";
+    case StoreRule::SpellLevelRange:
+      return "a spell level is one byte, shown as -130 to 125";
+  }
+  return {};
+}
+
+// "write 01 or $1"
+std::string WriteInsteadText(const std::vector<std::string>& texts) {
+  std::string text = "write";
+  const char* separator = " ";
+  for (const std::string& each : texts) {
+    text.append(separator).append(each);
+    separator = " or ";
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -93,6 +136,16 @@ UserError RawBytesError(std::string_view raw, std::size_t size) {
 }
 
 UserError OutputExistsError() { return UserError("The file is there already; --force replaces it"); }
+
+std::string StoreNoteReasonsText(FieldId field, const StoreNote& note) {
+  std::vector<std::string> reasons;
+  for (const TextAdjustment adjustment : note.adjustments) reasons.push_back(AdjustmentText(adjustment, field));
+  if (note.rule) reasons.emplace_back(StoreRuleText(*note.rule));
+  if (!note.numberTexts.empty()) reasons.push_back(WriteInsteadText(note.numberTexts));
+  std::string text;
+  for (const std::string& reason : reasons) text.append(text.empty() ? "" : "; ").append(reason);
+  return text;
+}
 
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/user_error.h"
+#include "items/item_record.h"
 
 namespace kelvorn {
 
@@ -40,6 +41,11 @@ UserError DocumentItemError(std::size_t item);    // "Item 3 is not an object wi
 UserError MemberTypeError(std::string_view member, std::string_view wanted);  // ""text" must be a string or null"
 UserError RawBytesError(std::string_view raw, std::size_t size);              // "'%s' is not 4 bytes in hexadecimal"
 UserError OutputExistsError();                       // a new item's file is there already
+
+// Why a text given for a field stores what it does (see StoreNoteOf in field_editing.h), each reason
+// after the other: "a code is its first two characters in upper-case hexadecimal; write 01 or $1".
+struct StoreNote;
+std::string StoreNoteReasonsText(FieldId field, const StoreNote& note);
 
 // Why a field would not come back unchanged from the main window (see unchanged_trip.h).
 enum class TripChangeReason : std::uint8_t;

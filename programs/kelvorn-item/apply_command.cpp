@@ -101,8 +101,8 @@ int ApplyItem(const Json& value, std::size_t number, const std::string& document
   if (!item) return Failure;
   // Every edit is tried, as set tries every assignment, and any refusal leaves the file as it was.
   const ItemEdits asked = EditsOfItem(*item, value["fields"]);
-  const std::optional<ItemFile> edited = EditedItem(*item, asked.edits);
-  if (asked.refused || !edited) return Failure;
+  const std::optional<ItemFile> edited = EditedItem(*item, asked.edits, asked.refused);
+  if (!edited) return Failure;
   return SaveEditedItem(*item, *edited, {*path, dryRun, PrintableUtf8Text(*path) + ": "}, out);
 }
 

@@ -6,6 +6,7 @@
 #include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
+#include "items/user_errors.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/field_names.h"
@@ -25,16 +26,30 @@ void Store(RecordView& record, const FieldEdit& edit) {
   std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
 }
 
+// 'ItemType "1" stores 0F (a code is ...)' for a stored text that says something else; a name is
+// quoted, as its spaces count.
+std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
+  if (edit.kind != FieldEdit::Kind::Text) return std::nullopt;
+  const std::optional<StoreNote> note = StoreNoteOf(edit.field, edit.value);
+  if (!note) return std::nullopt;
+  const RecordField& field = FieldOf(edit.field);
+  const std::string shown = DecodeToUtf8(note->shown, field.editing.codePage);
+  const bool quoted = field.kind == FieldKind::Name;
+  return std::string(field.name) + " \"" + edit.value + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) + " (" +
+         StoreNoteReasonsText(edit.field, *note) + ")";
+}
+
 bool SameFileAsItem(const ItemFile& item, const std::string& target) {
   return target == item.path || SameFile(target, item.path);
 }
 
 }  // namespace
 
-std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<FieldEdit>& edits) {
+std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<FieldEdit>& edits, bool refusedBefore) {
   ItemFile edited = item;
   RecordView record = edited.View();
-  bool refused = false;
+  bool refused = refusedBefore;
+  std::vector<std::string> notes;
   for (const FieldEdit& edit : edits) {
     try {
       RequireField(record, edit.field);
@@ -45,6 +60,7 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
     }
     try {
       Store(record, edit);
+      if (auto note = StoreNoteLine(edit)) notes.push_back(std::move(*note));
     } catch (const UserError& error) {
       // The message quotes the edited text, in the field's code page, as the window's does.
       const std::string message = DecodeToUtf8(error.what(), FieldOf(edit.field).editing.codePage);
@@ -52,7 +68,9 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
       refused = true;
     }
   }
+  // A refused item stores nothing, so its notes would tell of what does not happen.
   if (refused) return std::nullopt;
+  for (const std::string& note : notes) ReportFileNote(item.path, note);
   return edited;
 }
 

@@ -24,9 +24,12 @@ struct FieldEdit {
   std::string value;  // the text, or exactly as many bytes as the field holds
 };
 
-// The item with every edit made, in order; none when any was refused, after each refusal has been
-// reported naming the item's file.
-std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<FieldEdit>& edits);
+// The item with every edit made, in order; none when any was refused, here or by the caller before
+// (`refusedBefore`), after each refusal here has been reported naming the item's file. A text that
+// stores something other than it says, such as the code 0F for the text "1", is stored as the
+// editor's save stores it, and a note naming the item's file tells what was stored and why, for an
+// item that is not refused.
+std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<FieldEdit>& edits, bool refusedBefore);
 
 struct SaveRequest {
   std::string target;      // the file to write, the item's own or another of the same format

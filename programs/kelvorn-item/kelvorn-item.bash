@@ -101,7 +101,7 @@ _kelvorn_item() {
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W '--catalogue --help --version' -- "$cur"))
+      COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
         affixes uniques' -- "$cur"))
@@ -110,12 +110,13 @@ _kelvorn_item() {
   fi
 
   if [[ $cur == -* ]]; then
+    # The program's own options where the command has a use for them: --quiet where it tells notes.
     local options='--help'
     case $command in
-      show) options+=' --catalogue --json --tsv --fields' ;;
-      card) options+=' --json' ;;
-      set) options+=' --dry-run -o --output' ;;
-      apply) options+=' --dry-run' ;;
+      show) options+=' --catalogue --quiet --json --tsv --fields' ;;
+      card) options+=' --catalogue --json' ;;
+      set) options+=' --quiet --dry-run -o --output' ;;
+      apply) options+=' --quiet --dry-run' ;;
       picture) options+=' -o --output --no-tint --game-files' ;;
       pictures) options+=' -o --output --game --game-files' ;;
       check) options+=' --game --single-player' ;;

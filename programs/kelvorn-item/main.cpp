@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
   const CLI::Option* catalogueGiven =
       app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show and card print")
           ->type_name("PATH");
+  bool quiet = false;
+  app.add_flag("-q,--quiet", quiet, "Prints no notes on standard error, only errors; the exit status stays the same");
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
 
   ProgramOptions options;
   if (catalogueGiven->count() > 0) options.catalogue = catalogue;
+  if (quiet) SilenceNotes();
   Output out;
   int status = Success;
   try {

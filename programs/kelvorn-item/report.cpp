@@ -14,6 +14,9 @@ constexpr char program[] = "kelvorn-item: ";
 
 void WriteLine(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
+// The program's one switch for notes, so that every command that tells one heeds --quiet alike.
+bool notesSilenced = false;
+
 }  // namespace
 
 void ReportError(std::string_view text) { WriteLine(program + PrintableUtf8Text(text) + "\n"); }
@@ -22,7 +25,15 @@ void ReportFileError(std::string_view file, std::string_view text) {
   WriteLine(program + PrintableUtf8Text(file) + ": " + PrintableUtf8Text(text) + "\n");
 }
 
-void ReportNote(std::string_view text) { WriteLine(program + std::string("note: ") + PrintableUtf8Text(text) + "\n"); }
+void ReportNote(std::string_view text) {
+  if (!notesSilenced) WriteLine(program + std::string("note: ") + PrintableUtf8Text(text) + "\n");
+}
+
+void ReportFileNote(std::string_view file, std::string_view text) {
+  if (!notesSilenced) WriteLine(program + PrintableUtf8Text(file) + ": note: " + PrintableUtf8Text(text) + "\n");
+}
+
+void SilenceNotes() { notesSilenced = true; }
 
 void ReportOutputFailure(const Output& out) {
   ReportError("standard output: " + std::string(FileError(out.ErrorNumber(), "").what()));

@@ -20,6 +20,10 @@ void ReportError(std::string_view text);
 void ReportFileError(std::string_view file, std::string_view text);
 // "kelvorn-item: note: TEXT": something the user should know that is no failure.
 void ReportNote(std::string_view text);
+// "kelvorn-item: FILE: note: TEXT".
+void ReportFileNote(std::string_view file, std::string_view text);
+// No note is printed from now on (--quiet); errors still are.
+void SilenceNotes();
 // Why standard output could not take what was printed.
 void ReportOutputFailure(const Output& out);
 

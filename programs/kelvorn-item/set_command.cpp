@@ -38,7 +38,7 @@ int SetFields(const SetRequest& request, Output& out) {
   if (!item) return Failure;
   if (request.output && !OutputTakes(*item, *request.output)) return Failure;
 
-  const std::optional<ItemFile> edited = EditedItem(*item, edits);
+  const std::optional<ItemFile> edited = EditedItem(*item, edits, false);
   if (!edited) return Failure;
   return SaveEditedItem(*item, *edited, {request.output.value_or(request.file), request.dryRun, ""}, out);
 }

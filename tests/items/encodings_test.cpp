@@ -50,6 +50,9 @@ TEST(HexCodes, ShowTwoUpperCaseDigitsAndLargeCodesAsNumberTexts) {
   EXPECT_EQ(HexCodeText(255), "FF");
   EXPECT_EQ(HexCodeText(256), "$100");
   EXPECT_EQ(HexCodeText(-1), "$FFFFFFFF");
+  EXPECT_EQ(WideCodeText(0), "$0");
+  EXPECT_EQ(WideCodeText(26), "$1A");
+  EXPECT_EQ(WideCodeText(-1), "$FFFFFFFF");
 }
 
 TEST(HexCodes, ParseTheFirstTwoCharactersOfTheDigitTable) {
@@ -63,6 +66,7 @@ TEST(HexCodes, ParseTheFirstTwoCharactersOfTheDigitTable) {
   }
   for (std::int32_t code : {0, 1, 127, 255, 256, -1, 2147483647, -2147483647 - 1}) {
     EXPECT_EQ(ParseHexCode(HexCodeText(code)), code) << code;
+    EXPECT_EQ(ParseHexCode(WideCodeText(code)), code) << code;
   }
 }
 

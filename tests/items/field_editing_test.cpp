@@ -57,6 +57,7 @@ TEST(FieldEditing, ATextThatShowsOtherwiseOnceStoredIsToldWithItsRule) {
       {FieldId::Price, "$FFFFFFFF", std::nullopt, {}},
       {FieldId::Graphic, "45 - Short sword", std::nullopt, {}},
       {FieldId::TransferCode, "$100", std::nullopt, {}},
+      {FieldId::Graphic, "", std::nullopt, {}},  // None, as an empty box stores it
       {FieldId::Life, "-1024", std::nullopt, {}},
       {FieldId::SpellLevel, "-130", std::nullopt, {}},
       {FieldId::Quality, "magic", std::nullopt, {}},

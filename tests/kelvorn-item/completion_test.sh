@@ -35,6 +35,9 @@ expect "kelvorn-item show --fields name,pr" "name,Price name,Prefix"
 expect "kelvorn-item show --fields ITEMT" "ItemType"
 expect "kelvorn-item show --t" "--tsv"
 expect "kelvorn-item apply --d" "--dry-run"
+expect "kelvorn-item --q" "--quiet"
+expect "kelvorn-item set a.hif --q" "--quiet"
+expect "kelvorn-item --quiet set a.hif pric" "Price="
 
 [ $failures -eq 0 ] || { echo "$failures completions wrong"; exit 1; }
 echo "completions in order"

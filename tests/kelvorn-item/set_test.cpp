@@ -63,7 +63,11 @@ TEST_F(Set, OneRefusedAssignmentWritesNothing) {
 TEST_F(Set, StoresEveryAssignmentInOrderAndTouchesNoOtherByte) {
   WriteItem("a.itm", ItemFormat::Itm, {}, 0x11);
   std::string expected = FileBytes("a.itm");
-  Expect({{{"set", "a.itm", "price=5", "PRICE=$100", "ItmOnly28=-1", "Name=\u00C9p\u00E9e \u20AC \u6F22"}, 0, "", ""}});
+  Expect({{{"set", "a.itm", "price=5", "PRICE=$100", "ItmOnly28=-1", "Name=\u00C9p\u00E9e \u20AC \u6F22"},
+           0,
+           "",
+           "kelvorn-item: a.itm: note: Name \"\u00C9p\u00E9e \u20AC \u6F22\" stores \"\u00C9p\u00E9e \u20AC ?\" "
+           "(characters that Windows-1252 cannot hold become \"?\")\n"}});
   expected.replace(*OffsetOf(FieldId::Price, ItemFormat::Itm), 4, Word(0, 1));
   expected.replace(28, 4, Word(0xFF, 0xFF, 0xFF, 0xFF));
   // Windows-1252 holds the accents and the euro sign, not the ideograph.
