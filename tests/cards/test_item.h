@@ -65,4 +65,19 @@ inline std::vector<std::string> NoteTexts(const ItemCard& card) {
   return texts;
 }
 
+inline bool IsRebuildNote(const CardNote& note) {
+  return note.kind == NoteKind::RebuiltDifferently || note.kind == NoteKind::NotRebuiltHere;
+}
+
+// The notes on the item as the game shows it, without the one on what a multiplayer game rebuilds:
+// items set up by hand here are none that a game made, so a rebuild changes them all (TransferCode 0
+// is the game's gold). That note has tests of its own, on items the game's own rules made.
+inline std::vector<std::string> NoteTextsBesidesRebuild(const ItemCard& card) {
+  std::vector<std::string> texts;
+  for (const CardNote& note : card.notes) {
+    if (!IsRebuildNote(note)) texts.push_back(NoteText(note, card.format));
+  }
+  return texts;
+}
+
 }  // namespace kelvorn
