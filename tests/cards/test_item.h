@@ -10,6 +10,7 @@
 #include "items/encodings.h"
 #include "cards/item_card.h"
 #include "cards/note_words.h"
+#include "game/games.h"
 #include "items/item_record.h"
 
 namespace kelvorn {
@@ -41,8 +42,6 @@ class TestItem {
 };
 
 constexpr ItemFormat bothGames[] = {ItemFormat::Itm, ItemFormat::Hif};
-
-inline const char* GameName(ItemFormat format) { return format == ItemFormat::Itm ? "Diablo" : "Hellfire"; }
 
 // An identified item of the given quality without powers: prefix and suffix FF, no base line.
 inline TestItem Identified(ItemFormat format, std::int32_t quality) {
