@@ -238,7 +238,7 @@ CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebu
   return note;
 }
 
-// The rebuild starts from these three; whichever of them makes the kind unknown, the note is about them.
+// The rebuild tells the kind from these three, whichever of them the reason names.
 CardNote NotRebuiltHereNote(const std::string& reason) {
   return {NoteKind::NotRebuiltHere,
           {FieldId::TransferCode, FieldId::UniCode, FieldId::CheckCode},
