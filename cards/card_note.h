@@ -40,6 +40,8 @@ enum class NoteKind : std::uint8_t {
   HellfireMiscLines,
   StrengthStillRequired,
   ChargesWithoutMax,
+  RebuiltDifferently,
+  NotRebuiltHere,
   // Those a presentation adds about its own boxes.
   UnstorableText,
   EmptyBoxes,

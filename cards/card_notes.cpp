@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/games.h"
 #include "game/powers.h"
 #include "items/encodings.h"
 
@@ -9,7 +10,7 @@ namespace kelvorn {
 
 namespace {
 
-std::string GameName(ItemFormat game) { return game == ItemFormat::Itm ? "Diablo" : "Hellfire"; }
+NoteWord GameWord(ItemFormat game) { return Plain(std::string(GameName(game))); }
 
 void AddOnce(std::vector<FieldId>& fields, FieldId field) {
   if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
@@ -23,6 +24,12 @@ std::vector<FieldId> SourceAnd(const PowerSource& source, const std::vector<Fiel
 
 // "Spell 03 - Lightning": the field and its value.
 NotePhrase FieldAndValue(FieldId field, std::int32_t value) { return {Field(field), Plain(" "), Value(field, value)}; }
+
+// A name as the game reads it, up to its first zero byte; any other field as its box shows it.
+NoteWord FieldValue(const RecordView& record, FieldId field) {
+  if (FieldOf(field).kind == FieldKind::Name) return Quote(ReadName(record.NameField(field)));
+  return Value(field, record.Value(field));
+}
 
 }  // namespace
 
@@ -104,7 +111,7 @@ CardNote UpperSpellBytesNote(const std::vector<FieldId>& fields, std::int32_t sp
 CardNote UnnamedSpellNote(std::int32_t spellId, ItemFormat game, const std::string& line) {
   CardNote note{NoteKind::UnnamedSpell,
                 {FieldId::Spell},
-                {Words(FieldAndValue(FieldId::Spell, spellId)), Words({Plain(GameName(game))}), Words({Quote(line)})}};
+                {Words(FieldAndValue(FieldId::Spell, spellId)), Words({GameWord(game)}), Words({Quote(line)})}};
   note.uncertain = true;
   return note;
 }
@@ -120,7 +127,7 @@ CardNote ZeroPowerByteNote(FieldId byte, const std::string& line) {
 CardNote CatchAllPowerNote(const PowerSource& source, ItemFormat game) {
   return {NoteKind::CatchAllPower,
           {source.field},
-          {Words(source.words), Words({Plain(GameName(game))}), Words({Quote(std::string(CatchAllPowerText))})}};
+          {Words(source.words), Words({GameWord(game)}), Words({Quote(std::string(CatchAllPowerText))})}};
 }
 
 CardNote ZeroNumbersNote(const PowerSource& source, const std::vector<FieldId>& numberFields, const std::string& line) {
@@ -142,7 +149,7 @@ CardNote PreviousTextNote(const PowerSource& source, const std::vector<FieldId>&
 CardNote UniquePastTableNote(std::int32_t number, std::size_t tableSize, ItemFormat game) {
   CardNote note{NoteKind::UniquePastTable,
                 {FieldId::UniqueNumber},
-                {Words(FieldAndValue(FieldId::UniqueNumber, number)), Words({Plain(GameName(game))}),
+                {Words(FieldAndValue(FieldId::UniqueNumber, number)), Words({GameWord(game)}),
                  Words({Plain(std::to_string(tableSize))})}};
   note.uncertain = true;
   return note;
@@ -218,6 +225,24 @@ CardNote ChargesWithoutMaxNote(std::int32_t charges) {
           {FieldId::MaxCharges, FieldId::MagicStuff, FieldId::Charges},
           {Words({Field(FieldId::MaxCharges)}), Words({Field(FieldId::Charges)}),
            Words({Value(FieldId::Charges, charges)})}};
+}
+
+CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebuilt,
+                                const std::vector<FieldChange>& changes) {
+  CardNote note{NoteKind::RebuiltDifferently, {}, {NoteArgument()}};
+  for (const FieldChange& change : changes) {
+    note.fields.push_back(change.field);
+    note.arguments[0].push_back({Field(change.field), Plain(" "), FieldValue(record, change.field),
+                                 Plain(" would become "), FieldValue(rebuilt, change.field)});
+  }
+  return note;
+}
+
+// The rebuild tells the kind from these three, whichever of them the reason names.
+CardNote NotRebuiltHereNote(const std::string& reason) {
+  return {NoteKind::NotRebuiltHere,
+          {FieldId::TransferCode, FieldId::UniCode, FieldId::CheckCode},
+          {Words({Plain(reason)})}};
 }
 
 }  // namespace kelvorn

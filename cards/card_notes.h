@@ -12,6 +12,7 @@
 #include "cards/card_note.h"
 #include "cards/game_readings.h"
 #include "cards/item_card.h"
+#include "game/item_rebuild.h"
 
 namespace kelvorn {
 
@@ -59,5 +60,10 @@ CardNote HellfireMiscLinesNote(std::int32_t miscId, const std::vector<std::strin
 CardNote StrengthStillRequiredNote(const PowerSource& source, const std::string& powerLine, std::int32_t strRequired,
                                    const std::string& requirementLine);
 CardNote ChargesWithoutMaxNote(std::int32_t charges);
+// Each changed field with its value in the record and in the rebuilt one.
+CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebuilt,
+                                const std::vector<FieldChange>& changes);
+// `reason`: why the rebuild does not make this kind of item, in the rebuild's own words.
+CardNote NotRebuiltHereNote(const std::string& reason);
 
 }  // namespace kelvorn

@@ -86,6 +86,7 @@ class CardBuilder {
       card_.name.text = std::to_string(amount) + (amount == 1 ? " gold piece" : " gold pieces");
       card_.name.fields = {FieldId::ItemType, FieldId::UnidPrice};
       FinishInfoBox(CardColour::White);
+      NoteRebuild();
       return std::move(card_);
     }
 
@@ -105,6 +106,7 @@ class CardBuilder {
                                                                                           : CardColour::White);
     if (identified && quality == uniqueQuality) UniqueBox();
     NoteStrengthStillRequired();
+    NoteRebuild();
     return std::move(card_);
   }
 
@@ -271,6 +273,19 @@ class CardBuilder {
     if (std::find(readingsNoted_.begin(), readingsNoted_.end(), field) != readingsNoted_.end()) return;
     readingsNoted_.push_back(field);
     card_.notes.push_back(GameReadsOtherwiseNote(field, record_.Value(field), *reading));
+  }
+
+  // What a multiplayer game makes of the item when it reads it again: last, as it comes after all
+  // the game shows of the item as it is.
+  void NoteRebuild() {
+    RebuiltItem rebuilt = RebuildItem(record_, Players::Multi);
+    if (!rebuilt.rebuilt) {
+      card_.notes.push_back(NotRebuiltHereNote(rebuilt.notRebuiltReason));
+      return;
+    }
+    const std::vector<FieldChange> changes = RebuildChanges(record_, rebuilt);
+    if (changes.empty()) return;
+    card_.notes.push_back(RebuiltDifferentlyNote(record_, RecordView(rebuilt.bytes, game_), changes));
   }
 
   void NoteStrengthStillRequired() {

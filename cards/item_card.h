@@ -1,6 +1,7 @@
 #pragma once
 // The item card: a record as the game's information box prints it, with the unique item box for
-// an identified unique, and notes where the game will surprise the user (card_note.h). Diablo's
+// an identified unique, and notes where the game will surprise the user (card_note.h), the last of
+// them on what a multiplayer game's rebuild from the seed would change (item_rebuild.h). Diablo's
 // rules hold for ITM records and Hellfire's for HIF records. Texts are bytes in the game's code
 // page, as the record holds them.
 

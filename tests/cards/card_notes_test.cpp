@@ -43,7 +43,8 @@ TEST(CardNotes, PlainItemsHaveNone) {
     };
     for (const auto& item : plainItems) {
       const ItemCard card = item().Card();
-      EXPECT_TRUE(card.notes.empty()) << GameName(format) << ": " << ::testing::PrintToString(NoteTexts(card));
+      EXPECT_TRUE(NoteTextsBesidesRebuild(card).empty()) << GameName(format) << ": "
+                                                         << ::testing::PrintToString(NoteTexts(card));
     }
   }
 }
@@ -64,7 +65,7 @@ class CardNoteCases : public ::testing::Test {
 TEST_F(CardNoteCases, EachSurpriseNamesItsFieldsByTheirNames) {
   for (const card_note_cases::NoteCase& note : card_note_cases::Cases()) {
     const ItemCard card = note.item(note.format).Card();
-    EXPECT_EQ(NoteTexts(card), note.notes) << note.what;
+    EXPECT_EQ(NoteTextsBesidesRebuild(card), note.notes) << note.what;
     if (!card.notes.empty()) {
       EXPECT_EQ(card.notes[0].fields, note.fields) << note.what;
     }
@@ -86,7 +87,7 @@ TEST(CardNotes, TheCardShowsWhatTheNotesDescribe) {
     runOn.Named(F::IdentifiedName, "");
     const ItemCard whole = runOn.Card();
     EXPECT_EQ(whole.name.text, std::string(64, 'a'));
-    EXPECT_EQ(whole.notes.size(), 1u);  // only that it is too wide
+    EXPECT_EQ(NoteTextsBesidesRebuild(whole).size(), 1u);  // only that it is too wide
   }
 }
 

@@ -10,6 +10,7 @@
 #include "items/encodings.h"
 #include "cards/item_card.h"
 #include "cards/note_words.h"
+#include "game/games.h"
 #include "items/item_record.h"
 
 namespace kelvorn {
@@ -42,8 +43,6 @@ class TestItem {
 
 constexpr ItemFormat bothGames[] = {ItemFormat::Itm, ItemFormat::Hif};
 
-inline const char* GameName(ItemFormat format) { return format == ItemFormat::Itm ? "Diablo" : "Hellfire"; }
-
 // An identified item of the given quality without powers: prefix and suffix FF, no base line.
 inline TestItem Identified(ItemFormat format, std::int32_t quality) {
   TestItem item(format);
@@ -62,6 +61,21 @@ inline std::vector<std::string> Texts(const std::vector<CardLine>& lines) {
 inline std::vector<std::string> NoteTexts(const ItemCard& card) {
   std::vector<std::string> texts;
   for (const CardNote& note : card.notes) texts.push_back(NoteText(note, card.format));
+  return texts;
+}
+
+inline bool IsRebuildNote(const CardNote& note) {
+  return note.kind == NoteKind::RebuiltDifferently || note.kind == NoteKind::NotRebuiltHere;
+}
+
+// The notes on the item as the game shows it, without the one on what a multiplayer game rebuilds:
+// items set up by hand here are none that a game made, so a rebuild changes them all (TransferCode 0
+// is the game's gold). That note has tests of its own, on items the game's own rules made.
+inline std::vector<std::string> NoteTextsBesidesRebuild(const ItemCard& card) {
+  std::vector<std::string> texts;
+  for (const CardNote& note : card.notes) {
+    if (!IsRebuildNote(note)) texts.push_back(NoteText(note, card.format));
+  }
   return texts;
 }
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "game/item_maker.h"
 #include "items/encodings.h"
 #include "item_tool_fixture.h"
 #include "support/shaped_catalogue.h"
@@ -39,8 +40,12 @@ class Card : public ItemTool {
       Set(record, {{F::ItemClass, 2}, {F::Armor, 10}, {F::Durability, 30}, {F::MaxDurability, 30}});
       record.SetNameField(F::Name, StoreName("Leather Armor"));
     });
+    // A pile of 1500 as the game makes it, which a rebuild leaves as it is.
     WriteItem("gold.itm", ItemFormat::Itm, [](RecordView& record) {
-      Set(record, {{F::ItemType, 11}, {F::UnidPrice, 1500}});
+      Set(record, {{F::ItemType, 11}, {F::UnidPrice, 1500}, {F::EquipPlace, 7}, {F::ItemClass, 4}, {F::Graphic, 5},
+                   {F::Prefix, 0xFF}, {F::Suffix, 0xFF}});
+      record.SetNameField(F::Name, StoreName("Gold"));
+      record.SetNameField(F::IdentifiedName, StoreName("Gold"));
     });
     WriteItem("empty.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(F::ItemType, -1); });
     // A name that would clear the screen, ring the bell and hold a C1 control, then an "É".
@@ -59,12 +64,40 @@ class Card : public ItemTool {
   }
 };
 
+// Items set up by hand are not as a game made them: a multiplayer game rebuilds each of these as
+// gold (TransferCode 0), which the card's last note names field by field.
+const std::string rebuiltAsGold = "  \u2022 In a multiplayer game the game rebuilds this item from its seed: ";
+const std::string swordRebuildNote =
+    rebuiltAsGold +
+    "ItemType 00 would become 0B, Name \"Short Sword\" would become \"Gold\", IdentifiedName \"Jagged Short Sword\" "
+    "would become \"Gold\", EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, "
+    "MinDamage 2 would become 0, MaxDamage 6 would become 0, PctDamage 25 would become 0, Prefix 02 would become FF "
+    "and StrRequired 18 would become 0.\n";
+const std::string cleaverRebuildNote =
+    rebuiltAsGold +
+    "ItemType 00 would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Cleaver\" would become \"Gold\", "
+    "EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, MinDamage 4 would "
+    "become 0, MaxDamage 24 would become 0 and AddStr 10 would become 0.\n";
+const std::string staffRebuildNote =
+    rebuiltAsGold +
+    "ItemType 00 would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Staff of Fire\" would become "
+    "\"Gold\", EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, MinDamage 2 "
+    "would become 0, MaxDamage 4 would become 0, MagicStuff 17 would become 00, PctToHit 10 would become 0, ResFire "
+    "20 would become 0, Prefix 00 would become FF, Suffix 08 would become FF and MagRequired 20 would become 0.\n";
+const std::string armorRebuildNote =
+    rebuiltAsGold +
+    "ItemType 00 would become 0B, Name \"Leather Armor\" would become \"Gold\", IdentifiedName \"\" would become "
+    "\"Gold\", EquipPlace 00 would become 07, ItemClass 02 would become 04, Graphic 00 would become 04, Armor 10 "
+    "would become 0, Prefix 00 would become FF and Suffix 00 would become FF.\n";
+
 const std::string swordText =
     "sword.itm: ITM item\n"
     "  Jagged Short Sword\n"
     "  damage: 2-6  Dur: 20/20\n"
     "  +25% damage\n"
-    "  Required: 18 Str\n";
+    "  Required: 18 Str\n"
+    "Notes:\n" +
+    swordRebuildNote;
 const std::string cleaverText =
     "cleaver.hif: HIF item\n"
     "  Cleaver\n"
@@ -74,7 +107,9 @@ const std::string cleaverText =
     "  The Butcher's Cleaver\n"
     "  +10 to strength\n"
     "  unusual item damage\n"
-    "  altered durability\n";
+    "  altered durability\n"
+    "Notes:\n" +
+    cleaverRebuildNote;
 const std::string staffText =
     "staff.itm: ITM item\n"
     "  Staff of Fire\n"
@@ -85,11 +120,14 @@ const std::string staffText =
     "Lost past the game's four lines:\n"
     "  Required: 20 Mag\n"
     "Notes:\n"
-    "  \u2022 The game's box holds 4 lines under the name, so it never shows \"Required: 20 Mag\".\n";
+    "  \u2022 The game's box holds 4 lines under the name, so it never shows \"Required: 20 Mag\".\n" +
+    staffRebuildNote;
 const std::string armorText =
     "armor.hif: HIF item\n"
     "  Leather Armor\n"
-    "  armor: 10  Dur: 30/30\n";
+    "  armor: 10  Dur: 30/30\n"
+    "Notes:\n" +
+    armorRebuildNote;
 
 TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
   folder.Write("short.hif", std::vector<std::uint8_t>(399));
@@ -105,7 +143,13 @@ TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
        "Notes:\n"
        "  \u2022 ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.\n",
        ""},
-      {{"card", "evil.hif"}, 0, "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\n", ""},
+      {{"card", "evil.hif"},
+       0,
+       "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\nNotes:\n" + rebuiltAsGold +
+           "ItemType 00 would become 0B, Name \"Evil\\x1b[2J\\x07\\x9d\u00C9\" would become \"Gold\", IdentifiedName "
+           "\"\" would become \"Gold\", EquipPlace 00 would become 07, ItemClass 00 would become 04, Graphic 00 would "
+           "become 04, Prefix 00 would become FF and Suffix 00 would become FF.\n",
+       ""},
       {{"card", "sword.itm", "armor.hif"}, 0, swordText + "\n" + armorText, ""},
       {{"card", "missing.itm", "armor.hif", "x.txt", "short.hif"},
        1,
@@ -125,7 +169,7 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
   const ProgramRun run = Run({"card", "--json", "staff.itm", "missing.hif", "cleaver.hif", "empty.hif"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "kelvorn-item: missing.hif: File not found\n");
-  const auto expected = nlohmann::ordered_json::parse(R"([
+  auto expected = nlohmann::ordered_json::parse(R"([
     {"file": "staff.itm", "format": "ITM",
      "name": {"text": "Staff of Fire", "drawn": "Staff of Fire", "colour": "blue"},
      "lines": [{"text": "damage: 2-4  Dur: 25/25", "drawn": "damage: 2-4  Dur: 25/25", "colour": "blue", "shown": true},
@@ -149,6 +193,19 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
      "notes": [{"text": "ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.",
                 "fields": ["ItemType"]}]}
   ])");
+  // The notes' texts are the text form's lines, without the bullet.
+  const std::string bullet = "  \u2022 ";
+  const auto noteText = [&](const std::string& line) {
+    return line.substr(bullet.size(), line.size() - bullet.size() - 1);
+  };
+  expected[0]["notes"].push_back(
+      {{"text", noteText(staffRebuildNote)},
+       {"fields", {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic", "MinDamage", "MaxDamage",
+                   "MagicStuff", "PctToHit", "ResFire", "Prefix", "Suffix", "MagRequired"}}});
+  expected[1]["notes"].push_back(
+      {{"text", noteText(cleaverRebuildNote)},
+       {"fields", {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic", "MinDamage", "MaxDamage",
+                   "AddStr"}}});
   EXPECT_EQ(nlohmann::ordered_json::parse(run.out), expected) << run.out;
 }
 
@@ -198,7 +255,11 @@ TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
       "  Ring\n"
       "  Another ability (NW)\n"
       "Notes:\n"
-      "  \u2022 Prefix 0C has no text of its own in Diablo: the game prints \"Another ability (NW)\".\n";
+      "  \u2022 Prefix 0C has no text of its own in Diablo: the game prints \"Another ability (NW)\".\n" +
+      rebuiltAsGold +
+      "ItemType 0C would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Ring\" would become \"Gold\", "
+      "EquipPlace 00 would become 07, ItemClass 03 would become 04, Graphic 00 would become 04 and Prefix 0C would "
+      "become FF.\n";
   Expect({{{"card", "ring.itm"}, 0, withDigits, ""},
           {{"--catalogue", "missing.txt", "card", "ring.itm"}, 1, withDigits,
            "kelvorn-item: Cannot open file missing.txt\n"}});
@@ -206,6 +267,39 @@ TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
   const ProgramRun run = Run({"card", "ring.itm"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\u2022 Prefix 0C - #12 has no text of its own in Diablo"), std::string::npos) << run.out;
+}
+
+// Diablo's Jagged Sword as the game drops it (Price 810, Prefix 02) comes back from a rebuild as it
+// is; edited, or marked as a store's, it gets the note, in the text and in the JSON.
+TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
+  DrawRequest request;
+  request.base = 114;
+  request.level = 6;
+  request.seed = 9;
+  ItemRecord jagged = DrawItem(request).bytes;
+  WriteRecord("jagged.itm", jagged);
+  RecordView record(jagged, ItemFormat::Itm);
+  record.SetWord(F::Price, 5000);
+  record.SetByte(F::Prefix, 4);
+  WriteRecord("edited.itm", jagged);
+  record.SetWord(F::CheckCode, 0x400 | 6);
+  WriteRecord("store.itm", jagged);
+
+  const ProgramRun drawn = Run({"card", "jagged.itm"});
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_EQ(drawn.out.find("Notes:"), std::string::npos) << drawn.out;
+  const std::string edited =
+      "In a multiplayer game the game rebuilds this item from its seed: Price 5000 would become 810 and Prefix 04 "
+      "would become 02.";
+  const ProgramRun text = Run({"card", "edited.itm"});
+  EXPECT_NE(text.out.find("Notes:\n  \u2022 " + edited + "\n"), std::string::npos) << text.out;
+  const auto notes = nlohmann::json::parse(Run({"card", "--json", "edited.itm", "store.itm"}).out);
+  EXPECT_EQ(notes[0]["notes"], nlohmann::json::parse(R"([{"text": ")" + edited +
+                                                     R"(", "fields": ["Price", "Prefix"]}])"));
+  EXPECT_EQ(notes[1]["notes"][0]["text"],
+            "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here (CheckCode "
+            "0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
+  EXPECT_EQ(notes[1]["notes"][0]["fields"], nlohmann::json::array({"TransferCode", "UniCode", "CheckCode"}));
 }
 
 // A line too wide for the game's box loses its end in "drawn"; a lost line's is empty (above).
@@ -224,6 +318,8 @@ TEST_F(Card, TheGamesColoursOnATerminalOnly) {
       "  \x1B[94mdamage: 2-6  Dur: 20/20\x1B[0m\n"
       "  \x1B[94m+25% damage\x1B[0m\n"
       "  \x1B[94mRequired: 18 Str\x1B[0m\n"
+      "Notes:\n" +
+      swordRebuildNote +
       "\n"
       "cleaver.hif: HIF item\n"
       "  \x1B[33mCleaver\x1B[0m\n"
@@ -234,6 +330,8 @@ TEST_F(Card, TheGamesColoursOnATerminalOnly) {
       "  +10 to strength\n"
       "  unusual item damage\n"
       "  altered durability\n"
+      "Notes:\n" +
+      cleaverRebuildNote +
       "\n"
       "staff.itm: ITM item\n"
       "  \x1B[94mStaff of Fire\x1B[0m\n"
@@ -244,9 +342,8 @@ TEST_F(Card, TheGamesColoursOnATerminalOnly) {
       "Lost past the game's four lines:\n"
       "  \x1B[2;9;94mRequired: 20 Mag\x1B[0m\n"
       "Notes:\n"
-      "  \u2022 The game's box holds 4 lines under the name, so it never shows \"Required: 20 Mag\".\n"
-      "\n" +
-      armorText;
+      "  \u2022 The game's box holds 4 lines under the name, so it never shows \"Required: 20 Mag\".\n" +
+      staffRebuildNote + "\n" + armorText;
   const std::vector<std::string> arguments{"card", "sword.itm", "cleaver.hif", "staff.itm", "armor.hif"};
   const std::string plain = swordText + "\n" + cleaverText + "\n" + staffText + "\n" + armorText;
   EXPECT_EQ(Run(arguments).out, plain);

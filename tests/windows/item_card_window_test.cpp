@@ -1,6 +1,8 @@
 // The "Item card" window: opened with F2 beside the main window, it follows every edit there from
 // the controls' texts, never from or into the item's record, and saves the card as a picture.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include "windows/main_window_words.h"
 #include "cards/card_note_cases.h"
 #include "catalogue/catalogue.h"
+#include "game/item_maker.h"
 #include "items/encodings.h"
 #include "support/active_window.h"
 #include "support/qt_printers.h"
@@ -108,6 +111,18 @@ class ItemCard : public WindowTest {
     return notes;
   }
 
+  // The notes without the one on what a multiplayer game rebuilds of the item: the items set up by
+  // hand here are none that a game made, so a rebuild changes them all (TransferCode 0 is the
+  // game's gold). That note is read on an item the game drew (below).
+  static std::vector<std::string> NoteLinesBesidesRebuild() {
+    std::vector<std::string> notes = NoteLines();
+    notes.erase(std::remove_if(notes.begin(), notes.end(),
+                               [](const std::string& note) { return note.rfind(rebuildNoteStart, 0) == 0; }),
+                notes.end());
+    return notes;
+  }
+  static constexpr char rebuildNoteStart[] = "In a multiplayer game the game rebuilds this item from its seed";
+
   // Where a note names a control as the designer named it: "Edit9", "ComboBox13".
   static std::optional<std::string> ControlNameIn(const std::string& text) {
     for (const std::string name : {"Edit", "ComboBox", "RadioButton", "CheckBox"}) {
@@ -162,7 +177,7 @@ TEST_F(ItemCard, EachSurpriseNamesItsFieldsByTheirLabels) {
   const ItemRecord plainBytes = card_note_cases::Sword(ItemFormat::Itm, 0).View().Bytes();
   const std::string plain = WriteItem("plain.itm", ItemFormat::Itm, [&](RecordView& item) { item.Bytes() = plainBytes; });
   LoadAndOpen(plain);
-  ASSERT_EQ(NotesText(), "Nothing to note: the game shows the item as the card does.");
+  ASSERT_EQ(NoteLinesBesidesRebuild(), std::vector<std::string>{}) << NotesText();
   for (const card_note_cases::NoteCase& note : card_note_cases::Cases()) {
     if (!note.inWindow) continue;
     const ItemRecord bytes = note.item(note.format).View().Bytes();
@@ -171,9 +186,35 @@ TEST_F(ItemCard, EachSurpriseNamesItsFieldsByTheirLabels) {
     Load(plain);
     Load(path);
     QApplication::processEvents();
-    EXPECT_EQ(NoteLines(), note.windowNotes) << note.what;
+    EXPECT_EQ(NoteLinesBesidesRebuild(), note.windowNotes) << note.what;
     for (const std::string& text : NoteLines()) EXPECT_EQ(ControlNameIn(text), std::nullopt) << text;
   }
+}
+
+// An item as the game drops it comes back from a multiplayer game's rebuild as it is; once the user
+// edits what the game makes again from the seed, the card says what it would become, by the labels.
+TEST_F(ItemCard, SaysWhatAMultiplayerGameRebuildsOfAnEditedItemByTheLabels) {
+  StartWithTheShippedCatalogue();
+  DrawRequest jagged;  // Diablo's Jagged Sword: Price 810, Prefix 02 (+35% damage)
+  jagged.base = 114;
+  jagged.level = 6;
+  jagged.seed = 9;
+  const ItemRecord drawn = DrawItem(jagged).bytes;
+  LoadAndOpen(WriteItem("jagged.itm", ItemFormat::Itm, [&](RecordView& item) { item.Bytes() = drawn; }));
+  EXPECT_EQ(NotesText(), "Nothing to note: the game shows the item as the card does.");
+
+  TypeOver(Form1->Edit30, "5000");
+  TypeOver(Form1->ComboBox4, "04");
+  EXPECT_EQ(NoteLines(), std::vector<std::string>{
+                             "In a multiplayer game the game rebuilds this item from its seed: Price of identified "
+                             "item 5000 would become 810 and Prefix 04 - +% to hit and +% damage would become 02 - +% "
+                             "damage."});
+
+  TypeOver(Form1->Edit33, "1034");
+  EXPECT_EQ(NoteLines(), std::vector<std::string>{
+                             "In a multiplayer game the game rebuilds this item from its seed; this kind is not "
+                             "rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
+                             "store's rules, not known here)."});
 }
 
 TEST_F(ItemCard, EveryFieldOfBothLayoutsIsWordedWithoutAControlName) {
@@ -211,7 +252,7 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   TypeOver(Form1->Edit10, "9");
   TypeOver(Form1->Edit24, QString::fromUtf8("\u0141uk"));
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%"}));
-  EXPECT_EQ(NoteLines(),
+  EXPECT_EQ(NoteLinesBesidesRebuild(),
             (std::vector<std::string>{
                 "Mag req: '12x' is not a valid integer value.",
                 "Name & Price: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\"."}));
@@ -237,13 +278,13 @@ TEST_F(ItemCard, BeforeAnItemOnlyASingleNoteThenTheEmptyBoxesByTheirLabels) {
   EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
 
   TypeOver(Form1->Edit9, "abc");
-  const std::vector<std::string> notes = NoteLines();
+  const std::vector<std::string> notes = NoteLinesBesidesRebuild();
   ASSERT_EQ(notes.size(), 2u) << NotesText();
   EXPECT_EQ(notes[0].rfind("Empty, so the save stops at the first of them with \"'' is not a valid integer value\": "
                            "Str required, Mag req, Dex req, Vit Req, +/- Str,", 0), 0u) << notes[0];
   EXPECT_EQ(notes[0].find("Min Dmg"), std::string::npos) << notes[0];
   EXPECT_EQ(notes[1], "Min Dmg: 'abc' is not a valid integer value.");
-  for (const std::string& note : notes) EXPECT_EQ(ControlNameIn(note), std::nullopt) << note;
+  for (const std::string& note : NoteLines()) EXPECT_EQ(ControlNameIn(note), std::nullopt) << note;
   EXPECT_TRUE(CardWindow->CardPicture->isVisibleTo(CardWindow));
 }
 
