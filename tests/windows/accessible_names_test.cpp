@@ -54,9 +54,9 @@ TEST_F(AccessibleNames, EachBoxIsNamedByItsCaptionOrElseItsHintAndDescribedByIts
 
 TEST_F(AccessibleNames, TheItemCardsBoxesAndNotesAreNamed) {
   const std::pair<QWidget*, std::string> named[] = {
-      {CardWindow->InfoBox, "Information box"},
-      {CardWindow->UniqueBox, "Unique item box"},
-      {CardWindow->LostBox, "Lost past the game's four lines:"},
+      {CardWindow->Boxes.InfoBox, "Information box"},
+      {CardWindow->Boxes.UniqueBox, "Unique item box"},
+      {CardWindow->Boxes.LostBox, "Lost past the game's four lines:"},
       {CardWindow->Notes, "Notes"},
   };
   for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
