@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "toolkit/code_page.h"
+#include "toolkit/list_width.h"
 
 namespace toolkit {
 
@@ -31,6 +32,11 @@ std::string ChoiceBox::ItemText(int index) const { return FromDisplay(itemText(i
 void ChoiceBox::SetItemIndex(int index) {
   const QSignalBlocker quiet(this);
   setCurrentIndex(index);
+}
+
+void ChoiceBox::showPopup() {
+  WidenListToEntries(*this);
+  QComboBox::showPopup();
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event) {
