@@ -46,6 +46,10 @@ class TForm1 : public toolkit::Form {
   void BitBtn1Click();  // load
   // The load command for a file already chosen: named on the command line or dropped on the window.
   void LoadItem(const std::string& path);
+  // A made item shown as a load shows a file: the record of its format becomes the current one,
+  // the lists are filled and every control shows it. The caption names the item until it is saved;
+  // no file is the item's yet, so the save dialog suggests none.
+  void ShowMadeItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes);
   void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About
