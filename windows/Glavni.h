@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue_lists.h"
 #include "files/file_stamp.h"
@@ -73,9 +74,9 @@ class TForm1 : public toolkit::Form {
   // be stored, with the fields before it stored.
   void StoreControls(kelvorn::RecordView& record) const;
 
-  // Runs, unguarded, whenever a load has set the current format, also when the file was no item
-  // file and no control changed: for windows that show the item.
-  void SetOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_ = std::move(handler); }
+  // Each runs, unguarded, whenever a load has set the current format, also when the file was no
+  // item file and no control changed: for windows that show the item or follow its format.
+  void AddOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_.push_back(std::move(handler)); }
 
  private:
   void BuildControls();
@@ -104,7 +105,9 @@ class TForm1 : public toolkit::Form {
   std::optional<kelvorn::FileStamp> shownFileStamp_;
 
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
-  toolkit::Handler onFormatLoaded_;
+  void FormatLoaded() const;
+
+  std::vector<toolkit::Handler> onFormatLoaded_;
 };
 
 extern TForm1* Form1;

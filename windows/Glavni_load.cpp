@@ -32,7 +32,7 @@ void TForm1::LoadItem(const std::string& path) {
     SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   }
   CurrentFormat = format;
-  if (onFormatLoaded_) onFormatLoaded_();
+  FormatLoaded();
   SaveDialog1.SetFileName(path);
   OpenDialog1.SetFileName(path);
   OpenDialog1.SetFilter(window_texts::openFilter);
@@ -53,13 +53,17 @@ void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
   shownFileStamp_.reset();
   SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   CurrentFormat = format;
-  if (onFormatLoaded_) onFormatLoaded_();
+  FormatLoaded();
   SaveDialog1.SetFileName("");
   ScanSectionMarks();
   const QString name = toolkit::ToDisplay(ReadName(record.NameField(FieldId::IdentifiedName)),
                                           toolkit::CodePage::Western1252);
   SetCaption(window_title::CaptionForMade(QFile::encodeName(name).toStdString()));
   ShowRecord(record);
+}
+
+void TForm1::FormatLoaded() const {
+  for (const toolkit::Handler& handler : onFormatLoaded_) handler();
 }
 
 void TForm1::FormDropFiles(const toolkit::Form::DroppedFiles& dropped) {

@@ -89,7 +89,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   mainWindow.AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
-  mainWindow.SetOnFormatLoaded([this] { watch_.Request(); });
+  mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
   pictures.AddOnChange([this] { watch_.Request(); });
 }
 

@@ -54,6 +54,7 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
 
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
   mainWindow.AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
+  mainWindow.AddOnFormatLoaded([this] { FollowMainWindow(); });
   NormalButton->SetChecked(true);
   // Diablo's until the user or the main window says otherwise; choosing it fills the lists.
   DiabloButton->SetChecked(true);
