@@ -1,6 +1,7 @@
 #include "windows/MakeItemWindow.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <random>
 
 #include "game/item_generation.h"
@@ -9,6 +10,7 @@
 #include "items/item_files.h"
 #include "toolkit/accessible_text.h"
 #include "toolkit/colors.h"
+#include "toolkit/handler.h"
 
 using namespace kelvorn;
 
@@ -54,7 +56,10 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
 
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
   mainWindow.AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
-  mainWindow.AddOnFormatLoaded([this] { FollowMainWindow(); });
+  // Once the load has shown the item: until then the controls show the item before.
+  mainWindow.AddOnFormatLoaded([this] {
+    QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); });
+  });
   NormalButton->SetChecked(true);
   // Diablo's until the user or the main window says otherwise; choosing it fills the lists.
   DiabloButton->SetChecked(true);

@@ -1,6 +1,7 @@
 // The "Make item" window: opened with F3, its lists hold what the game allows on the base chosen,
 // and "Use" puts the item into the main window, whose save then writes what the maker makes.
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -179,8 +180,26 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
     EXPECT_FALSE(MakeWindow->GameGroup->isEnabled());
     // Back to no item, as after start, for the next case.
     Load(WriteItem("nothing.txt", ItemFormat::Itm));
+    QApplication::processEvents();
     messages.Clear();
   }
+}
+
+TEST_F(MakeItemWindowTest, TheGameIsTheMainWindowsWhileItShowsAnItem) {
+  Open();
+  Load(WriteItem("staff.hif", ItemFormat::Hif, [](RecordView& item) { item.SetWord(FieldId::MaxDurability, 20); }));
+  ShowActive(*MakeWindow);
+  QApplication::processEvents();
+  EXPECT_TRUE(MakeWindow->HellfireButton->Checked());
+  EXPECT_FALSE(MakeWindow->GameGroup->isEnabled());
+  ChooseBase("oil", "Oil");
+  EXPECT_TRUE(MakeWindow->OilBox->isEnabled()) << "Hellfire's";
+  Load(WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) { item.SetWord(FieldId::MaxDurability, 20); }));
+  QApplication::processEvents();
+  EXPECT_TRUE(MakeWindow->DiabloButton->Checked());
+  Load(WriteItem("nothing.txt", ItemFormat::Itm));
+  QApplication::processEvents();
+  EXPECT_TRUE(MakeWindow->GameGroup->isEnabled());
 }
 
 TEST_F(MakeItemWindowTest, TheCaptionNamesTheItemMadeUntilItIsSaved) {
