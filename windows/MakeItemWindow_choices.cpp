@@ -237,6 +237,9 @@ void MakeItemWindow::EnableChoices() {
   ChargesRoll->setEnabled(spell && spellsAfterNone_ && ChosenSpell() != nullptr);
   GoldAmount->setEnabled(takes.gold);
   OilBox->setEnabled(takes.oil);
+  // An oil shown greyed would read as chosen for a base that takes none.
+  if (!takes.oil) OilBox->SetItemIndex(-1);
+  if (takes.oil && OilBox->ItemIndex() < 0) OilBox->SetItemIndex(0);
 }
 
 std::optional<ItemChoices> MakeItemWindow::Choices() const {
