@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <initializer_list>
 #include <random>
+#include <utility>
 
 #include "game/item_generation.h"
 #include "windows/ItemCardWindow_look.h"
@@ -67,7 +69,7 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
 
 void MakeItemWindow::BuildControls() {
   int top = 8;
-  const auto caption = [this](int at, const char* text) { new toolkit::Label(this, captionLeft, at + 4, text); };
+  const auto caption = [this](int at, const char* text) { return new toolkit::Label(this, captionLeft, at + 4, text); };
   const auto group = [this](int at, int width) {
     auto* holder = new QWidget(this);
     holder->setGeometry(controlLeft, at, width, 21);
@@ -80,7 +82,7 @@ void MakeItemWindow::BuildControls() {
   HellfireButton = new toolkit::RadioButton(GameGroup, 110, 2, 110, "&Hellfire (HIF)");
   top += rowPitch;
 
-  caption(top, "Base:");
+  toolkit::Label* BaseSearchCaption = caption(top, "Base:");
   BaseSearch = new toolkit::EditBox(this, controlLeft, top, choicesWidth);
   top += rowPitch;
   BaseList = new toolkit::ListBox(this, controlLeft, top, choicesWidth, baseListHeight);
@@ -97,29 +99,29 @@ void MakeItemWindow::BuildControls() {
   new toolkit::Label(this, rollLeft, top, "Roll");
   new toolkit::Label(this, secondLeft, top, "To hit");
   top += 16;
-  caption(top, "Prefix:");
+  toolkit::Label* PrefixBoxCaption = caption(top, "Prefix:");
   PrefixBox = new toolkit::ChoiceBox(this, controlLeft, top, listWidth);
   PrefixRoll = new toolkit::SpinBox(this, rollLeft, top, numberWidth);
   PrefixToHit = new toolkit::SpinBox(this, secondLeft, top, numberWidth);
   top += rowPitch;
-  caption(top, "Suffix:");
+  toolkit::Label* SuffixBoxCaption = caption(top, "Suffix:");
   SuffixBox = new toolkit::ChoiceBox(this, controlLeft, top, listWidth);
   SuffixRoll = new toolkit::SpinBox(this, rollLeft, top, numberWidth);
   SuffixToHit = new toolkit::SpinBox(this, secondLeft, top, numberWidth);
   top += rowPitch;
-  caption(top, "Unique:");
+  toolkit::Label* UniqueBoxCaption = caption(top, "Unique:");
   UniqueBox = new toolkit::ChoiceBox(this, controlLeft, top, choicesWidth);
   top += rowPitch;
-  caption(top, "Spell:");
+  toolkit::Label* SpellBoxCaption = caption(top, "Spell:");
   SpellBox = new toolkit::ChoiceBox(this, controlLeft, top, listWidth);
   new toolkit::Label(this, rollLeft, top + 4, "Charges:");
   ChargesRoll = new toolkit::SpinBox(this, secondLeft, top, numberWidth);
   top += rowPitch;
-  caption(top, "Gold:");
+  toolkit::Label* GoldAmountCaption = caption(top, "Gold:");
   GoldAmount = new toolkit::SpinBox(this, controlLeft, top, 80);
   GoldAmount->SetRange(1, MostGold, MostGold);
   top += rowPitch;
-  caption(top, "Oil:");
+  toolkit::Label* OilBoxCaption = caption(top, "Oil:");
   OilBox = new toolkit::ChoiceBox(this, controlLeft, top, choicesWidth);
   top += rowPitch;
   IdentifiedBox = new toolkit::CheckBox(this, controlLeft, top + 2, 100, "&Identified");
@@ -139,8 +141,16 @@ void MakeItemWindow::BuildControls() {
   prefixes_ = {AffixKind::Prefix, PrefixBox, PrefixRoll, PrefixToHit, {}};
   suffixes_ = {AffixKind::Suffix, SuffixBox, SuffixRoll, SuffixToHit, {}};
 
-  // Controls without a caption of their own are named by what they hold.
+  // The captions are labels of their own beside the boxes; a screen reader takes each as its box's
+  // label, and names the boxes without one by what they hold.
+  for (const auto& [label, box] : std::initializer_list<std::pair<toolkit::Label*, QWidget*>>{
+           {BaseSearchCaption, BaseSearch}, {PrefixBoxCaption, PrefixBox}, {SuffixBoxCaption, SuffixBox},
+           {UniqueBoxCaption, UniqueBox}, {SpellBoxCaption, SpellBox}, {GoldAmountCaption, GoldAmount},
+           {OilBoxCaption, OilBox}}) {
+    label->setBuddy(box);
+  }
   toolkit::SetAccessibleText(*BaseSearch, "Base item", "Type part of a name to narrow the list");
+  toolkit::SetAccessibleText(*GoldAmount, "Gold", "");
   toolkit::SetAccessibleText(*BaseList, "Base items", "");
   toolkit::SetAccessibleText(*PrefixRoll, "Prefix roll", "");
   toolkit::SetAccessibleText(*PrefixToHit, "Prefix roll to hit", "");
