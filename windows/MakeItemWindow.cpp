@@ -167,7 +167,7 @@ void MakeItemWindow::BuildControls() {
   const auto preview = [this] { Preview(); };
   DiabloButton->SetOnClick([this] { GameChanged(); });
   HellfireButton->SetOnClick([this] { GameChanged(); });
-  BaseSearch->connect(BaseSearch, &QLineEdit::textEdited, this, [this] { toolkit::RunGuarded([this] { SearchChanged(); }); });
+  connect(BaseSearch, &QLineEdit::textEdited, this, [this] { toolkit::RunGuarded([this] { SearchChanged(); }); });
   BaseList->SetOnChange([this] { BaseChanged(); });
   for (toolkit::RadioButton* quality : {NormalButton, MagicButton, UniqueButton}) {
     quality->SetOnClick([this] { QualityChanged(); });
@@ -180,7 +180,7 @@ void MakeItemWindow::BuildControls() {
   UniqueBox->SetOnChange(preview);
   SpellBox->SetOnChange([this] { SpellChanged(); });
   OilBox->SetOnChange(preview);
-  IdentifiedBox->connect(IdentifiedBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
+  connect(IdentifiedBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
   UseButton->SetOnClick([this] { UseButtonClick(); });
   CloseButton->SetOnClick([this] { Close(); });
 }

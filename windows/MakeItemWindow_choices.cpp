@@ -123,8 +123,9 @@ void MakeItemWindow::SpellChanged() {
 }
 
 void MakeItemWindow::FillSpells() {
-  const SpellOffer* before = ChosenSpell();
-  const std::string beforeName = before ? std::string(before->name) : std::string();
+  const SpellOffer* chosen = ChosenSpell();
+  const std::optional<std::int32_t> before = chosen ? std::optional(chosen->spell) : std::nullopt;
+  const std::string beforeName = chosen ? std::string(chosen->name) : std::string();
   const BaseItem* base = Base();
   const BaseTakes::Spell kind = base ? WhatBaseTakes(Game(), *base).spell : BaseTakes::Spell::None;
   spells_.clear();
@@ -140,7 +141,7 @@ void MakeItemWindow::FillSpells() {
     return spell.name;
   }));
   const SpellOffer* now = ChosenSpell();
-  ShowCharges(before && now && before->spell == now->spell);
+  ShowCharges(before && now && *before == now->spell);
 }
 
 const SpellOffer* MakeItemWindow::ChosenSpell() const {
@@ -159,8 +160,8 @@ void MakeItemWindow::ShowCharges(bool sameSpell) {
 }
 
 void MakeItemWindow::FillAffixes(AffixRow& row) {
-  const AffixOffer* before = ChosenAffix(row);
-  const std::string beforeName = before ? std::string(before->affix->name) : std::string();
+  const AffixOffer* chosen = ChosenAffix(row);
+  const std::string beforeName = chosen ? std::string(chosen->affix->name) : std::string();
   row.offers.clear();
   if (base_) {
     for (const AffixOffer& offer : AffixesFor(Game(), *base_, ChosenSpell() != nullptr && spellsAfterNone_)) {
@@ -172,7 +173,7 @@ void MakeItemWindow::FillAffixes(AffixRow& row) {
   row.box->SetItems(entries);
   row.box->SetItemIndex(
       PlaceOfName(row.offers, beforeName, 1, [](const AffixOffer& offer) { return offer.affix->name; }));
-  ShowAffixRolls(row, before && ChosenAffix(row) && !beforeName.empty());
+  ShowAffixRolls(row, !beforeName.empty() && ChosenAffix(row) != nullptr);
 }
 
 const AffixOffer* MakeItemWindow::ChosenAffix(const AffixRow& row) const {
@@ -210,12 +211,14 @@ void MakeItemWindow::FillUniques() {
   }));
 }
 
+// Enables what the base item and the quality take. A quality the base cannot have falls back to
+// normal.
 void MakeItemWindow::EnableChoices() {
   const BaseItem* base = Base();
   const BaseTakes takes = base ? WhatBaseTakes(Game(), *base) : BaseTakes{};
   const bool magicOffered = !prefixes_.offers.empty() || !suffixes_.offers.empty();
   const bool uniqueOffered = !uniques_.empty();
-  // A quality the base cannot have falls back to normal; choosing it runs this again.
+  // Choosing normal runs this again.
   if ((MagicButton->Checked() && !magicOffered) || (UniqueButton->Checked() && !uniqueOffered)) {
     NormalButton->SetChecked(true);
     return;
