@@ -124,7 +124,8 @@ void MakeItemWindow::SpellChanged() {
 
 void MakeItemWindow::FillSpells() {
   const SpellOffer* chosen = ChosenSpell();
-  const std::optional<std::int32_t> before = chosen ? std::optional(chosen->spell) : std::nullopt;
+  const bool anyBefore = chosen != nullptr;
+  const std::int32_t before = anyBefore ? chosen->spell : 0;
   const std::string beforeName = chosen ? std::string(chosen->name) : std::string();
   const BaseItem* base = Base();
   const BaseTakes::Spell kind = base ? WhatBaseTakes(Game(), *base).spell : BaseTakes::Spell::None;
@@ -141,7 +142,7 @@ void MakeItemWindow::FillSpells() {
     return spell.name;
   }));
   const SpellOffer* now = ChosenSpell();
-  ShowCharges(before && now && *before == now->spell);
+  ShowCharges(anyBefore && now && before == now->spell);
 }
 
 const SpellOffer* MakeItemWindow::ChosenSpell() const {
