@@ -3,13 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
-#include <algorithm>
 
 namespace toolkit {
 
