@@ -9,6 +9,7 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/making_lists.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
 #include "game/spells.h"
@@ -20,8 +21,6 @@ namespace kelvorn {
 namespace {
 
 struct MakerCodes {
-  std::int32_t book = MiscIdCode("IMISC_BOOK");
-  std::int32_t oilOf = MiscIdCode("IMISC_OILOF");
   std::int32_t questUnique = MiscIdCode("IMISC_UNIQUE");
   std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
   std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
@@ -67,10 +66,11 @@ void CheckQuality(const ItemChoices& choices) {
 // The choices every item kind takes or needs, each named by what it is.
 void CheckKindChoices(const ItemChoices& choices, const BaseItem& base) {
   const ItemFormat game = choices.game;
-  const bool book = base.miscId == Codes().book;
-  const bool staff = base.itemType == Codes().staff;
-  const bool gold = base.itemType == Codes().gold;
-  const bool oil = game == ItemFormat::Hif && base.miscId == Codes().oilOf;
+  const BaseTakes takes = WhatBaseTakes(game, base);
+  const bool book = takes.spell == BaseTakes::Spell::Book;
+  const bool staff = takes.spell == BaseTakes::Spell::Staff;
+  const bool gold = takes.gold;
+  const bool oil = takes.oil;
   const bool unique = choices.quality == ItemQuality::Unique;
 
   if (choices.spell) {
@@ -138,7 +138,7 @@ std::int32_t LeastLevel(const ItemChoices& choices) {
   if (choices.spell && base != nullptr) {
     if (const StaffBookSpell* spell = StaffBookSpellOf(*choices.spell, game)) {
       // A staff's spell goes by half its bonus level, a book's by half the drop's level.
-      const bool book = base->miscId == Codes().book;
+      const bool book = WhatBaseTakes(game, *base).spell == BaseTakes::Spell::Book;
       const std::int32_t spellLevel = book ? spell->bookLevel : spell->staffLevel;
       const std::int32_t twice = 2 * spellLevel;
       level = std::max(level, book || !choices.uniqueMonster ? twice : twice - UniqueMonsterBonusLevels);

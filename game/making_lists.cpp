@@ -136,6 +136,22 @@ std::vector<AffixOffer> AllAffixes(ItemFormat game) {
   return offers;
 }
 
+BaseTakes WhatBaseTakes(ItemFormat game, const BaseItem& base) {
+  static const std::int32_t book = MiscIdCode("IMISC_BOOK");
+  static const std::int32_t oilOf = MiscIdCode("IMISC_OILOF");
+  static const std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
+  static const std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
+  BaseTakes takes;
+  if (base.miscId == book) {
+    takes.spell = BaseTakes::Spell::Book;
+  } else if (base.itemType == staff) {
+    takes.spell = BaseTakes::Spell::Staff;
+  }
+  takes.gold = base.itemType == gold;
+  takes.oil = game == ItemFormat::Hif && base.miscId == oilOf;
+  return takes;
+}
+
 std::vector<std::int32_t> UniquesFor(ItemFormat game, std::int32_t baseIndex) {
   std::vector<std::int32_t> uniques;
   const BaseItem* base = BaseItemOf(baseIndex, game);

@@ -35,6 +35,16 @@ std::vector<AffixOffer> AffixesFor(ItemFormat game, std::int32_t base, bool staf
 // Every affix of the game, with its texts on an item of nothing else.
 std::vector<AffixOffer> AllAffixes(ItemFormat game);
 
+// What a base item takes besides its affixes or unique: a spell (a book needs one, a staff may have
+// one, with its charges), gold its amount, Hellfire's Oil its kind.
+struct BaseTakes {
+  enum class Spell : std::uint8_t { None, Staff, Book };
+  Spell spell = Spell::None;
+  bool gold = false;
+  bool oil = false;
+};
+BaseTakes WhatBaseTakes(ItemFormat game, const BaseItem& base);
+
 // The uniques made from the base (of its unique base type), by number.
 std::vector<std::int32_t> UniquesFor(ItemFormat game, std::int32_t base);
 // The base items a unique is made from.

@@ -1,14 +1,11 @@
 #include "toolkit/combo_box.h"
+#include "toolkit/list_width.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
-#include <algorithm>
 
 namespace toolkit {
 
@@ -130,7 +127,7 @@ void ComboBox::showPopup() {
   const int shown = ShownEntry();
   if (shown >= 0) setCurrentIndex(shown);
   RunGuarded([this] { MakeEntryPictures(); });
-  WidenListToEntries();
+  WidenListToEntries(*this);
   QComboBox::showPopup();
   if (shown < 0) {
     view()->selectionModel()->clear();
@@ -183,18 +180,6 @@ void ComboBox::Step(int direction) {
   if (next == shown || next < 0 || next >= count()) return;
   setCurrentIndex(next);
   RunGuarded(onChange_);
-}
-
-void ComboBox::WidenListToEntries() {
-  QAbstractItemView* list = view();
-  QWidget* popup = list->parentWidget();
-  const QMargins margins = popup->layout()->contentsMargins();
-  const int popupBorders = popup->width() - popup->contentsRect().width() + margins.left() + margins.right();
-  int width = popupBorders + 2 * list->frameWidth() + list->sizeHintForColumn(0);
-  if (count() > maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
-  // Qt opens the list no narrower than the box and moves it back onto the screen where it would
-  // stick out; the screen's width is the limit.
-  popup->setMinimumWidth(std::min(width, screen()->availableGeometry().width()));
 }
 
 }  // namespace toolkit

@@ -64,7 +64,6 @@ class ComboBox : public QComboBox {
   int ShownEntry() const;
   // Chooses the entry next to the one shown (the first when none is shown).
   void Step(int direction);
-  void WidenListToEntries();
   void MakeEntryPictures();
 
   CodePage codePage_ = CodePage::Western1252;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue_lists.h"
 #include "files/file_stamp.h"
@@ -46,6 +47,10 @@ class TForm1 : public toolkit::Form {
   void BitBtn1Click();  // load
   // The load command for a file already chosen: named on the command line or dropped on the window.
   void LoadItem(const std::string& path);
+  // A made item shown as a load shows a file: the record of its format becomes the current one,
+  // the lists are filled and every control shows it. The caption names the item until it is saved;
+  // no file is the item's yet, so the save dialog suggests none.
+  void ShowMadeItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes);
   void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About
@@ -69,9 +74,9 @@ class TForm1 : public toolkit::Form {
   // be stored, with the fields before it stored.
   void StoreControls(kelvorn::RecordView& record) const;
 
-  // Runs, unguarded, whenever a load has set the current format, also when the file was no item
-  // file and no control changed: for windows that show the item.
-  void SetOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_ = std::move(handler); }
+  // Each runs, unguarded, whenever a load has set the current format, also when the file was no
+  // item file and no control changed: for windows that show the item or follow its format.
+  void AddOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_.push_back(std::move(handler)); }
 
  private:
   void BuildControls();
@@ -100,7 +105,9 @@ class TForm1 : public toolkit::Form {
   std::optional<kelvorn::FileStamp> shownFileStamp_;
 
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
-  toolkit::Handler onFormatLoaded_;
+  void FormatLoaded() const;
+
+  std::vector<toolkit::Handler> onFormatLoaded_;
 };
 
 extern TForm1* Form1;

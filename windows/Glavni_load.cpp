@@ -1,10 +1,15 @@
-// The load command: pick an item file, read it into the record of its format, and show it.
+// The load command: pick an item file, read it into the record of its format, and show it; and
+// a made item shown as a load shows one.
+
+#include <QFile>
 
 #include "windows/Glavni.h"
 #include "windows/Glavni_orders.h"
 #include "catalogue/catalogue.h"
 #include "items/field_texts.h"
+#include "items/encodings.h"
 #include "items/item_files.h"
+#include "toolkit/code_page.h"
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
 #include "windows/window_title.h"
@@ -27,7 +32,7 @@ void TForm1::LoadItem(const std::string& path) {
     SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   }
   CurrentFormat = format;
-  if (onFormatLoaded_) onFormatLoaded_();
+  FormatLoaded();
   SaveDialog1.SetFileName(path);
   OpenDialog1.SetFileName(path);
   OpenDialog1.SetFilter(window_texts::openFilter);
@@ -39,6 +44,26 @@ void TForm1::LoadItem(const std::string& path) {
   }
   SetCaption(window_title::CaptionFor(path));
   ShowRecord(RecordOf(CurrentFormat));
+}
+
+void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
+  RecordView record = RecordOf(format);
+  record.Bytes() = bytes;
+  shownFile_.clear();
+  shownFileStamp_.reset();
+  SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
+  CurrentFormat = format;
+  FormatLoaded();
+  SaveDialog1.SetFileName("");
+  ScanSectionMarks();
+  const QString name = toolkit::ToDisplay(ReadName(record.NameField(FieldId::IdentifiedName)),
+                                          toolkit::CodePage::Western1252);
+  SetCaption(window_title::CaptionForMade(QFile::encodeName(name).toStdString()));
+  ShowRecord(record);
+}
+
+void TForm1::FormatLoaded() const {
+  for (const toolkit::Handler& handler : onFormatLoaded_) handler();
 }
 
 void TForm1::FormDropFiles(const toolkit::Form::DroppedFiles& dropped) {

@@ -36,16 +36,22 @@ constexpr char gameFilesFilter[] = "Game archives|*.mpq|All files|*";
 // Two lines of the window's font.
 constexpr int picturesLineHeight = 28;
 
-toolkit::Panel* GameBox(QWidget* parent, int top, int height) {
-  auto* box = new toolkit::Panel(parent, 0, top, card_look::boxWidth, height);
-  toolkit::SetBackgroundColor(*box, card_look::ground);
-  return box;
+QWidget* NewCardPicture(QWidget* window) {
+  auto* picture = new QWidget(window);
+  picture->setGeometry(card_look::margin, card_look::margin, card_look::boxWidth, card_look::infoBoxHeight);
+  toolkit::SetBackgroundColor(*picture, card_look::ground);
+  return picture;
 }
 
 }  // namespace
 
 ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordChangers, ItemPictures& pictures)
-    : toolkit::Form(&mainWindow), mainWindow_(mainWindow), pictures_(pictures), watch_(this, [this] {
+    : toolkit::Form(&mainWindow),
+      CardPicture(NewCardPicture(this)),
+      Boxes(CardPicture, this),
+      mainWindow_(mainWindow),
+      pictures_(pictures),
+      watch_(this, [this] {
         if (isVisible()) Draw();
       }) {
   using namespace card_look;
@@ -53,22 +59,8 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   // Opened with F2 while the user edits, it leaves the keyboard with the main window.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
-  CardPicture = new QWidget(this);
-  CardPicture->setGeometry(margin, margin, boxWidth, infoBoxHeight);
-  toolkit::SetBackgroundColor(*CardPicture, ground);
   PictureArea = new InventoryPicture(CardPicture, 0, 0, boxWidth);
   PictureArea->hide();
-  InfoBox = GameBox(CardPicture, 0, infoBoxHeight);
-  NameLine = NewGameLine(InfoBox, 0, InfoBoxWidth);
-  for (std::size_t i = 0; i < InfoBoxLines; ++i) ShownLines.push_back(NewGameLine(InfoBox, 0, InfoBoxWidth));
-  UniqueBox = GameBox(CardPicture, 0, 0);
-  UniqueTitle = NewGameLine(UniqueBox, uniqueTitleTop, UniqueBoxWidth);
-  new toolkit::Bevel(UniqueBox, padding, uniqueDividerTop, InfoBoxWidth, 2);
-
-  LostBox = GameBox(this, 0, 0);
-  LostBox->move(margin, 0);
-  LostCaption = new toolkit::Label(LostBox, padding, boxTop, LostLinesCaption);
-  toolkit::SetTextColor(*LostCaption, caption);
 
   GameLabel = new toolkit::Label(this, margin, 0, "");
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
@@ -78,10 +70,6 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   GameFilesButton = new toolkit::Button(this, margin + 97 + 6, 0, 85, "&Game files...");
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
-  // The boxes show no caption of their own; a screen reader names them as the user sees them.
-  toolkit::SetAccessibleText(*InfoBox, "Information box", "The item as the game's information box prints it");
-  toolkit::SetAccessibleText(*UniqueBox, "Unique item box", "The unique item's powers as the game prints them");
-  toolkit::SetAccessibleText(*LostBox, LostLinesCaption, "");
   toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
 
   // As tall as the main window, so that it stands beside it as one piece.
@@ -101,7 +89,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   mainWindow.AddShortcut(QKeySequence(Qt::Key_F2), [this] { OpenOrClose(); });
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
-  mainWindow.SetOnFormatLoaded([this] { watch_.Request(); });
+  mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
   pictures.AddOnChange([this] { watch_.Request(); });
 }
 

@@ -10,10 +10,10 @@
 #include "windows/Glavni.h"
 #include "windows/main_window_card.h"
 #include "windows/inventory_picture.h"
+#include "windows/item_card_boxes.h"
 #include "windows/item_pictures.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
-#include "toolkit/centred_line.h"
 #include "toolkit/change_watch.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/form.h"
@@ -31,15 +31,7 @@ class ItemCardWindow : public toolkit::Form {
   // box.
   QWidget* CardPicture;
   InventoryPicture* PictureArea;  // shown once the game files are known
-  toolkit::Panel* InfoBox;
-  toolkit::CentredLine* NameLine;
-  std::vector<toolkit::CentredLine*> ShownLines;  // the lines under the name the game shows
-  toolkit::Panel* LostBox;                        // the lines past the game's four, apart
-  toolkit::Label* LostCaption;
-  std::vector<toolkit::CentredLine*> LostLines;
-  toolkit::Panel* UniqueBox;
-  toolkit::CentredLine* UniqueTitle;
-  std::vector<toolkit::CentredLine*> UniquePowers;
+  ItemCardBoxes Boxes;            // the lost lines apart, under the game label
   toolkit::Label* GameLabel;  // whose rules the picture follows: "As Hellfire shows it"
   toolkit::TextViewer* Notes;
   toolkit::Label* PicturesLine;  // where the pictures come from, or how to get them
@@ -63,9 +55,6 @@ class ItemCardWindow : public toolkit::Form {
   // The item's picture, or the note why there is none.
   void ShowPicture(std::optional<kelvorn::ItemCard>& card);
   void ShowPicturesSource();
-  void ShowInfoBox(const kelvorn::ItemCard& card);
-  void ShowLostLines(const kelvorn::ItemCard& card);
-  void ShowUniqueBox(const kelvorn::ItemCard& card);
   void ShowNotes(const MainWindowItem& item);
   void Layout();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's caption: the editor's name and version, alone or with the file being edited.
+// The main window's caption: the editor's name and version, alone or with the file being edited
+// or the item just made.
 
 #include <string>
 #include <string_view>
@@ -11,5 +12,8 @@ namespace window_title {
 constexpr std::string_view ApplicationTitle = KELVORN_TITLE;
 
 inline std::string CaptionFor(std::string_view path) { return KELVORN_TITLE "   [ " + std::string(path) + " ]"; }
+
+// A made item that has not been saved yet, by its name in the file-name encoding.
+inline std::string CaptionForMade(std::string_view name) { return CaptionFor("new " + std::string(name)); }
 
 }  // namespace window_title

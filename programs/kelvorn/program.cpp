@@ -8,6 +8,7 @@
 #include "windows/Glavni.h"
 #include "windows/Help.h"
 #include "windows/ItemCardWindow.h"
+#include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
 #include "windows/graphic_list_pictures.h"
 #include "windows/item_pictures.h"
@@ -24,6 +25,7 @@ void CreateWindows() {
   Form5 = new TForm5;
   Pictures = new ItemPictures;
   CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
+  MakeWindow = new MakeItemWindow(*Form1);
   ShowPicturesInGraphicList(*Form1, *Pictures);
 }
 
@@ -32,6 +34,8 @@ void LoadAtStart(const std::string& path) {
 }
 
 void DestroyWindows() {
+  delete MakeWindow;
+  MakeWindow = nullptr;
   delete CardWindow;
   CardWindow = nullptr;
   delete Form5;

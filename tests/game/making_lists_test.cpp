@@ -80,6 +80,30 @@ TEST(MakingLists, OffersUniquesSpellsAndOils) {
   EXPECT_EQ(Oils().size(), 10u);
 }
 
+TEST(MakingLists, TellsWhatABaseTakesBesideItsAffixes) {
+  struct Case {
+    ItemFormat game;
+    std::string_view base;
+    BaseTakes::Spell spell;
+    bool gold;
+    bool oil;
+  };
+  const Case cases[] = {
+      {diablo, "Short Sword", BaseTakes::Spell::None, false, false},
+      {diablo, "Long Staff", BaseTakes::Spell::Staff, false, false},
+      {hellfire, "Book of ", BaseTakes::Spell::Book, false, false},
+      {diablo, "Gold", BaseTakes::Spell::None, true, false},
+      {hellfire, "Oil", BaseTakes::Spell::None, false, true},
+      {hellfire, "Oil of Accuracy", BaseTakes::Spell::None, false, false},
+  };
+  for (const Case& c : cases) {
+    const BaseTakes takes = WhatBaseTakes(c.game, *BaseItemOf(BaseNamed(c.game, c.base), c.game));
+    EXPECT_EQ(takes.spell, c.spell) << c.base;
+    EXPECT_EQ(takes.gold, c.gold) << c.base;
+    EXPECT_EQ(takes.oil, c.oil) << c.base;
+  }
+}
+
 TEST(MakingLists, FindsNamesInAnyCaseByIndexAndOffersNearNames) {
   const Found shortSwords = FindBase(diablo, "short SWORD");
   EXPECT_TRUE(shortSwords.exact);

@@ -8,6 +8,7 @@
 
 #include "windows/Glavni_layout.h"
 #include "windows/ItemCardWindow.h"
+#include "windows/MakeItemWindow.h"
 #include "window_fixture.h"
 
 namespace {
@@ -54,10 +55,34 @@ TEST_F(AccessibleNames, EachBoxIsNamedByItsCaptionOrElseItsHintAndDescribedByIts
 
 TEST_F(AccessibleNames, TheItemCardsBoxesAndNotesAreNamed) {
   const std::pair<QWidget*, std::string> named[] = {
-      {CardWindow->InfoBox, "Information box"},
-      {CardWindow->UniqueBox, "Unique item box"},
-      {CardWindow->LostBox, "Lost past the game's four lines:"},
+      {CardWindow->Boxes.InfoBox, "Information box"},
+      {CardWindow->Boxes.UniqueBox, "Unique item box"},
+      {CardWindow->Boxes.LostBox, "Lost past the game's four lines:"},
       {CardWindow->Notes, "Notes"},
+  };
+  for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
+}
+
+TEST_F(AccessibleNames, EachChoiceOfTheMakeItemWindowIsNamedOrLabelledByItsCaption) {
+  // A drop-down list says the entry it shows; its caption is its label.
+  const std::pair<QWidget*, std::string> labelled[] = {
+      {MakeWindow->PrefixBox, "Prefix:"}, {MakeWindow->SuffixBox, "Suffix:"}, {MakeWindow->UniqueBox, "Unique:"},
+      {MakeWindow->SpellBox, "Spell:"},   {MakeWindow->OilBox, "Oil:"},
+  };
+  for (const auto& [box, caption] : labelled) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+      labels.push_back(label->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{caption});
+  }
+  const std::pair<QWidget*, std::string> named[] = {
+      {MakeWindow->BaseSearch, "Base item"}, {MakeWindow->BaseList, "Base items"},
+      {MakeWindow->PrefixRoll, "Prefix roll"}, {MakeWindow->PrefixToHit, "Prefix roll to hit"},
+      {MakeWindow->SuffixRoll, "Suffix roll"}, {MakeWindow->SuffixToHit, "Suffix roll to hit"},
+      {MakeWindow->ChargesRoll, "Charges"}, {MakeWindow->GoldAmount, "Gold"},
   };
   for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
 }

@@ -87,8 +87,8 @@ class ItemCard : public WindowTest {
   }
 
   static std::vector<std::string> InfoBoxTexts() {
-    std::vector<std::string> texts{CardWindow->NameLine->Text()};
-    for (const toolkit::CentredLine* line : CardWindow->ShownLines) {
+    std::vector<std::string> texts{CardWindow->Boxes.NameLine->Text()};
+    for (const toolkit::CentredLine* line : CardWindow->Boxes.ShownLines) {
       if (line->isVisibleTo(CardWindow)) texts.push_back(line->Text());
     }
     return texts;
@@ -152,9 +152,9 @@ TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
   EXPECT_EQ(CardWindow->Caption(), "Item card");
   EXPECT_EQ(InfoBoxTexts(),
             (std::vector<std::string>{"Short Sword of Aim", "damage: 2-6  Dur: 20/20", "chance to hit : +25%"}));
-  EXPECT_EQ(CardWindow->NameLine->palette().color(QPalette::WindowText), QColor(0x8C, 0x8C, 0xFF));
-  EXPECT_FALSE(CardWindow->UniqueBox->isVisibleTo(CardWindow));
-  EXPECT_FALSE(CardWindow->LostBox->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->Boxes.NameLine->palette().color(QPalette::WindowText), QColor(0x8C, 0x8C, 0xFF));
+  EXPECT_FALSE(CardWindow->Boxes.UniqueBox->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->Boxes.LostBox->isVisibleTo(CardWindow));
   const QSize frame(8, 27);
   EXPECT_FALSE(QRect(Form1->pos(), Form1->size() + frame).intersects(QRect(CardWindow->pos(), CardWindow->size() + frame)));
   EXPECT_EQ(CardWindow->pos().y(), Form1->pos().y());
@@ -239,7 +239,7 @@ TEST_F(ItemCard, TypingInABoxOrAListRedrawsTheCard) {
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Gleaming Sword", "damage: 2-9  Dur: 20/20", "+40% damage"}));
   Form1->RadioButton3->click();
   QApplication::processEvents();
-  EXPECT_EQ(CardWindow->NameLine->palette().color(QPalette::WindowText), QColor(0xD8, 0xBC, 0x78));
+  EXPECT_EQ(CardWindow->Boxes.NameLine->palette().color(QPalette::WindowText), QColor(0xD8, 0xBC, 0x78));
   Form1->CheckBox1->click();
   QApplication::processEvents();
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Short Sword", "damage: 2-9  Dur: 20/20", "Not Identified"}));
@@ -294,7 +294,7 @@ TEST_F(ItemCard, FollowsLoadsAndTheWindowsThatChangeTheRecordOrItsFormat) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{window_texts::notAnItemFile});
   QApplication::processEvents();
   EXPECT_EQ(NotesText(), "There is no item: the file loaded last is not an ITM or HIF file.");
-  EXPECT_FALSE(CardWindow->NameLine->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->Boxes.NameLine->isVisibleTo(CardWindow));
   EXPECT_FALSE(CardWindow->SavePictureButton->isEnabled());
 
   Load(MagicSword());
@@ -325,15 +325,15 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   LoadAndOpen(CrowdedUniqueStaff());
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Staff of the Test", "damage: 2-4  Indestructible",
                                                       "Charges: 30/40", "+50% damage", "unique item"}));
-  ASSERT_TRUE(CardWindow->LostBox->isVisibleTo(CardWindow));
-  EXPECT_TRUE(CardWindow->LostLines.at(0)->isVisibleTo(CardWindow));
-  EXPECT_EQ(CardWindow->LostLines[0]->Text(), "Required: 25 Str");
-  EXPECT_TRUE(CardWindow->LostLines[0]->font().strikeOut());
-  ASSERT_TRUE(CardWindow->UniqueBox->isVisibleTo(CardWindow));
-  EXPECT_EQ(CardWindow->UniqueTitle->Text(), "The Butcher's Cleaver");
-  EXPECT_EQ(CardWindow->UniquePowers.size(), 3u);
+  ASSERT_TRUE(CardWindow->Boxes.LostBox->isVisibleTo(CardWindow));
+  EXPECT_TRUE(CardWindow->Boxes.LostLines.at(0)->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->Boxes.LostLines[0]->Text(), "Required: 25 Str");
+  EXPECT_TRUE(CardWindow->Boxes.LostLines[0]->font().strikeOut());
+  ASSERT_TRUE(CardWindow->Boxes.UniqueBox->isVisibleTo(CardWindow));
+  EXPECT_EQ(CardWindow->Boxes.UniqueTitle->Text(), "The Butcher's Cleaver");
+  EXPECT_EQ(CardWindow->Boxes.UniquePowers.size(), 3u);
 
-  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->GameLabel, CardWindow->LostBox,
+  const std::vector<QWidget*> stacked{CardWindow->CardPicture, CardWindow->GameLabel, CardWindow->Boxes.LostBox,
                                       CardWindow->Notes, CardWindow->SavePictureButton};
   for (std::size_t i = 0; i < stacked.size(); ++i) {
     EXPECT_TRUE(CardWindow->rect().contains(stacked[i]->geometry())) << i;
@@ -343,7 +343,7 @@ TEST_F(ItemCard, LostLinesStandApartAndTheUniqueBoxBelowWithNothingOverlapping) 
   }
   EXPECT_GT(CardWindow->Notes->height(), 100);
   EXPECT_TRUE(CardWindow->CardPicture->geometry().contains(
-      CardWindow->UniqueBox->geometry().translated(CardWindow->CardPicture->pos())));
+      CardWindow->Boxes.UniqueBox->geometry().translated(CardWindow->CardPicture->pos())));
   EXPECT_NE(NotesText().find("never shows \"Required: 25 Str\""), std::string::npos) << NotesText();
 }
 
@@ -382,7 +382,7 @@ TEST_F(ItemCard, SavesTheCardAsAPngPictureOfItsSize) {
   const QImage picture(QString::fromStdString(path), "PNG");
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), CardWindow->CardPicture->size());
-  EXPECT_GT(picture.height(), CardWindow->InfoBox->height()) << "the unique item box is part of it";
+  EXPECT_GT(picture.height(), CardWindow->Boxes.InfoBox->height()) << "the unique item box is part of it";
 
   dialogs.CancelNext();
   CardWindow->SavePictureButton->click();

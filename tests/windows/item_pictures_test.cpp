@@ -113,8 +113,8 @@ TEST_F(ItemPictureWindows, WithoutGameFilesTheCardIsAsBeforeWithALineOnHowToGetP
   LoadAndOpenCard(Sword());
   EXPECT_EQ(LineText(), hint);
   EXPECT_FALSE(CardWindow->PictureArea->isVisibleTo(CardWindow));
-  EXPECT_EQ(CardWindow->InfoBox->y(), 0);
-  EXPECT_EQ(CardWindow->CardPicture->height(), CardWindow->InfoBox->height());
+  EXPECT_EQ(CardWindow->Boxes.InfoBox->y(), 0);
+  EXPECT_EQ(CardWindow->CardPicture->height(), CardWindow->Boxes.InfoBox->height());
   EXPECT_EQ(NotesText().find("picture"), std::string::npos) << NotesText();
 
   const QRect boxText = Form1->ComboBox3->lineEdit()->geometry();
@@ -137,7 +137,7 @@ TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusable
   ASSERT_TRUE(CardWindow->PictureArea->isVisibleTo(CardWindow));
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, false));
   EXPECT_EQ(CardWindow->PictureArea->Cells().size(), QSize(28, 84));
-  EXPECT_GT(CardWindow->InfoBox->y(), CardWindow->PictureArea->geometry().bottom());
+  EXPECT_GT(CardWindow->Boxes.InfoBox->y(), CardWindow->PictureArea->geometry().bottom());
   EXPECT_EQ(LineText(), "Pictures from the game files in\n" + game.Path());
   EXPECT_EQ(ReadChosenGameFiles(home.File("config/kelvorn/kelvorn.conf")), game.File("DIABDAT.MPQ"));
 
