@@ -61,9 +61,8 @@ bool IsLeftoverName(const std::string& name, const std::vector<std::string>& pre
 // A name that some file's leftover could have: a mark at the end of its prefix, then six letters
 // or digits.
 bool LooksLikeAnyLeftover(const std::string& name) {
-  if (name.size() <= randomLength || name.find_first_not_of(alphabet, name.size() - randomLength) != std::string::npos) {
-    return false;
-  }
+  if (name.size() <= randomLength) return false;
+  if (name.find_first_not_of(alphabet, name.size() - randomLength) != std::string::npos) return false;
   const std::string_view prefix(name.data(), name.size() - randomLength);
   const auto endsWith = [&](std::string_view mark) {
     return prefix.size() >= mark.size() && prefix.substr(prefix.size() - mark.size()) == mark;

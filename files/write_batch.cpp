@@ -39,7 +39,6 @@ struct WriteBatch::Entry {
   std::string bytes;
   Save save;
   std::optional<std::string> error;
-  bool awaitsFolder = false;
   int closed = 0;
 };
 
@@ -55,7 +54,11 @@ void WriteBatch::Add(const std::string& path, std::string bytes) {
   } catch (const UserError& error) {
     entry.error = error.what();
   }
-  if (entry.save.waiting.file) waitingFiles_.insert(KeyOf(entry.save.existing->status));
+  if (entry.save.waiting.file) {
+    waitingFiles_.insert(KeyOf(entry.save.existing->status));
+  } else {
+    entry.save = Save();  // done: its files need not stay open
+  }
 }
 
 bool WriteBatch::Holds(const std::string& path) const {
@@ -65,7 +68,7 @@ bool WriteBatch::Holds(const std::string& path) const {
 
 std::size_t WriteBatch::Size() const { return entries_.size(); }
 
-bool WriteBatch::Full() const { return waitingFiles_.size() >= mostWaiting_; }
+bool WriteBatch::Full() const { return entries_.size() >= mostWaiting_; }
 
 std::vector<std::optional<std::string>> WriteBatch::Finish() {
   // Writing back starts for every waiting file before the first is waited for, so that the file

@@ -36,7 +36,8 @@ class WriteBatch {
   // Whether a save that waits is of the file that `path` names now: one more save of it must wait
   // for Finish, and read the file after.
   bool Holds(const std::string& path) const;
-  // Whether as many saves wait as this process may keep files open for: time to Finish.
+  // Whether the batch holds as many saves as it takes at once (as many as may wait with their files
+  // open): time to Finish.
   bool Full() const;
   // Completes every save added since the last Finish and returns, in the order they were added, the
   // error text of each that failed (as WriteWholeFile's) and none for each that was saved.

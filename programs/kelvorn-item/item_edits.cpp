@@ -90,7 +90,8 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
   }
   if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
   if (request.batch != nullptr) {
-    request.batch->Add(request.target, std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
+    request.batch->Add(request.target,
+                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
     return Success;
   }
   try {
