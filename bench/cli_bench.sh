@@ -8,12 +8,13 @@
 #
 # KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many,
 # and apply against its shell loop of 10,000 set calls, which takes a while, KELVORN_BENCH_APPLY_ROUNDS
-# (default 3).
+# (default 3). KELVORN_BENCH_ONLY_APPLY=1 runs the apply comparisons alone.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
 build_dir=${1:-$project_root/build-bench}
 rounds=${KELVORN_BENCH_ROUNDS:-11}
 apply_rounds=${KELVORN_BENCH_APPLY_ROUNDS:-3}
+only_apply=${KELVORN_BENCH_ONLY_APPLY:-}
 
 ensure_packages "${build_packages[@]}"
 configure "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVORN_BUILD_BENCHMARKS=ON
@@ -91,14 +92,16 @@ set_loop() {
 }
 
 echo "== kelvorn-item as whole processes, median of the rounds"
-# First, while the shell is small: a larger shell takes longer to start each command, which would
-# hide part of a short command's time.
-compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif ItemType -- \
-  od -An -tx1 -j36 -N4 item00000.hif
-compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
-compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif
-compare "check --game, 10,000 files" 3 "$rounds" cat -- "$tool" check --game rebuild/item*.hif -- cat rebuild/item*.hif
-compare "show --tsv --fields Price" 2 "$rounds" cat -- "$tool" show --tsv --fields Price item*.hif -- cat item*.hif
+if [ -z "$only_apply" ]; then
+  # First, while the shell is small: a larger shell takes longer to start each command, which would
+  # hide part of a short command's time.
+  compare "get FILE ItemType" 2 $((10 * rounds)) od -- "$tool" get item00000.hif ItemType -- \
+    od -An -tx1 -j36 -N4 item00000.hif
+  compare "show --json, 10,000 files" 3 "$rounds" cat -- "$tool" show --json item*.hif -- cat item*.hif
+  compare "check, 10,000 files" 3 "$rounds" cat -- "$tool" check item*.hif -- cat item*.hif
+  compare "check --game, 10,000 files" 3 "$rounds" cat -- "$tool" check --game rebuild/item*.hif -- cat rebuild/item*.hif
+  compare "show --tsv --fields Price" 2 "$rounds" cat -- "$tool" show --tsv --fields Price item*.hif -- cat item*.hif
+fi
 # The document as a script makes it: all that show --json prints, with one text changed in each item.
 "$tool" show --json item*.hif 2>/dev/null |
   sed 's/"Price":{"offset":228,"raw":"\([0-9a-f]*\)","text":"[^"]*"}/"Price":{"offset":228,"raw":"\1","text":"1000"}/' \

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 #include "files/file_descriptor.h"
 
@@ -57,6 +58,32 @@ bool IsLeftoverName(const std::string& name, const std::vector<std::string>& pre
   });
 }
 
+// A name that some file's leftover could have: a mark at the end of its prefix, then six letters
+// or digits.
+bool LooksLikeAnyLeftover(const std::string& name) {
+  if (name.size() <= randomLength) return false;
+  if (name.find_first_not_of(alphabet, name.size() - randomLength) != std::string::npos) return false;
+  const std::string_view prefix(name.data(), name.size() - randomLength);
+  const auto endsWith = [&](std::string_view mark) {
+    return prefix.size() >= mark.size() && prefix.substr(prefix.size() - mark.size()) == mark;
+  };
+  return endsWith(newFileMark) || endsWith(oldCopyMark);
+}
+
+// Calls `take` with each name of `folder`; with none when the folder cannot be read.
+template <typename Take>
+void ReadNames(int folder, Take take) {
+  const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (readable < 0) return;
+  DIR* entries = ::fdopendir(readable);
+  if (entries == nullptr) {
+    ::close(readable);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) take(std::string(entry->d_name));
+  ::closedir(entries);
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Removes the leftover `name` when no save holds it: it is locked here first, so a save that makes
@@ -95,21 +122,34 @@ std::string RandomLeftoverName(const std::string& prefix) {
 }
 
 void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes) {
-  const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (readable < 0) return;
-  DIR* entries = ::fdopendir(readable);
-  if (entries == nullptr) {
-    ::close(readable);
-    return;
-  }
   std::vector<std::string> found;
-  while (const dirent* entry = ::readdir(entries)) {
-    if (IsLeftoverName(entry->d_name, prefixes)) found.emplace_back(entry->d_name);
-  }
+  ReadNames(folder, [&](std::string name) {
+    if (IsLeftoverName(name, prefixes)) found.push_back(std::move(name));
+  });
   // Removed once the listing is done, as a folder changed while it is read may list a name twice or
   // not at all.
-  for (const std::string& name : found) RemoveIfAbandoned(::dirfd(entries), name.c_str());
-  ::closedir(entries);
+  for (const std::string& name : found) RemoveIfAbandoned(folder, name.c_str());
+}
+
+void LeftoverListings::RemoveAbandoned(int folder, const std::vector<std::string>& prefixes) {
+  struct stat status {};
+  if (::fstat(folder, &status) != 0) return;
+  const auto key = std::make_pair(status.st_dev, status.st_ino);
+  auto listing = folders_.find(key);
+  if (listing == folders_.end()) {
+    Listing names;
+    ReadNames(folder, [&](std::string name) {
+      if (LooksLikeAnyLeftover(name)) names[name.substr(0, name.size() - randomLength)].push_back(std::move(name));
+    });
+    listing = folders_.emplace(key, std::move(names)).first;
+  }
+  for (const std::string& prefix : prefixes) {
+    const auto named = listing->second.find(prefix);
+    if (named == listing->second.end()) continue;
+    for (const std::string& name : named->second) RemoveIfAbandoned(folder, name.c_str());
+    // Held ones included: a save that holds one removes it itself.
+    listing->second.erase(named);
+  }
 }
 
 }  // namespace kelvorn

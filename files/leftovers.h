@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvorn {
@@ -33,5 +35,18 @@ std::string RandomLeftoverName(const std::string& prefix);
 // Removes the files of `folder` named by one of `prefixes` and six letters or digits that no save
 // holds any more. A folder that cannot be read or changed keeps them.
 void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes);
+
+// The same for many saves: each folder is read once, the first time a save in it asks, and what
+// looks like a leftover of any file is kept, so that a folder of many files is not read again for
+// each of them. A leftover made after its folder was read waits for a later save.
+class LeftoverListings {
+ public:
+  void RemoveAbandoned(int folder, const std::vector<std::string>& prefixes);
+
+ private:
+  // A folder's leftover names by their prefix; none when it could not be read.
+  using Listing = std::map<std::string, std::vector<std::string>>;
+  std::map<std::pair<dev_t, ino_t>, Listing> folders_;
+};
 
 }  // namespace kelvorn

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "files/write_batch.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
@@ -91,8 +92,8 @@ ItemEdits EditsOfItem(ItemFile& item, const Json& fields) {
   return asked;
 }
 
-int ApplyItem(const Json& value, std::size_t number, const std::string& documentName, bool dryRun, Output& out) {
-  const std::optional<std::string> path = FileOfItem(value);
+int ApplyItem(const Json& value, const std::optional<std::string>& path, std::size_t number,
+              const std::string& documentName, WriteBatch* batch, bool dryRun, Output& out) {
   if (!path) {
     ReportFileError(documentName, DocumentItemError(number).what());
     return Failure;
@@ -103,20 +104,77 @@ int ApplyItem(const Json& value, std::size_t number, const std::string& document
   const ItemEdits asked = EditsOfItem(*item, value["fields"]);
   const std::optional<ItemFile> edited = EditedItem(*item, asked.edits, asked.refused);
   if (!edited) return Failure;
-  return SaveEditedItem(*item, *edited, {*path, dryRun, PrintableUtf8Text(*path) + ": "}, out);
+  return SaveEditedItem(*item, *edited, {*path, dryRun, PrintableUtf8Text(*path) + ": ", batch}, out);
 }
+
+// The items whose saves wait in a batch, so that many go to disk together. What each item says is
+// held back until its save is done, so that the messages come in the order of the document, each
+// item's failure to save after what it said before.
+class WaitingItems {
+ public:
+  // Applies the item, its save joining the batch.
+  int Apply(const Json& value, std::size_t number, const std::string& documentName, Output& out) {
+    const std::optional<std::string> path = FileOfItem(value);
+    // The same file once more is read again only once its first save is done.
+    if (path && batch_.Holds(*path)) Finish();
+    const std::size_t savesBefore = batch_.Size();
+    HoldMessages();
+    int status = Failure;
+    try {
+      status = ApplyItem(value, path, number, documentName, &batch_, false, out);
+    } catch (...) {
+      items_.push_back({TakeHeldMessages(), std::nullopt});
+      throw;
+    }
+    items_.push_back({TakeHeldMessages(), batch_.Size() > savesBefore ? path : std::nullopt});
+    if (batch_.Full()) Finish();
+    return status;
+  }
+
+  // Completes the saves that wait and prints what their items said; Failure when any save failed.
+  int Finish() {
+    std::vector<std::optional<std::string>> errors = batch_.Finish();
+    auto error = errors.begin();
+    int status = Success;
+    for (const WaitingItem& item : items_) {
+      PrintHeldMessages(item.messages);
+      if (!item.savedAs) continue;
+      if (*error) {
+        ReportFileError(*item.savedAs, **error);
+        status = Failure;
+      }
+      ++error;
+    }
+    items_.clear();
+    return status;
+  }
+
+ private:
+  struct WaitingItem {
+    std::string messages;
+    std::optional<std::string> savedAs;  // the file the item's save in the batch writes
+  };
+  WriteBatch batch_;
+  std::vector<WaitingItem> items_;
+};
 
 int ApplyDocument(const ApplyRequest& request, Output& out) {
   const std::string documentName = request.document == StandardInputName ? StandardInputShown : request.document;
+  WaitingItems waiting;
   int status = Success;
+  const auto take = [&](std::size_t number, const Json& item) {
+    const int applied = request.dryRun ? ApplyItem(item, FileOfItem(item), number, documentName, nullptr, true, out)
+                                       : waiting.Apply(item, number, documentName, out);
+    if (applied != Success) status = Failure;
+  };
   try {
-    ForEachDocumentItem(ReadWholeInput(request.document), [&](std::size_t number, const Json& item) {
-      if (ApplyItem(item, number, documentName, request.dryRun, out) != Success) status = Failure;
-    });
+    ForEachDocumentItem(ReadWholeInput(request.document), take);
   } catch (const UserError& error) {
+    if (waiting.Finish() != Success) status = Failure;
     ReportFileError(documentName, error.what());
     return Failure;
   }
+  if (waiting.Finish() != Success) status = Failure;
   return status;
 }
 

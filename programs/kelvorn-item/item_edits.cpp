@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/write_batch.h"
 #include "items/code_pages.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
@@ -88,6 +89,11 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     return Success;
   }
   if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
+  if (request.batch != nullptr) {
+    request.batch->Add(request.target,
+                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
+    return Success;
+  }
   try {
     WriteRecordFile(request.target, edited.bytes);
   } catch (const UserError& error) {

@@ -12,6 +12,10 @@
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/output.h"
 
+namespace kelvorn {
+class WriteBatch;
+}
+
 namespace kelvorn::cli {
 
 struct FieldEdit {
@@ -35,6 +39,9 @@ struct SaveRequest {
   std::string target;      // the file to write, the item's own or another of the same format
   bool dryRun = false;     // print each changed field instead of writing
   std::string linePrefix;  // before each printed line, to tell items apart
+  // Where given, the write joins this batch, and the caller reports how it went once the batch is
+  // finished.
+  WriteBatch* batch = nullptr;
 };
 
 // Writes the edited item to the target, or prints its changes. A target that is the item's own file

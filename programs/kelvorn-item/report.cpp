@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "files/file_errors.h"
 #include "programs/kelvorn-item/terminal_text.h"
@@ -12,7 +13,16 @@ namespace {
 
 constexpr char program[] = "kelvorn-item: ";
 
-void WriteLine(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
+bool holding = false;
+std::string held;
+
+void WriteLine(const std::string& line) {
+  if (holding) {
+    held += line;
+  } else {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+}
 
 // The program's one switch for notes, so that every command that tells one heeds --quiet alike.
 bool notesSilenced = false;
@@ -34,6 +44,15 @@ void ReportFileNote(std::string_view file, std::string_view text) {
 }
 
 void SilenceNotes() { notesSilenced = true; }
+
+void HoldMessages() { holding = true; }
+
+std::string TakeHeldMessages() {
+  holding = false;
+  return std::exchange(held, {});
+}
+
+void PrintHeldMessages(const std::string& messages) { WriteLine(messages); }
 
 void ReportOutputFailure(const Output& out) {
   ReportError("standard output: " + std::string(FileError(out.ErrorNumber(), "").what()));

@@ -2,6 +2,7 @@
 // Messages on standard error: "kelvorn-item: TEXT", or "kelvorn-item: FILE: TEXT" for a file, each
 // one line with its control characters escaped, since a file's name or a quoted text may hold any.
 
+#include <string>
 #include <string_view>
 
 #include "items/user_errors.h"
@@ -24,6 +25,12 @@ void ReportNote(std::string_view text);
 void ReportFileNote(std::string_view file, std::string_view text);
 // No note is printed from now on (--quiet); errors still are.
 void SilenceNotes();
+// Messages are kept instead of printed from HoldMessages until TakeHeldMessages, which returns them
+// as they would have been printed, for a command whose later message must come before them.
+void HoldMessages();
+std::string TakeHeldMessages();
+// Prints what TakeHeldMessages returned.
+void PrintHeldMessages(const std::string& messages);
 // Why standard output could not take what was printed.
 void ReportOutputFailure(const Output& out);
 

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "items/encodings.h"
@@ -165,6 +167,28 @@ TEST_F(Apply, RefusalsWriteNothingForTheirFile) {
             "kelvorn-item: standard input: Item 1 is not an object with a \"file\" string and a \"fields\" object\n"
             "kelvorn-item: standard input: Item 2 is not an object with a \"file\" string and a \"fields\" object\n"
             "kelvorn-item: standard input: Item 3 is not an object with a \"file\" string and a \"fields\" object\n");
+}
+
+// Saves wait to go to disk together, yet each item's failure is told in the order of the document,
+// and a file named again, by itself or through a link, is read again after its first save.
+TEST_F(Apply, LaterItemsOfTheSameFileSeeTheEarlierOnesSaved) {
+  WriteItem("a.hif", ItemFormat::Hif);
+  folder.WriteSparse("large.hif", 64 * 1024 * 1024 + 1);
+  std::filesystem::create_symlink("a.hif", folder.File("link.hif"));
+  Json document = Shown({"large.hif", "a.hif", "a.hif", "link.hif"});
+  document[0]["fields"]["Price"]["text"] = "1";
+  document[1]["file"] = "missing.hif";
+  document[2]["fields"]["Price"]["text"] = "12";
+  document[3]["fields"] = {{"Armor", document[3]["fields"]["Armor"]}};
+  document[3]["fields"]["Armor"]["text"] = "34";
+  folder.WriteText("edits.json", document.dump());
+  Expect({{{"apply", "edits.json"},
+           1,
+           "",
+           "kelvorn-item: large.hif: File larger than 64 MiB\n"
+           "kelvorn-item: missing.hif: File not found\n"}});
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(12));
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Armor, ItemFormat::Hif), Word(34));
 }
 
 TEST_F(Apply, DryRunPrintsEachChangeAfterItsFileAndWritesNothing) {
