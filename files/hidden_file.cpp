@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "files/leftovers.h"
@@ -87,6 +88,15 @@ int HiddenFile::NameAs(const std::string& name) { return LinkUnnamed(file_.Get()
 
 int HiddenFile::Replace(const std::string& name) {
   if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
+  name_.clear();
+  return 0;
+}
+
+int HiddenFile::RenameToFree(const std::string& name) {
+  if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    return Replace(name);
+  }
   name_.clear();
   return 0;
 }

@@ -36,6 +36,9 @@ class HiddenFile {
   int NameAs(const std::string& name);
   // Renames the file over `name`; 0 or the errno.
   int Replace(const std::string& name);
+  // Renames the file to `name`, which must be free; 0, EEXIST when it is taken, or the errno. A file
+  // system that cannot tell (some network ones) renames it over what is there.
+  int RenameToFree(const std::string& name);
   // Removes the file's own name now; 0 or the errno, and the name is still the file's then.
   int Remove();
   // The file stays under its own name, for a user who needs its bytes.

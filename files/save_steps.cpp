@@ -85,9 +85,11 @@ int PutInPlace(HiddenFile::Kind kind, const WriteTarget& target, const ExistingF
     return error == 0 ? 0 : unnamedUnavailable;
   }
   if (unnamed && file.Name() != 0) return unnamedUnavailable;
-  if (const int error = file.Replace(target.name)) {
+  // A file made by another meanwhile, where none was, is not replaced unseen.
+  if (const int error = existing == nullptr ? file.RenameToFree(target.name) : file.Replace(target.name)) {
     const UserError reason = FileError(error, target.shownPath);
     GiveUp(file, target, reason);
+    if (existing == nullptr && error == EEXIST) return EEXIST;
     if (existing != nullptr && RewriteInstead(error)) return error;
     throw reason;
   }
@@ -189,6 +191,17 @@ void StartSave(Save& save, const std::string& path, std::string_view bytes, bool
   }
   SaveOver(save.target, *save.existing, bytes, mayWait ? &save.waiting : nullptr);
   if (!save.waiting.file) RemoveLeftovers(save, listings);
+}
+
+bool StartNewSave(Save& save, const std::string& path, std::string_view bytes) {
+  if (path.empty()) throw FileError(ENOENT, path);
+  save.target = ResolveWriteTarget(path);
+  struct stat status {};
+  if (::fstatat(save.target.folder.Get(), save.target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return false;
+  if (errno != ENOENT) throw FileError(errno, save.target.shownPath);
+  if (ReplaceBeside(save.target, nullptr, bytes, nullptr) == EEXIST) return false;
+  RemoveLeftovers(save, nullptr);
+  return true;
 }
 
 bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {

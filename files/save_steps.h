@@ -44,6 +44,10 @@ struct Save {
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
                LeftoverListings* listings);
 
+// Saves `bytes` as a new file `path`, as StartSave makes one, where no file has that name: false,
+// with nothing written, where one has it, also one that another program makes meanwhile.
+bool StartNewSave(Save& save, const std::string& path, std::string_view bytes);
+
 // Puts the waiting file, whose bytes must be on disk by now, in the target's place and closes it,
 // else saves the bytes over the target another way, then done. True when the rename waits for its
 // folder to be synced; then `closed` is close()'s errno or 0, to report after the folder's sync.

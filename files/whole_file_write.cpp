@@ -9,4 +9,9 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   StartSave(save, path, bytes, false, nullptr);
 }
 
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+  Save save;
+  return StartNewSave(save, path, bytes);
+}
+
 }  // namespace kelvorn

@@ -26,4 +26,9 @@ namespace kelvorn {
 // when the save itself was done.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Writes `bytes` as a new file, as WriteWholeFile makes one, where no file has that name: false,
+// with nothing written, where one has it, also one that another program makes meanwhile. A
+// symbolic link leads to the file it names, as for WriteWholeFile.
+bool WriteNewFile(const std::string& path, std::string_view bytes);
+
 }  // namespace kelvorn

@@ -30,8 +30,18 @@ ItemRecord ReadRecordFile(const std::string& path) {
   return record;
 }
 
-void WriteRecordFile(const std::string& path, const ItemRecord& record) {
-  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+namespace {
+
+std::string_view BytesOf(const ItemRecord& record) {
+  return std::string_view(reinterpret_cast<const char*>(record.data()), record.size());
+}
+
+}  // namespace
+
+void WriteRecordFile(const std::string& path, const ItemRecord& record) { WriteWholeFile(path, BytesOf(record)); }
+
+bool WriteNewRecordFile(const std::string& path, const ItemRecord& record) {
+  return WriteNewFile(path, BytesOf(record));
 }
 
 void ReadItemFile(const std::string& path, ItemFormat format) {

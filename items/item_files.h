@@ -25,6 +25,9 @@ ItemRecord ReadRecordFile(const std::string& path);
 // Writes `record` as a file of exactly RecordSize bytes, the safe way of WriteWholeFile
 // (files/whole_file_write.h). Throws UserError with the file error text.
 void WriteRecordFile(const std::string& path, const ItemRecord& record);
+// The same for a file that must be new: false, with nothing written, where a file has that name
+// (WriteNewFile).
+bool WriteNewRecordFile(const std::string& path, const ItemRecord& record);
 
 // The same through the record of `format`, which changes only when the whole record arrived.
 void ReadItemFile(const std::string& path, ItemFormat format);

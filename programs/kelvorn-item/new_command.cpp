@@ -106,6 +106,7 @@ DrawRequest DrawRequestOf(const NewRequest& request, ItemFormat game, std::int32
   return draw;
 }
 
+// Any name that is taken, also by a link that leads nowhere: new makes a file only where none is.
 bool IsThere(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
@@ -146,8 +147,11 @@ int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output
     if (!loaded) return Failure;
   } else {
     try {
-      if (!request.force && IsThere(request.out)) throw OutputExistsError();
-      WriteRecordFile(request.out, item.bytes);
+      if (request.force) {
+        WriteRecordFile(request.out, item.bytes);
+      } else if (IsThere(request.out) || !WriteNewRecordFile(request.out, item.bytes)) {
+        throw OutputExistsError();
+      }
     } catch (const UserError& error) {
       ReportFileError(request.out, error.what());
       return Failure;

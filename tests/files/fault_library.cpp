@@ -4,6 +4,8 @@
 //   KELVORN_FAIL_FOLDER_SYNC=N     fsync of a folder fails with errno N
 //   KELVORN_WAIT_AT_RENAME=W,R     before each rename, writes one byte to descriptor W and waits
 //                                  for one on descriptor R: a save held still while another runs
+//   KELVORN_WAIT_AT_NAMING=W,R     the same before each link and each rename that must not
+//                                  replace: a new file held still while another takes its name
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,9 +22,9 @@ int Setting(const char* name) {
   return value != nullptr ? std::atoi(value) : 0;
 }
 
-void WaitIfAsked() {
+void WaitIfAsked(const char* setting) {
   int out = -1, in = -1;
-  const char* value = std::getenv("KELVORN_WAIT_AT_RENAME");
+  const char* value = std::getenv(setting);
   if (value == nullptr || std::sscanf(value, "%d,%d", &out, &in) != 2) return;
   char byte = 0;
   if (::write(out, &byte, 1) == 1) {
@@ -44,6 +46,16 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-  WaitIfAsked();
+  WaitIfAsked("KELVORN_WAIT_AT_RENAME");
   return static_cast<int>(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+  WaitIfAsked("KELVORN_WAIT_AT_NAMING");
+  return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  WaitIfAsked("KELVORN_WAIT_AT_NAMING");
+  return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }

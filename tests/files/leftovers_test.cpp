@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "files/file_descriptor.h"
+#include "fault_settings.h"
 #include "files/whole_file_write.h"
 #include "refused_calls.h"
 #include "support/error_text.h"
@@ -39,15 +39,6 @@ std::vector<std::string> NamesStarting(const TempFolder& folder, const std::stri
     if (name.rfind(prefix, 0) == 0) found.push_back(name);
   }
   return found;
-}
-
-// The settings that preload the fault library into save_program; a sanitized build is told that its
-// runtime does not come first.
-std::vector<std::string> WithFaultLibrary(std::vector<std::string> settings) {
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  settings.push_back("LD_PRELOAD=" FAULT_LIBRARY);
-  settings.push_back(std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":verify_asan_link_order=0");
-  return settings;
 }
 
 class Leftovers : public ::testing::Test {
