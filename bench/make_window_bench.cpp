@@ -36,7 +36,7 @@ class Maker {
     std::filesystem::current_path(shippedData);
     CreateWindows();
     std::filesystem::current_path(previous);
-    MakeWindow->OpenOrClose();
+    OpenOrCloseMakeItemWindow(*Form1);
     MakeWindow->BaseSearch->setText("Long Sword");
     MakeWindow->BaseSearch->textEdited("Long Sword");
     MakeWindow->BaseList->setCurrentRow(0);

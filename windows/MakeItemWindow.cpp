@@ -57,7 +57,6 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
   SetClientSize(clientWidth, mainWindow.height());
 
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
-  mainWindow.AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
   // Once the load has shown the item: until then the controls show the item before.
   mainWindow.AddOnFormatLoaded([this] {
     QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); });
@@ -65,6 +64,15 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
   NormalButton->SetChecked(true);
   // Diablo's until the user or the main window says otherwise; choosing it fills the lists.
   DiabloButton->SetChecked(true);
+}
+
+void OfferMakeItemWindow(TForm1& mainWindow) {
+  mainWindow.AddShortcut(QKeySequence(Qt::Key_F3), [&mainWindow] { OpenOrCloseMakeItemWindow(mainWindow); });
+}
+
+void OpenOrCloseMakeItemWindow(TForm1& mainWindow) {
+  if (MakeWindow == nullptr) MakeWindow = new MakeItemWindow(mainWindow);
+  MakeWindow->OpenOrClose();
 }
 
 void MakeItemWindow::BuildControls() {

@@ -113,4 +113,11 @@ class MakeItemWindow : public toolkit::Form {
   std::optional<kelvorn::MadeItem> made_;  // the item the card shows
 };
 
+// The window, once the user first opens it: it is made then, not at start, so that the editor's
+// start does not wait for its lists.
 extern MakeItemWindow* MakeWindow;
+
+// Gives the main window F3, which makes the window the first time and opens or closes it.
+void OfferMakeItemWindow(TForm1& mainWindow);
+// What F3 does: opens the window, made now where it was not yet, or closes it.
+void OpenOrCloseMakeItemWindow(TForm1& mainWindow);

@@ -25,7 +25,7 @@ void CreateWindows() {
   Form5 = new TForm5;
   Pictures = new ItemPictures;
   CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
-  MakeWindow = new MakeItemWindow(*Form1);
+  OfferMakeItemWindow(*Form1);
   ShowPicturesInGraphicList(*Form1, *Pictures);
 }
 

@@ -64,6 +64,7 @@ TEST_F(AccessibleNames, TheItemCardsBoxesAndNotesAreNamed) {
 }
 
 TEST_F(AccessibleNames, EachChoiceOfTheMakeItemWindowIsNamedOrLabelledByItsCaption) {
+  OpenOrCloseMakeItemWindow(*Form1);
   // A drop-down list says the entry it shows; its caption is its label.
   const std::pair<QWidget*, std::string> labelled[] = {
       {MakeWindow->PrefixBox, "Prefix:"}, {MakeWindow->SuffixBox, "Suffix:"}, {MakeWindow->UniqueBox, "Unique:"},

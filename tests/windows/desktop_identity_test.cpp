@@ -1,8 +1,7 @@
 // How the desktop knows the editor's windows: the menu entry they belong to and their icon, the
-// installed one where the icon theme has it, else the one shipped inside the program.
+// installed one where a data folder's hicolor theme has it, else the one shipped inside the program.
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -20,24 +19,35 @@ QColor IconMiddle(const QWidget& window) {
   return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// For a while, the icon theme of a desktop with the hicolor theme in `folder`, as the platform theme
-// of a desktop session sets it up.
-class IconThemeIn {
+// For a while, the data folders of a desktop whose only data folder is `folder`.
+class DataFoldersIn {
  public:
-  explicit IconThemeIn(const QString& folder) : paths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
-    QIcon::setThemeSearchPaths({folder});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
+  explicit DataFoldersIn(const QString& folder) {
+    for (Setting& setting : settings_) {
+      setting.wasSet = qEnvironmentVariableIsSet(setting.name);
+      setting.value = qgetenv(setting.name);
+      qputenv(setting.name, folder.toUtf8());
+    }
   }
-  ~IconThemeIn() {
-    QIcon::setThemeSearchPaths(paths_);
-    QIcon::setThemeName(name_);
+  ~DataFoldersIn() {
+    for (const Setting& setting : settings_) {
+      if (setting.wasSet) {
+        qputenv(setting.name, setting.value);
+      } else {
+        qunsetenv(setting.name);
+      }
+    }
   }
-  IconThemeIn(const IconThemeIn&) = delete;
-  IconThemeIn& operator=(const IconThemeIn&) = delete;
+  DataFoldersIn(const DataFoldersIn&) = delete;
+  DataFoldersIn& operator=(const DataFoldersIn&) = delete;
 
  private:
-  QStringList paths_;
-  QString name_;
+  struct Setting {
+    const char* name;
+    bool wasSet = false;
+    QByteArray value;
+  };
+  Setting settings_[2] = {{"XDG_DATA_HOME", false, {}}, {"XDG_DATA_DIRS", false, {}}};
 };
 
 class DesktopIdentity : public kelvorn::WindowTest {};
@@ -48,18 +58,14 @@ TEST_F(DesktopIdentity, TheWindowsBelongToTheMenuEntryAndCarryTheInstalledIconOr
   const QColor shipped = IconMiddle(*Form1);
   ASSERT_TRUE(shipped.isValid()) << "no icon without an installed one";
 
-  QTemporaryDir icons;
-  const QString apps = icons.filePath("hicolor/48x48/apps");
+  QTemporaryDir data;
+  const QString apps = data.filePath("icons/hicolor/48x48/apps");
   ASSERT_TRUE(QDir().mkpath(apps));
-  QFile index(icons.filePath("hicolor/index.theme"));
-  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-  index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
-  index.close();
   QImage installed(48, 48, QImage::Format_RGB32);
   installed.fill(QColor(0x12, 0x34, 0x56));
   ASSERT_NE(installed.pixelColor(24, 24), shipped);
   ASSERT_TRUE(installed.save(apps + "/" KELVORN_APP_ID ".png"));
-  const IconThemeIn theme(icons.path());
+  const DataFoldersIn folders(data.path());
   SetDesktopIdentity();
   EXPECT_EQ(IconMiddle(*Form1), installed.pixelColor(24, 24));
   EXPECT_EQ(IconMiddle(*Form4), installed.pixelColor(24, 24));
