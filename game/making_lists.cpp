@@ -81,8 +81,8 @@ std::string PowerLine(ItemFormat game, const Affix& affix, std::int32_t roll, st
 }
 
 AffixOffer OfferOf(ItemFormat game, const Affix& affix) {
-  const PowerSpec spec = SpecOf(affix);
-  AffixOffer offer{&affix, PowerRollRange(spec), SecondRollRange(spec, game), {}, {}};
+  const PowerSpec rolled = SpecOf(affix);
+  AffixOffer offer{&affix, PowerRollRange(rolled), SecondRollRange(rolled, game), {}, {}};
   offer.leastText = PowerLine(game, affix, offer.roll.least,
                               offer.toHit ? std::optional(offer.toHit->least) : std::nullopt);
   offer.mostText = PowerLine(game, affix, offer.roll.most, offer.toHit ? std::optional(offer.toHit->most) : std::nullopt);
@@ -174,8 +174,8 @@ std::vector<std::int32_t> BasesOfUnique(ItemFormat game, const Unique& unique) {
 std::vector<std::optional<RollRange>> UniqueRolls(ItemFormat game, const Unique& unique) {
   std::vector<std::optional<RollRange>> rolls;
   for (const UniquePower& power : unique.powers) {
-    const PowerSpec spec{power.id, power.param1, power.param2, 0, 0, 1};
-    rolls.push_back(RollMatters(spec, game) ? std::optional(PowerRollRange(spec)) : std::nullopt);
+    const PowerSpec rolled{power.id, power.param1, power.param2, 0, 0, 1};
+    rolls.push_back(RollMatters(rolled, game) ? std::optional(PowerRollRange(rolled)) : std::nullopt);
   }
   return rolls;
 }
