@@ -173,12 +173,16 @@ void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::stri
   if (ReplaceBeside(target, &existing, bytes, waiting) != 0) RewriteExisting(target, existing, true, bytes);
 }
 
+WriteTarget TargetOf(const std::string& path) {
+  if (path.empty()) throw FileError(ENOENT, path);
+  return ResolveWriteTarget(path);
+}
+
 }  // namespace
 
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
                LeftoverListings* listings) {
-  if (path.empty()) throw FileError(ENOENT, path);
-  save.target = ResolveWriteTarget(path);
+  save.target = TargetOf(path);
   save.existing = OpenExisting(save.target);
   if (!save.existing) {
     if (ReplaceBeside(save.target, nullptr, bytes, nullptr) == 0) {
@@ -193,9 +197,9 @@ void StartSave(Save& save, const std::string& path, std::string_view bytes, bool
   if (!save.waiting.file) RemoveLeftovers(save, listings);
 }
 
-bool StartNewSave(Save& save, const std::string& path, std::string_view bytes) {
-  if (path.empty()) throw FileError(ENOENT, path);
-  save.target = ResolveWriteTarget(path);
+bool SaveNewFile(const std::string& path, std::string_view bytes) {
+  Save save;
+  save.target = TargetOf(path);
   struct stat status {};
   if (::fstatat(save.target.folder.Get(), save.target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return false;
   if (errno != ENOENT) throw FileError(errno, save.target.shownPath);

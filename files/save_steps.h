@@ -46,7 +46,7 @@ void StartSave(Save& save, const std::string& path, std::string_view bytes, bool
 
 // Saves `bytes` as a new file `path`, as StartSave makes one, where no file has that name: false,
 // with nothing written, where one has it, also one that another program makes meanwhile.
-bool StartNewSave(Save& save, const std::string& path, std::string_view bytes);
+bool SaveNewFile(const std::string& path, std::string_view bytes);
 
 // Puts the waiting file, whose bytes must be on disk by now, in the target's place and closes it,
 // else saves the bytes over the target another way, then done. True when the rename waits for its

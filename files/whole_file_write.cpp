@@ -9,9 +9,6 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   StartSave(save, path, bytes, false, nullptr);
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes) {
-  Save save;
-  return StartNewSave(save, path, bytes);
-}
+bool WriteNewFile(const std::string& path, std::string_view bytes) { return SaveNewFile(path, bytes); }
 
 }  // namespace kelvorn

@@ -7,15 +7,15 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "files/file_descriptor.h"
 #include "fault_settings.h"
+#include "files/file_descriptor.h"
 #include "files/whole_file_write.h"
+#include "held_save.h"
 #include "refused_calls.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
@@ -98,36 +98,15 @@ TEST_F(Leftovers, OnlyThoseOfTheSameFileThatNoSaveHoldsAreRemoved) {
 // end: the second keeps the first one's new file, and the first then completes.
 TEST_F(Leftovers, TwoSavesAtOnceKeepEachOthersFiles) {
   const std::string path = folder.Write("x.hif", Pattern(400, 1));
-  int toTest[2], toSave[2];
-  ASSERT_EQ(::pipe(toTest), 0);
-  ASSERT_EQ(::pipe(toSave), 0);
-  const std::string wait = "KELVORN_WAIT_AT_RENAME=" + std::to_string(toTest[1]) + "," + std::to_string(toSave[0]);
-  std::vector<std::string> settings = WithFaultLibrary({wait});
-  const pid_t first = ::fork();
-  if (first == 0) {
-    for (std::string& setting : settings) ::putenv(setting.data());
-    ::execl(SAVE_PROGRAM, SAVE_PROGRAM, path.c_str(), "2", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(toTest[1]);
-  ::close(toSave[0]);
-  char byte = 0;
-  const bool waiting = ::read(toTest[0], &byte, 1) == 1;
+  HeldSave first("KELVORN_WAIT_AT_RENAME", {path, "2"});
+  const bool waiting = first.Reached();
   EXPECT_TRUE(waiting) << "the first save never reached its rename";
   if (waiting) {
     WriteWholeFile(path, PatternText(400, 3));
     EXPECT_EQ(TempFolder::Read(path), Pattern(400, 3));
     EXPECT_EQ(NamesStarting(folder, ".x.hif.kelvorn-").size(), 1u) << "the first save's new file is kept";
   }
-  // Closing its end lets a save that waits go on; one that never waited has ended already.
-  if (waiting) {
-    EXPECT_EQ(::write(toSave[1], &byte, 1), 1);
-  }
-  ::close(toSave[1]);
-  ::close(toTest[0]);
-  int status = 0;
-  ::waitpid(first, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(first.Release(), 0);
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"x.hif"});
 }

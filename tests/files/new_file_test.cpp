@@ -3,12 +3,11 @@
 // case runs for unnamed new files and for named ones, which file systems without unnamed files get.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "fault_settings.h"
+#include "held_save.h"
 #include "support/file_bytes.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
@@ -48,35 +47,11 @@ TEST_P(NewFile, IsMadeWhereTheNameIsFreeAndNotWhereItIsTaken) {
 // that name: the test's file stays as the test wrote it.
 TEST_P(NewFile, IsNotWrittenOverAFileMadeMeanwhile) {
   const std::string path = folder.File("x.hif");
-  int toTest[2], toSave[2];
-  ASSERT_EQ(::pipe(toTest), 0);
-  ASSERT_EQ(::pipe(toSave), 0);
-  std::vector<std::string> settings =
-      WithFaultLibrary({"KELVORN_WAIT_AT_NAMING=" + std::to_string(toTest[1]) + "," + std::to_string(toSave[0])});
-  std::vector<std::string> words = Words(path);
-  const pid_t save = ::fork();
-  if (save == 0) {
-    for (std::string& setting : settings) ::putenv(setting.data());
-    std::vector<char*> arguments{const_cast<char*>(SAVE_PROGRAM)};
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    ::execv(SAVE_PROGRAM, arguments.data());
-    ::_exit(127);
-  }
-  ::close(toTest[1]);
-  ::close(toSave[0]);
-  char byte = 0;
-  const bool waiting = ::read(toTest[0], &byte, 1) == 1;
+  HeldSave save("KELVORN_WAIT_AT_NAMING", Words(path));
+  const bool waiting = save.Reached();
   EXPECT_TRUE(waiting) << "the save never reached the naming of its new file";
-  if (waiting) {
-    folder.Write("x.hif", Pattern(300, 9));
-    EXPECT_EQ(::write(toSave[1], &byte, 1), 1);
-  }
-  ::close(toSave[1]);
-  ::close(toTest[0]);
-  int status = 0;
-  ::waitpid(save, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == nameTaken) << status;
+  if (waiting) folder.Write("x.hif", Pattern(300, 9));
+  EXPECT_EQ(save.Release(), nameTaken);
   EXPECT_EQ(TempFolder::Read(path), Pattern(300, 9));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"x.hif"});
 }
