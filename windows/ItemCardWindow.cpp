@@ -90,6 +90,8 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
   mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
+  mainWindow.Document.AddListener([this](DocumentChange) { watch_.Request(); });
+  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
   pictures.AddOnChange([this] { watch_.Request(); });
 }
 

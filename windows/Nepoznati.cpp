@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <exception>
+
+#include "windows/Glavni.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
+#include "items/user_errors.h"
 #include "items/slot_table.h"
 #include "toolkit/tab_order.h"
 #include "windows/editing_rules.h"
@@ -41,10 +44,11 @@ TForm4::TForm4() {
 }
 
 void TForm4::FormActivate() {
-  if (CurrentFormat == ItemFormat::None) return;
-  const RecordView record = RecordOf(CurrentFormat);
+  const ItemDocument& document = Form1->Document;
+  if (document.Format() == ItemFormat::None) return;
+  const RecordView record = document.Current();
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-    const FieldId field = SlotTable[slot].In(CurrentFormat);
+    const FieldId field = SlotTable[slot].In(document.Format());
     FollowEditingRules(*Edits[slot], field);
     Edits[slot]->SetText(*ShownText(record, field));
   }
@@ -53,11 +57,17 @@ void TForm4::FormActivate() {
 void TForm4::Button1Click() { Close(); }
 
 void TForm4::Button2Click() {
-  if (CurrentFormat != ItemFormat::None) {
-    RecordView record = RecordOf(CurrentFormat);
-    for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-      StoreText(record, SlotTable[slot].In(CurrentFormat), Edits[slot]->Text());
+  // The slots before a text that cannot be stored stay stored, as one step.
+  std::exception_ptr failure;
+  Form1->Document.Edit([&](RecordView& record) {
+    try {
+      for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
+        StoreText(record, SlotTable[slot].In(record.Format()), Edits[slot]->Text());
+      }
+    } catch (const UserError&) {
+      failure = std::current_exception();
     }
-  }
+  });
+  if (failure) std::rethrow_exception(failure);
   Close();
 }

@@ -83,7 +83,7 @@ TEST_F(Loading, AHifItemFillsEveryControl) {
   const std::string path = WriteItem("sword.hif", ItemFormat::Hif, FillShownFields);
   Load(path);
   EXPECT_TRUE(messages.Shown().empty()) << MessageTexts().front();
-  EXPECT_EQ(CurrentFormat, ItemFormat::Hif);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Hif);
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + path + " ]");
   for (const Shown& shown : shownFields) EXPECT_EQ(TextOf(shown.control), shown.text) << shown.control;
   EXPECT_EQ(Form1->Edit25->Text(), "Short Sword");
@@ -98,7 +98,7 @@ TEST_F(Loading, AHifItemFillsEveryControl) {
 TEST_F(Loading, AnItmItemShowsTheSameFieldsFromItsOwnOffsets) {
   const std::string path = WriteItem("sword.itm", ItemFormat::Itm, FillShownFields);
   Load(path);
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
   for (const Shown& shown : shownFields) EXPECT_EQ(TextOf(shown.control), shown.text) << shown.control;
   EXPECT_EQ(Form1->SaveDialog1.Filter(), "Diablo Item File (ITM)|*.itm");
 }
@@ -167,6 +167,7 @@ TEST_F(Loading, QualityDecidesWhatTheUniqueBoxShows) {
   EXPECT_TRUE(Form1->RadioButton2->Checked());
   EXPECT_FALSE(Form1->CheckBox1->Checked());
   Form1->CheckBox1->SetChecked(true);
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);
   Load(WriteItem("odd2.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(FieldId::Identified, 9); }));
   EXPECT_TRUE(Form1->CheckBox1->Checked());
 }
@@ -179,7 +180,7 @@ TEST_F(Loading, ANameThatIsNoItemNameIsReportedAndShowsNothing) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not ITM or HIF file !"});
   EXPECT_EQ(messages.Shown().at(0).kind, toolkit::MessageKind::Plain);
   EXPECT_EQ(messages.Shown().at(0).title, "Kelvorn v1.5");
-  EXPECT_EQ(CurrentFormat, ItemFormat::None);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::None);
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(Form1->Edit25->Text(), "Short Sword");
   EXPECT_EQ(Form1->SaveDialog1.FileName(), text);
@@ -187,8 +188,8 @@ TEST_F(Loading, ANameThatIsNoItemNameIsReportedAndShowsNothing) {
 
 TEST_F(Loading, AFailedReadChangesNothing) {
   Load(WriteItem("ring.itm", ItemFormat::Itm, FillShownFields));
-  const ItemRecord hifBefore = HifRecord;
-  const ItemRecord itmBefore = ItmRecord;
+  const ItemRecord hifBefore = Form1->Document.Record(ItemFormat::Hif);
+  const ItemRecord itmBefore = Form1->Document.Record(ItemFormat::Itm);
   const std::string caption = Form1->Caption();
   const std::string saveName = Form1->SaveDialog1.FileName();
   const std::string saveFilter = Form1->SaveDialog1.Filter();
@@ -197,9 +198,9 @@ TEST_F(Loading, AFailedReadChangesNothing) {
   Load(folder.File("missing.hif"));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Read beyond end of file.", "File not found."}));
   EXPECT_EQ(messages.Shown().at(0).kind, toolkit::MessageKind::Error);
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
-  EXPECT_EQ(HifRecord, hifBefore);
-  EXPECT_EQ(ItmRecord, itmBefore);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif), hifBefore);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itmBefore);
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(Form1->SaveDialog1.FileName(), saveName);
   EXPECT_EQ(Form1->SaveDialog1.Filter(), saveFilter);
@@ -210,7 +211,7 @@ TEST_F(Loading, AFailedReadChangesNothing) {
 TEST_F(Loading, CancellingTheDialogChangesNothing) {
   dialogs.CancelNext();
   Form1->BitBtn1->click();
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
   ASSERT_EQ(dialogs.Asked().size(), 1u);
   EXPECT_EQ(dialogs.Asked()[0].title, "Open HIF or ITM file");

@@ -167,8 +167,8 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
     const ItemRecord made = kelvorn::MakeItem(expected).bytes;
 
     MakeWindow->UseButton->click();
-    EXPECT_EQ(CurrentFormat, c.game);
-    const std::string name = ReadName(RecordOf(c.game).NameField(FieldId::IdentifiedName));
+    EXPECT_EQ(Form1->Document.Format(), c.game);
+    const std::string name = ReadName(Form1->Document.Current().NameField(FieldId::IdentifiedName));
     EXPECT_EQ(Form1->Caption(), window_title::CaptionForMade(name));
     const std::string path = folder.Path() + "/made" + (c.game == ItemFormat::Hif ? ".hif" : ".itm");
     Save(path);
