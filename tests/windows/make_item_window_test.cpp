@@ -273,3 +273,23 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakeItemWindowTest, UseAsksBeforeUnsavedEditsAreLost) {
+  const std::string path = WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) { item.SetValue(FieldId::Price, 3); });
+  Load(path);
+  Form1->Edit30->SetText("4");
+  Open();
+  ChooseBase("long sw", "Long Sword");
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Cancel);
+  MakeWindow->UseButton->click();
+  EXPECT_EQ(Form1->Document.Origin().saveName, path);
+  EXPECT_EQ(Form1->Edit30->Text(), "4");
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);
+  MakeWindow->UseButton->click();
+  EXPECT_EQ(Form1->Document.Origin().kind, OriginKind::Made);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Save changes to sword.itm?"));
+}
+
+}  // namespace
