@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,7 +115,7 @@ class ItemDocument {
   std::size_t AddOrigin(ItemOrigin origin);
   void Tell(DocumentChange change) const;
 
-  std::vector<Step> steps_;
+  std::deque<Step> steps_;
   std::size_t now_ = 0;
   // Kept while a step refers to them; a save changes the present one in place, so that every step
   // of the same item compares with what was saved.
