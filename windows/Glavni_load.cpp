@@ -6,6 +6,7 @@
 #include "windows/Glavni.h"
 #include "windows/Glavni_orders.h"
 #include "catalogue/catalogue.h"
+#include "files/recent_files.h"
 #include "items/field_texts.h"
 #include "items/encodings.h"
 #include "items/item_files.h"
@@ -17,6 +18,7 @@
 using namespace kelvorn;
 
 void TForm1::BitBtn1Click() {
+  OpenDialog1.SetRecentFiles(ReadRecentFiles());
   if (OpenDialog1.Execute() && MayReplaceItem()) LoadItem(OpenDialog1.FileName());
 }
 
@@ -40,6 +42,7 @@ void TForm1::LoadItem(const std::string& path) {
     return;
   }
   SetCaption(window_title::CaptionFor(*origin.shownName));
+  AddRecentFile(origin.saveName);
   ShowItem(true);
 }
 

@@ -1,6 +1,7 @@
 // Loading an item: what every control shows, the lists for each format, and the failure paths.
 
 #include "window_fixture.h"
+#include "files/state_home.h"
 
 #include "items/encodings.h"
 
@@ -293,6 +294,23 @@ TEST_F(LoadingWithAShortCatalogue, WithoutACatalogueTheWindowOpensAndLoadsStopAt
   EXPECT_EQ(Form1->HelpFilePath, folder.File("Help.txt"));
   Load(WriteItem("a.hif", ItemFormat::Hif));
   EXPECT_EQ(MessageTexts().back(), "List index out of bounds (2)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loading, TheOpenDialogOffersTheFilesLoadedLastNewestFirst) {
+  const StateHome state;
+  const std::string first = WriteItem("a.hif", ItemFormat::Hif);
+  const std::string second = WriteItem("b.itm", ItemFormat::Itm);
+  Load(first);
+  Load(second);
+  Load(folder.WriteText("notes.txt", ""));  // no item file: not kept
+  messages.Clear();
+  dialogs.CancelNext();
+  Form1->BitBtn1->click();
+  EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
 }
 
 }  // namespace
