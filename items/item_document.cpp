@@ -59,6 +59,21 @@ bool ItemDocument::Modified() const {
   return Format() != origin.savedFormat || Record(Format()) != origin.savedRecord;
 }
 
+RecordView ItemDocument::Saved() const {
+  const ItemOrigin& origin = Origin();
+  return RecordView(const_cast<ItemRecord&>(origin.savedRecord), origin.savedFormat);
+}
+
+void ItemDocument::RevertAll() {
+  const ItemOrigin& origin = Origin();
+  Step step = Now();
+  step.format = origin.savedFormat;
+  RecordIn(step, origin.savedFormat) = origin.savedRecord;
+  if (step.format == Now().format && step.records == Now().records) return;
+  Push(std::move(step));
+  Tell(DocumentChange::Replaced);
+}
+
 ItemRecord& ItemDocument::RecordIn(Step& step, ItemFormat format) { return step.records[IndexOf(format)]; }
 
 void ItemDocument::LoadFile(const std::string& path) {

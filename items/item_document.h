@@ -69,6 +69,8 @@ class ItemDocument {
 
   // The item differs from what was loaded or last saved. An item of no format never does.
   bool Modified() const;
+  // The item as it was loaded or last saved.
+  RecordView Saved() const;
 
   // Reads the file into the record of the format its name gives, as the item now. The path is made
   // absolute first, so that a later change of folder leaves it the same file. A name of neither
@@ -92,6 +94,8 @@ class ItemDocument {
   // differ, nothing when they do not or the item has no format. An edit with the same key as the
   // step before joins that step, until CloseStep(); none never joins.
   void Edit(const std::function<void(RecordView&)>& change, std::optional<int> key = std::nullopt);
+  // The item becomes again what was loaded or last saved, format and all, as a step.
+  void RevertAll();
   // The next edit starts a step of its own.
   void CloseStep() { openKey_.reset(); }
 

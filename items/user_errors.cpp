@@ -147,6 +147,14 @@ std::string StoreNoteReasonsText(FieldId field, const StoreNote& note) {
   return text;
 }
 
+std::string StoreNoteText(std::string_view fieldWord, FieldId field, std::string_view utf8, const StoreNote& note) {
+  const RecordField& row = FieldOf(field);
+  const std::string shown = DecodeToUtf8(note.shown, row.editing.codePage);
+  const bool quoted = row.kind == FieldKind::Name;
+  return std::string(fieldWord) + " \"" + std::string(utf8) + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) +
+         " (" + StoreNoteReasonsText(field, note) + ")";
+}
+
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {
     case TripChangeReason::BytesAfterNameEnd:

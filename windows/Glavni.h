@@ -70,6 +70,12 @@ class TForm1 : public toolkit::Form {
   void ConvertItem(kelvorn::ItemFormat target);
   void UndoEdit();
   void RedoEdit();
+  // Puts the field, or the whole item, back as it was loaded or last saved, as a step.
+  void RevertField(kelvorn::FieldId field);
+  void RevertAll();
+  // Where a text typed since the item was shown stores something other than it says, the note the
+  // command line's set prints for it, by the box's label, in UTF-8: in the order of the fields.
+  std::vector<std::string> StoreNotes() const;
   void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About
@@ -137,6 +143,12 @@ class TForm1 : public toolkit::Form {
   bool showing_ = false;
   // The fields whose boxes hold a text that cannot be stored.
   std::array<bool, kelvorn::FieldCount> unstorable_{};
+  // The note of each box's typed text that stores something else.
+  std::array<std::optional<std::string>, kelvorn::FieldCount> storeNotes_{};
+  // The note for the text the field's box holds now, if it stores something else.
+  std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
+  // Forgets what the controls held before the item was shown again.
+  void ForgetBoxStates();
   // The format of the lists' entries, none before any load.
   std::optional<kelvorn::ItemFormat> listsFormat_;
 

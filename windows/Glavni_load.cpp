@@ -28,7 +28,7 @@ void TForm1::LoadItem(const std::string& path) {
   const ItemFormat format = Document.Format();
   const ItemOrigin& origin = Document.Origin();
   if (format != ItemFormat::None) SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
-  unstorable_ = {};
+  ForgetBoxStates();
   ShowUnsavedMark();
   FormatLoaded();
   // The file made absolute: a save goes to the file loaded, wherever the editor was started.
@@ -55,7 +55,7 @@ void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
 
 void TForm1::ShowUnsavedItem(ItemFormat format, const ItemRecord& bytes, ItemOrigin origin) {
   Document.LoadRecord(format, bytes, std::move(origin));
-  unstorable_ = {};
+  ForgetBoxStates();
   ShowUnsavedMark();
   SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
   FormatLoaded();

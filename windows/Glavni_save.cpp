@@ -37,7 +37,7 @@ bool TForm1::SaveItemTo(const std::string& path) {
   if (failure) std::rethrow_exception(failure);
   if (Document.ChangedOnDisk(path) && !toolkit::AskYesNo(window_texts::changedOnDisk)) return false;
   Document.SaveTo(path);
-  unstorable_ = {};
+  ForgetBoxStates();
   ShowUnsavedMark();
   SetCaption(window_title::CaptionFor(*Document.Origin().shownName));
   return true;

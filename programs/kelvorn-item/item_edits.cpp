@@ -33,11 +33,7 @@ std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
   if (edit.kind != FieldEdit::Kind::Text) return std::nullopt;
   const std::optional<StoreNote> note = StoreNoteOf(edit.field, edit.value);
   if (!note) return std::nullopt;
-  const RecordField& field = FieldOf(edit.field);
-  const std::string shown = DecodeToUtf8(note->shown, field.editing.codePage);
-  const bool quoted = field.kind == FieldKind::Name;
-  return std::string(field.name) + " \"" + edit.value + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) + " (" +
-         StoreNoteReasonsText(edit.field, *note) + ")";
+  return StoreNoteText(FieldOf(edit.field).name, edit.field, edit.value, *note);
 }
 
 bool SameFileAsItem(const ItemFile& item, const std::string& target) {

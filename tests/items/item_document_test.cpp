@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "item_bytes.h"
+#include "items/item_differences.h"
 #include "items/item_document.h"
 #include "support/temp_folder.h"
 
@@ -234,6 +235,42 @@ TEST(ItemDocumentHistory, AFileOfNoFormatKeepsTheRecordsAndIsNeverModified) {
   EXPECT_EQ(document.Format(), ItemFormat::None);
   document.Undo();
   EXPECT_EQ(Price(document), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemDifferences, FieldsAreComparedByNameAcrossLayoutsAndPutBack) {
+  ItemRecord itm{};
+  RecordView before(itm, ItemFormat::Itm);
+  before.SetValue(FieldId::Price, 5);
+  before.SetValue(FieldId::ItmOnly28, 9);
+  ItemRecord hif{};
+  RecordView now(hif, ItemFormat::Hif);
+  now.SetValue(FieldId::Price, 6);
+  now.SetValue(FieldId::HifOnly396, 1);
+  EXPECT_EQ(DifferingFields(before, now), (std::vector<FieldId>{FieldId::Price, FieldId::HifOnly396}));
+  RevertField(before, now, FieldId::Price);
+  RevertField(before, now, FieldId::HifOnly396);
+  EXPECT_TRUE(DifferingFields(before, now).empty());
+  EXPECT_EQ(now.Value(FieldId::Price), 5);
+  EXPECT_EQ(now.Value(FieldId::HifOnly396), 0);
+}
+
+TEST(ItemDifferences, RevertAllIsAStepBackToWhatWasSaved) {
+  TempFolder folder;
+  ItemDocument document;
+  document.LoadFile(folder.Write("a.itm", BytesOf(RecordOfPattern(3))));
+  document.Convert(ItemFormat::Hif);
+  document.Edit([](RecordView& record) { record.SetValue(FieldId::Price, 1); });
+  document.RevertAll();
+  EXPECT_EQ(document.Format(), ItemFormat::Itm);
+  EXPECT_FALSE(document.Modified());
+  EXPECT_EQ(document.Record(ItemFormat::Itm), RecordOfPattern(3));
+  document.Undo();
+  EXPECT_EQ(document.Format(), ItemFormat::Hif);
+  EXPECT_EQ(document.Current().Value(FieldId::Price), 1);
 }
 
 }  // namespace
