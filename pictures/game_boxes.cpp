@@ -15,7 +15,7 @@ constexpr char PanelPath[] = "CtrlPan\\Panel8.CEL";
 constexpr char FontPath[] = "CtrlPan\\SmalText.CEL";
 constexpr char UniqueBoxPath[] = "Data\\TextBox2.CEL";
 
-// Between the pictures of a card.
+// Between the two boxes.
 constexpr int Gap = 8;
 
 // The art one file holds, decoded, with the file named in the reason of a failure.
@@ -29,13 +29,10 @@ auto ArtOf(GamePictures& files, ItemFormat game, const char* path, Decode decode
   }
 }
 
-// The picture's opaque pixels over what is there.
 void Paste(RgbaPicture& onto, const RgbaPicture& picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const auto from = picture.rgba.begin() + 4 * (y * picture.width + x);
-      if (from[3] != 0) std::copy_n(from, 4, onto.rgba.begin() + 4 * ((top + y) * onto.width + left + x));
-    }
+    std::copy_n(picture.rgba.begin() + 4 * y * picture.width, 4 * picture.width,
+                onto.rgba.begin() + 4 * ((top + y) * onto.width + left));
   }
 }
 
@@ -54,18 +51,15 @@ GameBoxes DrawGameBoxes(GamePictures& files, ItemFormat game, const InfoBoxText&
   return boxes;
 }
 
-RgbaPicture CardOfGameBoxes(const GameBoxes& boxes, const RgbaPicture* itemPicture) {
-  const int pictureHeight = itemPicture ? itemPicture->height + Gap : 0;
-  const int leftWidth = std::max(boxes.infoBox.width, itemPicture ? itemPicture->width : 0);
-  RgbaPicture card;
-  card.width = leftWidth + (boxes.uniqueBox ? Gap + boxes.uniqueBox->width : 0);
-  card.height = std::max(pictureHeight + boxes.infoBox.height, boxes.uniqueBox ? boxes.uniqueBox->height : 0);
-  card.rgba.assign(4 * static_cast<std::size_t>(card.width) * static_cast<std::size_t>(card.height), 0);
-  for (std::size_t alpha = 3; alpha < card.rgba.size(); alpha += 4) card.rgba[alpha] = 255;
-  if (itemPicture) Paste(card, *itemPicture, (leftWidth - itemPicture->width) / 2, 0);
-  Paste(card, boxes.infoBox, (leftWidth - boxes.infoBox.width) / 2, pictureHeight);
-  if (boxes.uniqueBox) Paste(card, *boxes.uniqueBox, leftWidth + Gap, 0);
-  return card;
+RgbaPicture BoxesSideBySide(const GameBoxes& boxes) {
+  RgbaPicture both;
+  both.width = boxes.infoBox.width + (boxes.uniqueBox ? Gap + boxes.uniqueBox->width : 0);
+  both.height = std::max(boxes.infoBox.height, boxes.uniqueBox ? boxes.uniqueBox->height : 0);
+  both.rgba.assign(4 * static_cast<std::size_t>(both.width) * static_cast<std::size_t>(both.height), 0);
+  for (std::size_t alpha = 3; alpha < both.rgba.size(); alpha += 4) both.rgba[alpha] = 255;
+  Paste(both, boxes.infoBox, 0, 0);
+  if (boxes.uniqueBox) Paste(both, *boxes.uniqueBox, boxes.infoBox.width + Gap, 0);
+  return both;
 }
 
 }  // namespace kelvorn

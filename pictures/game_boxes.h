@@ -22,8 +22,8 @@ struct GameBoxes {
 // from is missing or cannot be read.
 GameBoxes DrawGameBoxes(GamePictures& files, ItemFormat game, const InfoBoxText& info, const UniqueBoxText* unique);
 
-// One picture of the boxes as a card shows them: the item's picture, when there is one, centred
-// above the information box, and the unique item box beside them on the right, on black.
-RgbaPicture CardOfGameBoxes(const GameBoxes& boxes, const RgbaPicture* itemPicture);
+// One picture of both boxes: the information box, and the unique item box beside it on the
+// right, on black.
+RgbaPicture BoxesSideBySide(const GameBoxes& boxes);
 
 }  // namespace kelvorn

@@ -27,7 +27,7 @@ int WriteGameCardPicture(const std::string& file, const std::string& out, int sc
   const std::optional<UniqueBoxText> unique = UniqueBoxTextOf(card);
   RgbaPicture picture;
   try {
-    picture = CardOfGameBoxes(DrawGameBoxes(*pictures, item->format, *info, unique ? &*unique : nullptr), nullptr);
+    picture = BoxesSideBySide(DrawGameBoxes(*pictures, item->format, *info, unique ? &*unique : nullptr));
   } catch (const PictureError& error) {
     ReportFileError(item->path, error.what());
     return Failure;

@@ -350,30 +350,24 @@ TEST(GameBoxes, AMissingOrDamagedFileIsNamed) {
             "Data\\TextBox2.CEL is in none of the archives searched (DIABDAT.MPQ in " + game.Path() + ")");
 }
 
-// A card's picture: the item's picture centred over the information box, the unique box on the right.
-TEST(GameBoxes, ACardPutsThePictureOverTheBoxAndTheUniqueBoxBeside) {
+// Both boxes in one picture: the information box at the top left, the unique box on the right.
+TEST(GameBoxes, SideBySideAndEnlargedWithoutSmoothing) {
   const auto plain = [](int width, int height, std::uint8_t red) {
     RgbaPicture picture{width, height, {}};
     for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), {red, 0, 0, 255});
     return picture;
   };
-  GameBoxes boxes{plain(288, 60, 1), plain(271, 303, 2)};
-  RgbaPicture item = plain(28, 28, 3);
-  item.rgba[3] = 0;  // a transparent pixel leaves the card's black
-  const RgbaPicture card = CardOfGameBoxes(boxes, &item);
-  ASSERT_EQ(card.width, 288 + 8 + 271);
-  ASSERT_EQ(card.height, 303);
-  const auto red = [&card](int x, int y) { return card.rgba[static_cast<std::size_t>(4 * (y * card.width + x))]; };
-  EXPECT_EQ(red(130, 0), 0);
-  EXPECT_EQ(red(131, 0), 3);
-  EXPECT_EQ(red(157, 27), 3);
-  EXPECT_EQ(red(158, 27), 0);
-  EXPECT_EQ(red(0, 36), 1);
-  EXPECT_EQ(red(287, 95), 1);
-  EXPECT_EQ(red(0, 96), 0);
+  const RgbaPicture both = BoxesSideBySide({plain(288, 60, 1), plain(271, 303, 2)});
+  ASSERT_EQ(both.width, 288 + 8 + 271);
+  ASSERT_EQ(both.height, 303);
+  const auto red = [&both](int x, int y) { return both.rgba[static_cast<std::size_t>(4 * (y * both.width + x))]; };
+  EXPECT_EQ(red(0, 0), 1);
+  EXPECT_EQ(red(287, 59), 1);
+  EXPECT_EQ(red(0, 60), 0);
   EXPECT_EQ(red(295, 0), 0);
-  EXPECT_EQ(red(296, 302), 2);
-  const RgbaPicture bare = CardOfGameBoxes({plain(288, 60, 1), std::nullopt}, nullptr);
+  EXPECT_EQ(red(296, 0), 2);
+  EXPECT_EQ(red(566, 302), 2);
+  const RgbaPicture bare = BoxesSideBySide({plain(288, 60, 1), std::nullopt});
   EXPECT_EQ(bare.width, 288);
   EXPECT_EQ(bare.height, 60);
   const RgbaPicture twice = Enlarged(bare, 2);
