@@ -234,16 +234,14 @@ TEST(GameBoxDrawing, InfoBoxesArePaintedPixelForPixel) {
   }
 }
 
-TEST(GameBoxDrawing, EveryFontFrameIsDrawnWhereTheFactsPutIt) {
+// Every byte but the zero that ends a text, the upper half's look-alike letters and the blanks
+// among them, each before a letter that shows where the pen went on.
+TEST(GameBoxDrawing, EveryByteIsDrawnWithItsFrameWhereTheFactsPutIt) {
   const IndexedPicture ground = InfoBoxGround(box_art::PanelFile());
-  std::map<int, unsigned char> byteOfFrame;
-  for (int byte = 255; byte > 0; --byte) byteOfFrame[Font().frame[byte]] = static_cast<unsigned char>(byte);
-  byteOfFrame.erase(0);
-  EXPECT_EQ(byteOfFrame.size(), 65u);  // 45 and 46 have no byte
-  for (const auto& [frame, byte] : byteOfFrame) {
+  for (int byte = 1; byte < 256; ++byte) {
     const InfoBoxText text{std::string(3, static_cast<char>(byte)) + "A", {}, TextColour::Gold};
     const IndexedPicture box = DrawInfoBox(text, ground, TestFont());
-    EXPECT_EQ(box.indexes, ExpectedInfoBox(text)) << "frame " << frame << ": " << Differences(box, ExpectedInfoBox(text));
+    EXPECT_EQ(box.indexes, ExpectedInfoBox(text)) << "byte " << byte << ": " << Differences(box, ExpectedInfoBox(text));
   }
 }
 
