@@ -26,42 +26,49 @@ bool IsThere(const std::string& path) {
 
 // The paths kept whose files are there.
 std::vector<std::string> KeptPaths(const StateFolder& state) {
-  std::vector<std::string> paths;
-  if (state.error != 0) return paths;
+  if (state.error != 0) return {};
   std::string text;
   try {
     text = ReadTextFile(state.path + listName);
   } catch (const UserError&) {
-    return paths;
+    return {};
   }
-  std::size_t start = 0;
-  while (start < text.size() && paths.size() < RecentFileCount) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string line = text.substr(start, end - start);
-    if (Keepable(line) && IsThere(line) && std::find(paths.begin(), paths.end(), line) == paths.end()) paths.push_back(line);
+    if (const std::string line = text.substr(start, end - start); IsThere(line)) lines.push_back(line);
     start = end + 1;
   }
-  return paths;
+  return MergedRecentFiles(lines, {});
 }
 
 }  // namespace
 
 std::vector<std::string> ReadRecentFiles() { return KeptPaths(OpenStateFolder(false)); }
 
-void AddRecentFile(const std::string& path) {
-  if (!Keepable(path)) return;
+std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer, const std::vector<std::string>& older) {
+  std::vector<std::string> merged;
+  for (const std::vector<std::string>* files : {&newer, &older}) {
+    for (const std::string& file : *files) {
+      if (merged.size() == RecentFileCount) return merged;
+      if (Keepable(file) && std::find(merged.begin(), merged.end(), file) == merged.end()) merged.push_back(file);
+    }
+  }
+  return merged;
+}
+
+void KeepRecentFiles(const std::vector<std::string>& loadedThisRun) {
   const StateFolder state = OpenStateFolder(true);
   if (state.error != 0) return;
-  std::vector<std::string> paths = KeptPaths(state);
-  paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
-  paths.insert(paths.begin(), path);
-  if (paths.size() > RecentFileCount) paths.resize(RecentFileCount);
+  const std::vector<std::string> kept = KeptPaths(state);
+  const std::vector<std::string> files = MergedRecentFiles(loadedThisRun, kept);
+  if (files == kept) return;
   std::string text;
-  for (const std::string& kept : paths) text += kept + "\n";
+  for (const std::string& file : files) text += file + "\n";
   try {
     WriteWholeFile(state.path + listName, text);
   } catch (const UserError&) {
-    // The list stays as it was; the load it follows is done.
+    // The list stays as it was.
   }
 }
 

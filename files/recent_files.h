@@ -13,9 +13,13 @@ constexpr std::size_t RecentFileCount = 10;
 // The files kept, newest first, without those that are no longer there; none when nothing is kept.
 std::vector<std::string> ReadRecentFiles();
 
-// Puts the file first, once, and keeps the newest RecentFileCount. A name that cannot stand on a
-// line of its own (it holds a line end) or is not absolute is not kept. The list is a convenience:
-// a state folder that cannot be written leaves it as it was, and nothing is said.
-void AddRecentFile(const std::string& path);
+// The newer files first, then the older ones, each once, RecentFileCount at most. A name that
+// cannot stand on a line of its own (it holds a line end) or is not absolute is left out.
+std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer, const std::vector<std::string>& older);
+
+// Keeps the files loaded in this run, newest first, before those kept already (by this run or by
+// another at the same time). The list is a convenience: a state folder that cannot be written
+// leaves it as it was, and nothing is said.
+void KeepRecentFiles(const std::vector<std::string>& loadedThisRun);
 
 }  // namespace kelvorn

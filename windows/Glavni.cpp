@@ -13,6 +13,7 @@
 #include "windows/editing_rules.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
+#include "files/recent_files.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "toolkit/accessible_text.h"
@@ -177,7 +178,10 @@ void TForm1::FormCreate() {
   LoadCatalogue();
 }
 
-void TForm1::FormDestroy() { Catalogue.clear(); }
+void TForm1::FormDestroy() {
+  Catalogue.clear();
+  if (!loadedThisRun_.empty()) KeepRecentFiles(loadedThisRun_);
+}
 
 void TForm1::Button1Click() { Form2->ShowModal(); }
 

@@ -149,6 +149,8 @@ class TForm1 : public toolkit::Form {
   std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
   // Forgets what the controls held before the item was shown again.
   void ForgetBoxStates();
+  // The item files loaded in this run, newest first, kept for the next runs when the window goes.
+  std::vector<std::string> loadedThisRun_;
   // The format of the lists' entries, none before any load.
   std::optional<kelvorn::ItemFormat> listsFormat_;
 

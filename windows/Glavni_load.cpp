@@ -18,7 +18,7 @@
 using namespace kelvorn;
 
 void TForm1::BitBtn1Click() {
-  OpenDialog1.SetRecentFiles(ReadRecentFiles());
+  OpenDialog1.SetRecentFiles(MergedRecentFiles(loadedThisRun_, ReadRecentFiles()));
   if (OpenDialog1.Execute() && MayReplaceItem()) LoadItem(OpenDialog1.FileName());
 }
 
@@ -42,7 +42,7 @@ void TForm1::LoadItem(const std::string& path) {
     return;
   }
   SetCaption(window_title::CaptionFor(*origin.shownName));
-  AddRecentFile(origin.saveName);
+  loadedThisRun_ = MergedRecentFiles({origin.saveName}, loadedThisRun_);
   ShowItem(true);
 }
 

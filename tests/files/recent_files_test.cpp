@@ -12,32 +12,28 @@ using namespace kelvorn;
 
 namespace {
 
-TEST(RecentFiles, NewestFirstEachOnceTenAtMost) {
+TEST(RecentFiles, NewerFirstEachOnceTenAtMostAndNamesThatCannotBeKeptLeftOut) {
+  std::vector<std::string> older;
+  for (int i = 0; i < 9; ++i) older.push_back("/old/" + std::to_string(i));
+  const std::vector<std::string> newer = {"/new/a", "relative.itm", "/two\nlines.itm", "", "/old/3", "/new/b"};
+  EXPECT_EQ(MergedRecentFiles(newer, older),
+            (std::vector<std::string>{"/new/a", "/old/3", "/new/b", "/old/0", "/old/1", "/old/2", "/old/4", "/old/5",
+                                      "/old/6", "/old/7"}));
+}
+
+TEST(RecentFiles, KeptBetweenRunsBeforeWhatWasKeptWithFilesGoneDropped) {
   const StateHome state;
   const TempFolder folder;
   EXPECT_TRUE(ReadRecentFiles().empty());
-  std::vector<std::string> files;
-  for (int i = 0; i < 12; ++i) files.push_back(folder.WriteText("f" + std::to_string(i) + ".hif", ""));
-  for (const std::string& file : files) AddRecentFile(file);
-  AddRecentFile(files[5]);
-  const std::vector<std::string> expected = {files[5], files[11], files[10], files[9], files[8],
-                                             files[7], files[6],  files[4],  files[3],  files[2]};
-  EXPECT_EQ(ReadRecentFiles(), expected);
-  EXPECT_EQ(state.Kept(), std::vector<std::string>{"recent"});
-}
-
-TEST(RecentFiles, FilesGoneAndNamesThatCannotBeKeptAreLeftOut) {
-  const StateHome state;
-  const TempFolder folder;
-  const std::string kept = folder.WriteText("kept.itm", "");
-  const std::string gone = folder.WriteText("gone.itm", "");
-  AddRecentFile(kept);
-  AddRecentFile(gone);
+  const std::string first = folder.WriteText("first.hif", "");
+  const std::string gone = folder.WriteText("gone.hif", "");
+  KeepRecentFiles({gone, first});
+  EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{gone, first}));
   std::filesystem::remove(gone);
-  for (const std::string& name : {folder.WriteText("two\nlines.itm", ""), std::string("relative.itm"), std::string()}) {
-    AddRecentFile(name);
-  }
-  EXPECT_EQ(ReadRecentFiles(), std::vector<std::string>{kept});
+  const std::string second = folder.WriteText("second.itm", "");
+  KeepRecentFiles({second});
+  EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{second, first}));
+  EXPECT_EQ(state.Kept(), std::vector<std::string>{"recent"});
 }
 
 }  // namespace

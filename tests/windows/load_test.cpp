@@ -311,6 +311,14 @@ TEST_F(Loading, TheOpenDialogOffersTheFilesLoadedLastNewestFirst) {
   dialogs.CancelNext();
   Form1->BitBtn1->click();
   EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
+
+  // The next run offers them too.
+  DestroyWindows();
+  const auto catalogue = StandardCatalogue();
+  Start(&catalogue);
+  dialogs.CancelNext();
+  Form1->BitBtn1->click();
+  EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
 }
 
 }  // namespace
