@@ -145,6 +145,8 @@ class TForm1 : public toolkit::Form {
   std::array<bool, kelvorn::FieldCount> unstorable_{};
   // The note of each box's typed text that stores something else.
   std::array<std::optional<std::string>, kelvorn::FieldCount> storeNotes_{};
+  // Whether the field's box holds a text the user typed, rather than one set or chosen.
+  bool Typed(kelvorn::FieldId field) const;
   // The note for the text the field's box holds now, if it stores something else.
   std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
   // Forgets what the controls held before the item was shown again.

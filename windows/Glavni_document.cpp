@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "windows/Glavni.h"
@@ -23,13 +24,14 @@ using namespace kelvorn;
 namespace {
 
 // Which edits join into one step while they follow each other: the typing in one box, and a quality
-// button with the unique number it sets.
-std::optional<int> StepKeyOf(FieldId field) {
-  if (field == FieldId::UniqueNumber) return static_cast<int>(FieldId::Quality);
-  switch (FieldOf(field).kind) {
-    case FieldKind::Flag: return std::nullopt;
-    default: return static_cast<int>(field);
-  }
+// button with the unique number it sets or that was chosen for it. A choice from a list, a check
+// mark and a text set by a command are steps of their own.
+std::optional<int> StepKeyOf(FieldId field, bool typed) {
+  const int quality = static_cast<int>(FieldId::Quality);
+  if (field == FieldId::Quality) return quality;
+  if (field == FieldId::UniqueNumber && !typed) return quality;
+  if (typed) return static_cast<int>(field);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void TForm1::ControlEdited(FieldId field) {
   const std::string text = ControlText(field);
   try {
     storeNotes_[static_cast<std::size_t>(field)] = StoreNoteOfBox(field);
-    Document.Edit([&](RecordView& record) { StoreText(record, field, text); }, StepKeyOf(field));
+    Document.Edit([&](RecordView& record) { StoreText(record, field, text); }, StepKeyOf(field, Typed(field)));
     unstorable_[static_cast<std::size_t>(field)] = false;
   } catch (const UserError&) {
     // The box keeps the text, and the save names it; until then the item has a change no file holds.
@@ -63,6 +65,14 @@ void TForm1::ControlEdited(FieldId field) {
     storeNotes_[static_cast<std::size_t>(field)].reset();
   }
   ShowUnsavedMark();
+}
+
+bool TForm1::Typed(FieldId field) const {
+  // A box's text counts as modified from the user's first keystroke until code sets it again, as
+  // a load does and as a list box does for a chosen entry.
+  if (const toolkit::EditBox* box = EditBoxOf(field)) return box->isModified();
+  if (const auto list = ListOfField(field)) return ComboBoxOf(*list)->lineEdit()->isModified();
+  return false;
 }
 
 std::optional<std::string> TForm1::StoreNoteOfBox(FieldId field) const {

@@ -203,3 +203,30 @@ TEST_F(UnsavedChanges, UndoAndRedoWalkTypingInTwoBoxesAndAConversion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnsavedChanges, EachListChoiceIsAStepAndTypingInABoxIsOne) {
+  LoadPriced("a.hif", 10);
+  ShowActive(*Form1);
+  toolkit::ComboBox* type = Form1->ComboBox12;
+  type->setFocus();
+  const std::string first = type->Text();
+  QTest::keyClick(type, Qt::Key_Down);
+  const std::string second = type->Text();
+  QTest::keyClick(type, Qt::Key_Down);
+  ASSERT_NE(type->Text(), second);
+  Form1->UndoEdit();
+  EXPECT_EQ(type->Text(), second);
+  Form1->UndoEdit();
+  EXPECT_EQ(type->Text(), first);
+
+  Form1->Edit31->setFocus();
+  Form1->Edit31->selectAll();
+  QTest::keyClicks(Form1->Edit31, "4567");
+  Form1->UndoEdit();
+  EXPECT_EQ(Form1->Edit31->Text(), "0");
+  EXPECT_FALSE(Form1->isWindowModified());
+}
+
+}  // namespace
