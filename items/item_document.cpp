@@ -83,7 +83,9 @@ void ItemDocument::LoadFile(const std::string& path) {
   step.format = format;
   ItemOrigin origin;
   if (format == ItemFormat::None) {
-    origin.shownName = Origin().shownName;
+    // The records stay the item's, as it was saved, but no file holds them now.
+    origin = Origin();
+    origin.file.reset();
   } else {
     // Stamped before the read, so that a write during the read counts as a change.
     const std::optional<FileStamp> stamp = StampOf(absolute);

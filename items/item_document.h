@@ -74,8 +74,8 @@ class ItemDocument {
 
   // Reads the file into the record of the format its name gives, as the item now. The path is made
   // absolute first, so that a later change of folder leaves it the same file. A name of neither
-  // format makes the format None with the records kept, the file proposed for a save and the
-  // item's name shown as before. Throws UserError with the file error text, and changes nothing.
+  // format makes the format None with the records kept, the file proposed for a save, and the
+  // item's name shown and its saved state as before, though no file is the item's. Throws UserError with the file error text, and changes nothing.
   void LoadFile(const std::string& path);
   // An item that is no file's: a made item or a hero's.
   void LoadRecord(ItemFormat format, const ItemRecord& bytes, ItemOrigin origin);

@@ -50,8 +50,10 @@ bool TForm1::MayReplaceItem() {
     case toolkit::SaveAnswer::Cancel: return false;
     case toolkit::SaveAnswer::Save: break;
   }
+  // The file loaded or saved last is written again; any other name, such as a converted item's,
+  // goes through the dialog, which asks before it replaces a file.
   const ItemOrigin& origin = Document.Origin();
-  if (origin.kind == OriginKind::File && !origin.saveName.empty()) return SaveItemTo(origin.saveName);
+  if (origin.file && origin.file->path == origin.saveName) return SaveItemTo(origin.saveName);
   return SaveDialog1.Execute() && SaveItemTo(SaveDialog1.FileName());
 }
 

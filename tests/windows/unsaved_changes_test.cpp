@@ -230,3 +230,24 @@ TEST_F(UnsavedChanges, EachListChoiceIsAStepAndTypingInABoxIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnsavedChanges, AConvertedItemIsSavedThroughTheDialogUnderItsNewName) {
+  const std::string loaded = WriteItem("ring.itm", ItemFormat::Itm);
+  Load(loaded);
+  WithModal<TForm5>(Form1->Button5, [](TForm5& window) {
+    window.Button1->click();
+    window.Button3->click();
+  });
+  const std::string proposed = folder.File("ring.Hif");
+  messages.AnswerSaveNext(SaveAnswer::Save);
+  dialogs.PickNext(proposed);
+  EXPECT_TRUE(Form1->close());
+  EXPECT_EQ(messages.Shown(), std::vector<toolkit::Message>{SaveQuestion("ring.Hif")});
+  EXPECT_EQ(dialogs.Asked().back().fileName, proposed);
+  EXPECT_EQ(TempFolder::Read(proposed).size(), RecordSize);
+  EXPECT_EQ(TempFolder::Read(loaded), std::vector<std::uint8_t>(RecordSize, 0));
+}
+
+}  // namespace
