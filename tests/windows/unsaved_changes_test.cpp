@@ -251,3 +251,25 @@ TEST_F(UnsavedChanges, AConvertedItemIsSavedThroughTheDialogUnderItsNewName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnsavedChanges, AnItemFromAHerosSlotIsShownAsALoadShowsAFileAndSavedThroughTheDialog) {
+  ItemRecord bytes{};
+  RecordView(bytes, ItemFormat::Hif).SetValue(FieldId::Price, 40);
+  Form1->ShowUnsavedItem(ItemFormat::Hif, bytes, HeroSlotOrigin("Aldric's right hand"));
+  EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ Aldric's right hand ]");
+  EXPECT_EQ(Form1->Edit30->Text(), "40");
+  EXPECT_EQ(Form1->SaveDialog1.FileName(), "");
+  EXPECT_FALSE(Form1->isWindowModified());
+  Form1->Edit30->SetText("41");
+  messages.AnswerSaveNext(SaveAnswer::Save);
+  dialogs.PickNext(WriteItem("other.hif", ItemFormat::Hif));  // the file to load
+  dialogs.PickNext(folder.File("taken.hif"));                 // then the name to save the hero's item as
+  Form1->BitBtn1->click();
+  EXPECT_EQ(messages.Shown(), std::vector<toolkit::Message>{SaveQuestion("Aldric's right hand")});
+  EXPECT_EQ(FilePrice(folder.File("taken.hif")), 41);
+  EXPECT_EQ(Form1->Document.Origin().saveName, folder.File("other.hif"));
+}
+
+}  // namespace
