@@ -70,7 +70,7 @@ void TForm1::ControlEdited(FieldId field) {
 bool TForm1::Typed(FieldId field) const {
   // A box's text counts as modified from the user's first keystroke until code sets it again, as
   // a load does and as a list box does for a chosen entry.
-  if (const toolkit::EditBox* box = EditBoxOf(field)) return box->isModified();
+  if (const toolkit::EditBox* box = EditBoxOf(field)) return box->Typed();
   if (const auto list = ListOfField(field)) return ComboBoxOf(*list)->lineEdit()->isModified();
   return false;
 }
@@ -78,7 +78,7 @@ bool TForm1::Typed(FieldId field) const {
 std::optional<std::string> TForm1::StoreNoteOfBox(FieldId field) const {
   QString typed;
   if (const toolkit::EditBox* box = EditBoxOf(field)) {
-    typed = box->text();
+    typed = box->EnteredText();
   } else if (const auto list = ListOfField(field)) {
     typed = ComboBoxOf(*list)->currentText();
   } else {

@@ -2,6 +2,7 @@
 // demand, putting them back as steps; and the notes of typed texts that store something else, there
 // and on the item card.
 
+#include <QClipboard>
 #include <QTest>
 
 #include "windows/ItemCardWindow.h"
@@ -85,6 +86,23 @@ TEST_F(WhatChanged, ATypedTextThatStoresSomethingElseIsNotedThereAndOnTheCard) {
   EXPECT_NE(notes.find("Str required \"300\" stores 44"), std::string::npos) << notes;
   const std::string card = NotesOf(CardWindow->Notes);
   EXPECT_EQ(card.find("\u2022 " + typeNote), 0u) << card;
+  // The box cuts a pasted name and makes a code's letters capitals: the note says so, as set does.
+  Form1->Edit24->setFocus();
+  QApplication::clipboard()->setText(QString(70, QLatin1Char('n')));
+  QTest::keyClick(Form1->Edit24, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Form1->Edit24, Qt::Key_V, Qt::ControlModifier);
+  Form1->Edit26->setFocus();
+  QTest::keyClick(Form1->Edit26, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Form1->Edit26, "1f");
+  const std::string cut = NotesOf(ChangesWindow->Notes);
+  EXPECT_NE(cut.find("Name & Price \"" + std::string(70, 'n') + "\" stores \"" + std::string(63, 'n') +
+                     "\" (the field keeps its first 63 characters)"),
+            std::string::npos)
+      << cut;
+  EXPECT_NE(cut.find("Trance (h) \"1f\" stores 1F (letters become capitals"), std::string::npos) << cut;
+  Form1->Edit24->SetText("Blade");
+  Form1->Edit26->SetText("00");
+
   // A text that says what it stores has no note.
   Form1->ComboBox12->setEditText("01");
   Form1->Edit2->SetText("30");
