@@ -37,8 +37,8 @@ QStringList NamesMatching(const std::string& filter) {
 }
 
 // The folders of the recent files, newest first and each once, in the history list and after the
-// sidebar's own places.
-void OfferRecentFiles(QFileDialog& dialog, const std::vector<std::string>& files) {
+// sidebar's own places; a dialog that names no file opens in the newest one's.
+void OfferRecentFiles(QFileDialog& dialog, const std::vector<std::string>& files, bool namesAFile) {
   QStringList folders;
   for (const std::string& file : files) {
     const QString folder = QFileInfo(QFile::decodeName(file.c_str())).absolutePath();
@@ -52,6 +52,7 @@ void OfferRecentFiles(QFileDialog& dialog, const std::vector<std::string>& files
     if (!places.contains(url)) places << url;
   }
   dialog.setSidebarUrls(places);
+  if (!namesAFile) dialog.setDirectory(folders.constFirst());
 }
 
 class QtFileDialogDriver : public FileDialogDriver {
@@ -75,7 +76,7 @@ class QtFileDialogDriver : public FileDialogDriver {
       dialog.setFileMode(QFileDialog::AnyFile);
     }
     dialog.setDefaultSuffix(QFile::decodeName(request.defaultExtension.c_str()));
-    OfferRecentFiles(dialog, request.recentFiles);
+    OfferRecentFiles(dialog, request.recentFiles, !request.fileName.empty());
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

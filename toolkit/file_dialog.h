@@ -25,7 +25,7 @@ struct FileDialogRequest {
   // replacing the file; empty adds none.
   std::string defaultExtension;
   // Files the user chose before, newest first, in the file-name encoding: their folders are offered
-  // in the dialog's history and its sidebar.
+  // in the dialog's history and its sidebar, and a dialog that names no file opens in the newest's.
   std::vector<std::string> recentFiles;
 };
 
