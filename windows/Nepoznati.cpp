@@ -41,6 +41,16 @@ TForm4::TForm4() {
   SetOnActivate([this] { FormActivate(); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
+  // The item's undo, and the boxes show the item after it.
+  SetOnUndoRedo(
+      [this] {
+        Form1->UndoEdit();
+        FormActivate();
+      },
+      [this] {
+        Form1->RedoEdit();
+        FormActivate();
+      });
 }
 
 void TForm4::FormActivate() {

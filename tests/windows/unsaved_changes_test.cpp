@@ -273,3 +273,30 @@ TEST_F(UnsavedChanges, AnItemFromAHerosSlotIsShownAsALoadShowsAFileAndSavedThrou
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnsavedChanges, UndoInTheModalWindowsTakesTheItemBackAndTheyShowIt) {
+  Load(WriteItem("a.hif", ItemFormat::Hif));
+  WithModal<TForm4>(Form1->Button6, [](TForm4& window) {
+    window.Edits[0]->SetText("5");
+    window.Button2->click();
+  });
+  WithModal<TForm4>(Form1->Button6, [](TForm4& window) {
+    EXPECT_EQ(window.Edits[0]->Text(), "5");
+    QTest::keyClick(window.Edits[0], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.Edits[0]->Text(), "0");
+    window.Button1->click();
+  });
+  EXPECT_EQ(Form1->Document.Current().Value(FieldId::Unknown0), 0);
+  WithModal<TForm5>(Form1->Button5, [](TForm5& window) {
+    window.Button2->click();
+    EXPECT_FALSE(window.Button2->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window.Button2->isEnabled()) << "a HIF item again";
+    window.Button3->click();
+  });
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Hif);
+}
+
+}  // namespace
