@@ -194,6 +194,13 @@ void ItemDocument::Redo() {
 }
 
 void ItemDocument::Push(Step step) {
+  // The first item takes the place of the empty one of the start, which no undo brings back.
+  if (steps_.size() == 1 && Origin().kind == OriginKind::Nothing && step.origin != Now().origin &&
+      origins_[step.origin].kind != OriginKind::Nothing) {
+    steps_.front() = std::move(step);
+    openKey_.reset();
+    return;
+  }
   steps_.resize(now_ + 1);
   steps_.push_back(std::move(step));
   if (steps_.size() > mostSteps) steps_.erase(steps_.begin());

@@ -77,7 +77,8 @@ class ItemDocument {
   // format makes the format None with the records kept, the file proposed for a save, and the
   // item's name shown and its saved state as before, though no file is the item's. Throws UserError with the file error text, and changes nothing.
   void LoadFile(const std::string& path);
-  // An item that is no file's: a made item or a hero's.
+  // An item that is no file's: a made item or a hero's. The first item loaded either way takes the
+  // place of the empty item of the start, unless that was changed: no undo goes back to it.
   void LoadRecord(ItemFormat format, const ItemRecord& bytes, ItemOrigin origin);
   // Writes the current record to the file (made absolute), which becomes the item's file.
   void SaveTo(const std::string& path);

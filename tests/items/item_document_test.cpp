@@ -193,9 +193,9 @@ TEST(ItemDocumentHistory, EditsWithOneKeyAreOneStepUntilTheStepIsClosed) {
     document.Undo();
     EXPECT_EQ(Price(document), price);
   }
-  document.Undo();  // back to the start's empty ITM item
-  EXPECT_EQ(document.Format(), ItemFormat::Itm);
+  // The first item took the place of the start's empty one.
   EXPECT_FALSE(document.CanUndo());
+  EXPECT_EQ(document.Format(), ItemFormat::Hif);
   // A new edit after an undo drops what could have been redone.
   document.Redo();
   document.Redo();
