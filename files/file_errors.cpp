@@ -62,6 +62,14 @@ UserError NotRemovedError(const UserError& reason, const std::string& path) {
   return UserError(std::string(reason.what()) + "; " + path + " could not be removed");
 }
 
+UserError ChangedSinceReadError() {
+  return UserError("Changed by another program since it was read, so left as it is");
+}
+
+UserError GoneSinceReadError() {
+  return UserError("Moved, replaced or removed since it was read, so not saved");
+}
+
 UserError SavedButNotRemovedError(const std::string& path) {
   return UserError("Saved, but " + path + " could not be removed");
 }

@@ -72,10 +72,18 @@ class KeptCopy {
 }  // namespace
 
 void RewriteInPlace(const WriteTarget& target, int file, const struct stat& old, bool copyBeside,
-                    std::string_view bytes) {
+                    std::string_view bytes, const FileSeen* seen) {
   const std::string& shownPath = target.shownPath;
   const auto oldSize = static_cast<std::uint64_t>(old.st_size);
   KeptCopy kept(target, file, old, copyBeside);
+  if (seen != nullptr) {
+    try {
+      RequireAsSeen(*seen, target.folder.Get(), target.name, file);
+    } catch (const UserError& reason) {
+      if (kept.Remove() != 0) throw NotRemovedError(reason, kept.ShownPath());
+      throw;
+    }
+  }
 
   // A saver that may not change the mode has the kernel drop these bits as it writes.
   const mode_t oldPermissions = old.st_mode & 07777;

@@ -77,6 +77,14 @@ void GiveUp(HiddenFile& file, const WriteTarget& target, const UserError& reason
 // a target that does not exist yet, named as the target where it is unnamed. Returns as WriteBeside
 // does; the folder is not synced yet.
 int PutInPlace(HiddenFile::Kind kind, const WriteTarget& target, const ExistingFile* existing, HiddenFile& file) {
+  if (existing != nullptr && existing->seen) {
+    try {
+      RequireAsSeen(*existing->seen, target.folder.Get(), target.name, existing->descriptor.Get());
+    } catch (const UserError& reason) {
+      GiveUp(file, target, reason);
+      throw;
+    }
+  }
   const bool unnamed = kind == HiddenFile::Kind::Unnamed;
   if (unnamed && existing == nullptr) {
     // No name of its own: a save that dies now leaves nothing.
@@ -155,7 +163,8 @@ void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bo
                      std::string_view bytes) {
   // Its old bytes must be kept, and a file its saver may only write cannot give them.
   if (!existing.readable) throw FileError(EACCES, target.shownPath);
-  RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes);
+  RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes,
+                 existing.seen ? &*existing.seen : nullptr);
 }
 
 void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes,
@@ -181,9 +190,14 @@ WriteTarget TargetOf(const std::string& path) {
 }  // namespace
 
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings) {
+               LeftoverListings* listings, const FileSeen* seen) {
   save.target = TargetOf(path);
   save.existing = OpenExisting(save.target);
+  if (seen != nullptr) {
+    if (!save.existing) throw GoneSinceReadError();
+    save.existing->seen = *seen;
+    RequireAsSeen(*seen, save.target.folder.Get(), save.target.name, save.existing->descriptor.Get());
+  }
   if (!save.existing) {
     if (ReplaceBeside(save.target, nullptr, bytes, nullptr) == 0) {
       RemoveLeftovers(save, listings);

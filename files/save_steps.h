@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "files/file_descriptor.h"
+#include "files/file_seen.h"
 #include "files/hidden_file.h"
 #include "files/leftovers.h"
 #include "files/write_target.h"
@@ -22,6 +23,8 @@ struct ExistingFile {
   FileDescriptor descriptor;
   struct stat status {};
   bool readable = true;
+  // What the saver saw of it when it read it, where it did: a file no longer so is not saved over.
+  std::optional<FileSeen> seen;
 };
 
 // A new file beside the target that waits for the disk: its bytes written and the old file's
@@ -40,9 +43,11 @@ struct Save {
 // Saves `bytes` as the whole of `path`, as WriteWholeFile does. Where `mayWait`, a save over an
 // existing file by a new file beside it stops once that file is filled and leaves it in
 // `save.waiting`, for FinishWaiting; every other save is done, its leftovers removed. `listings` is
-// kept by saves of many files; without it each folder is read anew.
+// kept by saves of many files; without it each folder is read anew. Where `seen` is given, the
+// file must still be as seen, when the save starts and again just before it is replaced or
+// rewritten; a file moved or removed since is not made again.
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings);
+               LeftoverListings* listings, const FileSeen* seen = nullptr);
 
 // Saves `bytes` as a new file `path`, as StartSave makes one, where no file has that name: false,
 // with nothing written, where one has it, also one that another program makes meanwhile.

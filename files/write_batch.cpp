@@ -1,5 +1,6 @@
 #include "files/write_batch.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,17 +18,37 @@ namespace kelvorn {
 namespace {
 
 // A waiting save keeps three files open: its folder, the old file and the new one. Those of a batch
-// leave room for what else the process has open, and a few hundred at once share the disk's waits
-// well enough.
+// leave room for what else a save opens for a moment (the item file it reads, folders on the way, a
+// listing, the state folder), and a few hundred at once share the disk's waits well enough.
 constexpr std::size_t filesPerSave = 3;
-constexpr std::size_t filesKeptFree = 64;
+constexpr std::size_t filesKeptFree = 16;
 constexpr std::size_t mostWaitingAtAll = 256;
 
+// How many descriptors the process has open now: the entries of /proc/self/fd less the one that
+// reads them, or else every number below the limit that is open.
+std::size_t OpenDescriptors(std::size_t limit) {
+  if (DIR* entries = ::opendir("/proc/self/fd")) {
+    std::size_t open = 0;
+    while (const dirent* entry = ::readdir(entries)) open += entry->d_name[0] != '.';
+    ::closedir(entries);
+    return open > 0 ? open - 1 : 0;
+  }
+  std::size_t open = 0;
+  for (int descriptor = 0; static_cast<std::size_t>(descriptor) < limit; ++descriptor) {
+    open += ::fcntl(descriptor, F_GETFD) != -1;
+  }
+  return open;
+}
+
+// As many saves as fit in the descriptors that are free now, not in the limit alone, since the
+// caller may hold many open.
 std::size_t MostWaiting() {
   rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return mostWaitingAtAll;
-  const auto open = static_cast<std::size_t>(limit.rlim_cur);
-  return std::clamp<std::size_t>(open > filesKeptFree ? (open - filesKeptFree) / filesPerSave : 1, 1,
+  const auto allowed = static_cast<std::size_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+  const std::size_t open = OpenDescriptors(allowed);
+  const std::size_t free = allowed > open ? allowed - open : 0;
+  return std::clamp<std::size_t>(free > filesKeptFree ? (free - filesKeptFree) / filesPerSave : 1, 1,
                                  mostWaitingAtAll);
 }
 
@@ -46,11 +67,11 @@ WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()) {}
 
 WriteBatch::~WriteBatch() = default;
 
-void WriteBatch::Add(const std::string& path, std::string bytes) {
+void WriteBatch::Add(const std::string& path, std::string bytes, const FileSeen* seen) {
   Entry& entry = entries_.emplace_back();
   entry.bytes = std::move(bytes);
   try {
-    StartSave(entry.save, path, entry.bytes, true, &listings_);
+    StartSave(entry.save, path, entry.bytes, true, &listings_, seen);
   } catch (const UserError& error) {
     entry.error = error.what();
   }

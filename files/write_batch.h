@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_seen.h"
 #include "files/leftovers.h"
 
 namespace kelvorn {
@@ -29,8 +30,9 @@ class WriteBatch {
   // Saves that still wait are given up: their targets stay as they were.
   ~WriteBatch();
 
-  // Starts saving `bytes` as the whole of `path`; Finish tells how it went.
-  void Add(const std::string& path, std::string bytes);
+  // Starts saving `bytes` as the whole of `path`, refused where the file is no longer as `seen`
+  // (as WriteWholeFile refuses it); Finish tells how it went.
+  void Add(const std::string& path, std::string bytes, const FileSeen* seen = nullptr);
   // How many saves were added since the last Finish.
   std::size_t Size() const;
   // Whether a save that waits is of the file that `path` names now: one more save of it must wait

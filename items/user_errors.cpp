@@ -126,6 +126,19 @@ UserError DocumentItemError(std::size_t item) {
   return UserError("Item " + std::to_string(item) + " is not an object with a \"file\" string and a \"fields\" object");
 }
 
+UserError NulInFileNameError(std::size_t item) {
+  return UserError("Item " + std::to_string(item) + " names a file with a NUL byte, which no file name can hold");
+}
+
+UserError NulInTextError() { return UserError("\"text\" holds a NUL byte, which no text of a field can hold"); }
+
+UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields) {
+  std::string names;
+  for (const std::string_view field : fields) names += (names.empty() ? "" : ", ") + std::string(field);
+  return UserError(names + " changed since the document was made; --force applies its edits over " +
+                   (fields.size() == 1 ? "it" : "them"));
+}
+
 UserError MemberTypeError(std::string_view member, std::string_view wanted) {
   return UserError("\"" + std::string(member) + "\" must be " + std::string(wanted));
 }

@@ -38,6 +38,10 @@ UserError UnknownCommandError(std::string_view word, const std::vector<std::stri
 UserError NotJsonError(std::string_view reason);  // "Not a JSON document: %s"
 UserError NotItemArrayError();                    // "Not a JSON array of items, as show --json prints"
 UserError DocumentItemError(std::size_t item);    // "Item 3 is not an object with a "file" string and ..."
+UserError NulInFileNameError(std::size_t item);   // "Item 3 names a file with a NUL byte, ..."
+UserError NulInTextError();                       // ""text" holds a NUL byte, ..."
+// "Price, Armor changed since the document was made; --force applies its edits over them"
+UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields);
 UserError MemberTypeError(std::string_view member, std::string_view wanted);  // ""text" must be a string or null"
 UserError RawBytesError(std::string_view raw, std::size_t size);              // "'%s' is not 4 bytes in hexadecimal"
 UserError OutputExistsError();                       // a new item's file is there already

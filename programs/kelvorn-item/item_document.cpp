@@ -9,7 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The parser's words without its "[json.exception.parse_error.101] " prefix.
-std::string ReasonOf(const Json::parse_error& error) {
+std::string ReasonOf(const Json::exception& error) {
   const std::string what = error.what();
   const std::size_t end = what.find("] ");
   return end == std::string::npos ? what : what.substr(end + 2);
@@ -17,14 +17,17 @@ std::string ReasonOf(const Json::parse_error& error) {
 
 }  // namespace
 
-void ForEachDocumentItem(const std::string& text,
+void ForEachDocumentItem(std::string_view text,
                          const std::function<void(std::size_t number, const Json& item)>& take) {
+  // Editors on Windows start a UTF-8 text with a byte-order mark, which JSON does not take.
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
   // A first pass builds nothing and only finds whether the whole text is JSON; the parser says why
-  // not only when asked to build.
+  // not only when asked to build. A number too large for a double is one of its reasons.
   if (!Json::accept(text)) {
     try {
       const Json nothing = Json::parse(text, [](int, Json::parse_event_t, Json&) { return false; });
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
       throw NotJsonError(ReasonOf(error));
     }
   }

@@ -7,12 +7,13 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace kelvorn::cli {
 
-// `number` counts the items from 1. Throws UserError (NotJsonError, NotItemArrayError) before any
+// `number` counts the items from 1; a byte-order mark before the JSON is skipped. Throws UserError (NotJsonError, NotItemArrayError) before any
 // item is handed over, so that a document broken anywhere changes no file.
-void ForEachDocumentItem(const std::string& text,
+void ForEachDocumentItem(std::string_view text,
                          const std::function<void(std::size_t number, const nlohmann::ordered_json& item)>& take);
 
 }  // namespace kelvorn::cli

@@ -88,14 +88,17 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     }
     return Success;
   }
-  if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
+  const bool itsOwnFile = SameFileAsItem(item, request.target);
+  if (edited.bytes == item.bytes && itsOwnFile) return Success;
+  // Its own file must still be the one read, or the save would undo what another program wrote.
+  const FileSeen* seen = itsOwnFile ? &item.seen : nullptr;
   if (request.batch != nullptr) {
     request.batch->Add(request.target,
-                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
+                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()), seen);
     return Success;
   }
   try {
-    WriteRecordFile(request.target, edited.bytes);
+    WriteRecordFile(request.target, edited.bytes, seen);
   } catch (const UserError& error) {
     ReportFileError(request.target, error.what());
     return Failure;

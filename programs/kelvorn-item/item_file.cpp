@@ -16,7 +16,9 @@ ItemFormat ItemFormatOfName(const std::string& path) {
 
 ItemFile ReadItem(const std::string& path) {
   const ItemFormat format = ItemFormatOfName(path);
-  return {path, format, ReadRecordFile(path)};
+  ItemFile item{path, format, {}, {}};
+  item.bytes = ReadRecordFile(path, &item.seen);
+  return item;
 }
 
 std::optional<ItemFile> ReadItemOrReport(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_seen.h"
 #include "items/item_record.h"
 
 namespace kelvorn::cli {
@@ -13,6 +14,7 @@ struct ItemFile {
   std::string path;
   ItemFormat format;
   ItemRecord bytes;
+  FileSeen seen;  // what was seen of the file when it was read, for its save
 
   RecordView View() { return RecordView(bytes, format); }
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/hex_text.h"
 #include "programs/kelvorn-item/json_text.h"
 
 namespace kelvorn::cli {
@@ -23,7 +24,7 @@ void SetText(Json& value, const std::optional<std::string>& text) {
 }  // namespace
 
 ItemJson::ItemJson(ItemFormat format, const std::vector<FieldId>& fields)
-    : document_{{"file", ""}, {"format", std::string(FormatName(format))}, {"fields", Json::object()}} {
+    : document_{{"file", ""}, {"format", std::string(FormatName(format))}, {"record", ""}, {"fields", Json::object()}} {
   Json& members = document_["fields"];
   for (const FieldId field : fields) {
     if (!OffsetOf(field, format)) continue;
@@ -42,6 +43,8 @@ ItemJson::ItemJson(ItemFormat format, const std::vector<FieldId>& fields)
 std::string ItemJson::Of(ItemFile& item, CatalogueEntries& entries) {
   const RecordView record = item.View();
   SetText(document_["file"], item.path);
+  document_["record"].get_ref<std::string&>() =
+      HexText(std::string_view(reinterpret_cast<const char*>(item.bytes.data()), item.bytes.size()));
   for (const FieldValues& values : values_) {
     values.raw->get_ref<std::string&>() = RawHex(record, values.field);
     SetText(*values.text, ShownUtf8(record, values.field));
