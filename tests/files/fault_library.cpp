@@ -6,6 +6,10 @@
 //                                  for one on descriptor R: a save held still while another runs
 //   KELVORN_WAIT_AT_NAMING=W,R     the same before each link and each rename that must not
 //                                  replace: a new file held still while another takes its name
+//   KELVORN_WAIT_AT_FIRST_FILE_SYNC=W,R
+//                                  the same before the first fsync of a file that is no folder:
+//                                  a save held once its new bytes or its copy of the old are
+//                                  written, while another changes the file it saves over
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -37,10 +41,16 @@ void WaitIfAsked(const char* setting) {
 
 extern "C" int fsync(int fd) {
   struct stat status {};
+  const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
   const int error = Setting("KELVORN_FAIL_FOLDER_SYNC");
-  if (error != 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (error != 0 && folder) {
     errno = error;
     return -1;
+  }
+  static bool waited = false;
+  if (!folder && !waited) {
+    waited = true;
+    WaitIfAsked("KELVORN_WAIT_AT_FIRST_FILE_SYNC");
   }
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }

@@ -98,7 +98,7 @@ TEST_F(Leftovers, OnlyThoseOfTheSameFileThatNoSaveHoldsAreRemoved) {
 // end: the second keeps the first one's new file, and the first then completes.
 TEST_F(Leftovers, TwoSavesAtOnceKeepEachOthersFiles) {
   const std::string path = folder.Write("x.hif", Pattern(400, 1));
-  HeldSave first("KELVORN_WAIT_AT_RENAME", {path, "2"});
+  HeldSave first(SAVE_PROGRAM, "KELVORN_WAIT_AT_RENAME", {path, "2"});
   const bool waiting = first.Reached();
   EXPECT_TRUE(waiting) << "the first save never reached its rename";
   if (waiting) {
