@@ -27,9 +27,9 @@ class KeptCopy {
       return;
     }
     state_ = OpenStateFolder(true);
-    if (state_.error != 0) throw FileError(state_.error, state_.path);
+    if (!state_.refusal.empty()) throw UserError(state_.refusal);
     if (const int error = Make(state_.folder.Get(), StateTag(target.name, old), file, old)) {
-      throw FileError(error, state_.path);
+      throw StateFolderError(state_.path, FileError(error, state_.path));
     }
     shownPath_ = state_.path + "/" + copy_->OwnName();
   }

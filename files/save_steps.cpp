@@ -258,7 +258,7 @@ void RemoveLeftovers(const Save& save, LeftoverListings* listings) {
          {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)});
   if (!save.existing) return;
   const StateFolder state = OpenStateFolder(false);
-  if (state.error == 0) {
+  if (state.refusal.empty()) {
     remove(state.folder.Get(),
            {LeftoverPrefix(StateTag(save.target.name, save.existing->status), LeftoverKind::OldCopy)});
   }
