@@ -246,21 +246,24 @@ bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {
 }
 
 void RemoveLeftovers(const Save& save, LeftoverListings* listings) {
-  const auto remove = [&](int folder, const std::vector<std::string>& prefixes) {
+  // A cut tag may be another file's too: its old copies must have recorded this file as their own.
+  const std::string source = save.existing ? LeftoverSource(save.target.name, save.existing->status) : "";
+  const auto remove = [&](int folder, const std::vector<std::string>& prefixes, const std::string& tag) {
+    const std::string* required = TagIsCut(tag) ? &source : nullptr;
     if (listings != nullptr) {
-      listings->RemoveAbandoned(folder, prefixes);
+      listings->RemoveAbandoned(folder, prefixes, required);
     } else {
-      RemoveAbandonedLeftovers(folder, prefixes);
+      RemoveAbandonedLeftovers(folder, prefixes, required);
     }
   };
   const std::string tag = BesideTag(save.target.name);
   remove(save.target.folder.Get(),
-         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)});
+         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)}, tag);
   if (!save.existing) return;
   const StateFolder state = OpenStateFolder(false);
   if (state.refusal.empty()) {
-    remove(state.folder.Get(),
-           {LeftoverPrefix(StateTag(save.target.name, save.existing->status), LeftoverKind::OldCopy)});
+    const std::string stateTag = StateTag(save.target.name, save.existing->status);
+    remove(state.folder.Get(), {LeftoverPrefix(stateTag, LeftoverKind::OldCopy)}, stateTag);
   }
 }
 
