@@ -126,6 +126,27 @@ TEST_F(SharedFolder, OwnLinksAndFilesAreSaved) {
   EXPECT_EQ(TempFolder::Read(folder.File("shared/roots.hif")), Pattern(400, 7));
 }
 
+// The kernel's protection holds for a link at the end of a path only: a link of another user's in
+// the middle of one is followed, by the kernel and by a save alike.
+TEST_F(SharedFolder, ALinkInTheMiddleOfAPathIsFollowedAsTheKernelFollowsIt) {
+  const std::string home = VictimFolder(&firstUser);
+  ASSERT_EQ(RunAs(secondUser, folder.Path(),
+                  [&] {
+                    std::filesystem::create_directory_symlink(home, "shared/to-first");
+                    return true;
+                  }),
+            0);
+  EXPECT_EQ(RunAs(firstUser, folder.Path(),
+                  [] {
+                    const bool kernelFollows = FileDescriptor(::open("shared/to-first/own.hif", O_WRONLY)).IsOpen();
+                    return kernelFollows && ErrorOf([] {
+                                              WriteWholeFile("shared/to-first/own.hif", PatternText(400, 3));
+                                            }) == "(no error)";
+                  }),
+            0);
+  EXPECT_EQ(TempFolder::Read(home + "/own.hif"), Pattern(400, 3));
+}
+
 // Where the setting of the protection of files cannot be read, it counts as its strictest: in a
 // sticky folder that its group may write, a file of another user is refused, as the kernel at that
 // setting refuses it.
