@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -103,18 +104,19 @@ bool RecordedSourceIs(int file, const std::string& source) {
 // Removes the leftover `name` when no save holds it: it is locked here first, so a save that makes
 // a file of this name meanwhile sees it taken, and it is removed only while it still has this name.
 // An old copy whose name may be another file's (`source` given) must have recorded that source.
-void RemoveIfAbandoned(int folder, const std::string& name, const std::string* source) {
+// False only where the leftover was to go and could not be removed.
+bool RemoveIfAbandoned(int folder, const std::string& name, const std::string* source) {
   struct stat named {};
-  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return true;
   constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   FileDescriptor file(::openat(folder, name.c_str(), O_RDONLY | flags));
   if (!file.IsOpen()) file = FileDescriptor(::openat(folder, name.c_str(), O_WRONLY | flags));
   struct stat opened {};
-  if (!file.IsOpen() || ::fstat(file.Get(), &opened) != 0 || !SameFile(named, opened)) return;
-  if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
-  if (source != nullptr && IsOldCopyName(name) && !RecordedSourceIs(file.Get(), *source)) return;
-  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(named, opened)) return;
-  ::unlinkat(folder, name.c_str(), 0);
+  if (!file.IsOpen() || ::fstat(file.Get(), &opened) != 0 || !SameFile(named, opened)) return true;
+  if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return true;
+  if (source != nullptr && IsOldCopyName(name) && !RecordedSourceIs(file.Get(), *source)) return true;
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(named, opened)) return true;
+  return ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
 }  // namespace
@@ -148,20 +150,26 @@ std::string RandomLeftoverName(const std::string& prefix) {
   return name;
 }
 
-void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes, const std::string* source) {
+std::vector<std::string> RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes,
+                                                  const std::string* source) {
   std::vector<std::string> found;
   ReadNames(folder, [&](std::string name) {
     if (IsLeftoverName(name, prefixes)) found.push_back(std::move(name));
   });
   // Removed once the listing is done, as a folder changed while it is read may list a name twice or
   // not at all.
-  for (const std::string& name : found) RemoveIfAbandoned(folder, name, source);
+  std::vector<std::string> kept;
+  for (const std::string& name : found) {
+    if (!RemoveIfAbandoned(folder, name, source)) kept.push_back(name);
+  }
+  return kept;
 }
 
-void LeftoverListings::RemoveAbandoned(int folder, const std::vector<std::string>& prefixes,
-                                       const std::string* source) {
+std::vector<std::string> LeftoverListings::RemoveAbandoned(int folder, const std::vector<std::string>& prefixes,
+                                                           const std::string* source) {
+  std::vector<std::string> kept;
   struct stat status {};
-  if (::fstat(folder, &status) != 0) return;
+  if (::fstat(folder, &status) != 0) return kept;
   const auto key = std::make_pair(status.st_dev, status.st_ino);
   auto listing = folders_.find(key);
   if (listing == folders_.end()) {
@@ -174,10 +182,13 @@ void LeftoverListings::RemoveAbandoned(int folder, const std::vector<std::string
   for (const std::string& prefix : prefixes) {
     const auto named = listing->second.find(prefix);
     if (named == listing->second.end()) continue;
-    for (const std::string& name : named->second) RemoveIfAbandoned(folder, name, source);
+    for (const std::string& name : named->second) {
+      if (!RemoveIfAbandoned(folder, name, source)) kept.push_back(name);
+    }
     // Held ones included: a save that holds one removes it itself.
     listing->second.erase(named);
   }
+  return kept;
 }
 
 }  // namespace kelvorn

@@ -43,16 +43,18 @@ std::string RandomLeftoverName(const std::string& prefix);
 
 // Removes the files of `folder` named by one of `prefixes` and six letters or digits that no save
 // holds any more. A folder that cannot be read or changed keeps them. Where `source` is given (for
-// a cut tag), an old copy is removed only where it recorded that source.
-void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes,
-                              const std::string* source = nullptr);
+// a cut tag), an old copy is removed only where it recorded that source. Returns the names of
+// those that could not be removed.
+std::vector<std::string> RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes,
+                                                  const std::string* source = nullptr);
 
 // The same for many saves: each folder is read once, the first time a save in it asks, and what
 // looks like a leftover of any file is kept, so that a folder of many files is not read again for
 // each of them. A leftover made after its folder was read waits for a later save.
 class LeftoverListings {
  public:
-  void RemoveAbandoned(int folder, const std::vector<std::string>& prefixes, const std::string* source = nullptr);
+  std::vector<std::string> RemoveAbandoned(int folder, const std::vector<std::string>& prefixes,
+                                           const std::string* source = nullptr);
 
  private:
   // A folder's leftover names by their prefix; none when it could not be read.

@@ -248,22 +248,23 @@ bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {
 void RemoveLeftovers(const Save& save, LeftoverListings* listings) {
   // A cut tag may be another file's too: its old copies must have recorded this file as their own.
   const std::string source = save.existing ? LeftoverSource(save.target.name, save.existing->status) : "";
-  const auto remove = [&](int folder, const std::vector<std::string>& prefixes, const std::string& tag) {
+  // One that cannot be removed is named, as the save's own would be.
+  const auto remove = [&](int folder, const std::vector<std::string>& prefixes, const std::string& tag,
+                          const std::string& shownFolder) {
     const std::string* required = TagIsCut(tag) ? &source : nullptr;
-    if (listings != nullptr) {
-      listings->RemoveAbandoned(folder, prefixes, required);
-    } else {
-      RemoveAbandonedLeftovers(folder, prefixes, required);
-    }
+    const std::vector<std::string> kept = listings != nullptr ? listings->RemoveAbandoned(folder, prefixes, required)
+                                                              : RemoveAbandonedLeftovers(folder, prefixes, required);
+    if (!kept.empty()) throw SavedButNotRemovedError(shownFolder + kept.front());
   };
   const std::string tag = BesideTag(save.target.name);
   remove(save.target.folder.Get(),
-         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)}, tag);
+         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)}, tag,
+         FolderOf(save.target.shownPath));
   if (!save.existing) return;
   const StateFolder state = OpenStateFolder(false);
   if (state.refusal.empty()) {
     const std::string stateTag = StateTag(save.target.name, save.existing->status);
-    remove(state.folder.Get(), {LeftoverPrefix(stateTag, LeftoverKind::OldCopy)}, stateTag);
+    remove(state.folder.Get(), {LeftoverPrefix(stateTag, LeftoverKind::OldCopy)}, stateTag, state.path + "/");
   }
 }
 

@@ -146,6 +146,19 @@ TEST_F(Leftovers, ACutNameRemovesOnlyTheOldCopiesOfItsOwnFile) {
   EXPECT_EQ(TempFolder::Read(a), Pattern(400, 5));
 }
 
+// A leftover of a save that died, which the next save cannot remove, is named in its message.
+TEST_F(Leftovers, OneThatCannotBeRemovedIsNamed) {
+  const std::string path = folder.Write("x.hif", Pattern(400, 1));
+  folder.Write(".x.hif.kelvorn-Gone01", Pattern(10, 1));
+  EXPECT_EQ(RunInChild([&] {
+              if (!RefuseEveryCall(SYS_unlinkat, EIO) || !RefuseEveryCall(SYS_unlink, EIO)) return false;
+              return ErrorOf([&] { WriteWholeFile(path, PatternText(400, 2)); }) ==
+                     "Saved, but " + folder.File(".x.hif.kelvorn-Gone01") + " could not be removed";
+            }),
+            0);
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
+}
+
 // The copy of the old bytes cannot be removed after a rewrite in place: the save says so.
 TEST_F(Leftovers, ASaveThatCannotRemoveItsCopySaysSo) {
   const std::string path = folder.Write("x.hif", Pattern(400, 1));
