@@ -98,6 +98,10 @@ UserError OtherFormatOutputError(std::string_view itemFormat, std::string_view o
                    WithArticle(outputFormat) + " file; kelvorn-item convert changes an item's format");
 }
 
+UserError EmptyArgumentError(std::string_view argument) {
+  return UserError("An empty " + std::string(argument) + " names nothing");
+}
+
 UserError EmptyOutputError() { return UserError("--output names no file"); }
 
 UserError SameFileError(std::string_view input, std::string_view output) {

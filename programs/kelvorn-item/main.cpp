@@ -65,9 +65,12 @@ int main(int argc, char** argv) {
   if (quiet) SilenceNotes();
   Output out;
   int status = Success;
+  bool answers = false;
   try {
     for (const Command& command : commands) {
-      if (command.app->parsed()) status = RunCommand(command, options, out);
+      if (!command.app->parsed()) continue;
+      answers = command.answers;
+      status = RunCommand(command, options, out);
     }
   } catch (const UsageError& error) {
     out.Flush();
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
   }
   if (!out.Flush()) {
     ReportOutputFailure(out);
-    return Failure;
+    return answers ? static_cast<int>(Trouble) : static_cast<int>(Failure);
   }
   return status;
 }
