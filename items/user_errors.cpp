@@ -134,7 +134,7 @@ UserError NulInFileNameError(std::size_t item) {
   return UserError("Item " + std::to_string(item) + " names a file with a NUL byte, which no file name can hold");
 }
 
-UserError NulInTextError() { return UserError("\"text\" holds a NUL byte, which no text of a field can hold"); }
+UserError NulInTextError() { return UserError("The text holds a NUL byte, which no text of a field can hold"); }
 
 UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields) {
   std::string names;

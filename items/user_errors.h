@@ -40,7 +40,7 @@ UserError NotJsonError(std::string_view reason);  // "Not a JSON document: %s"
 UserError NotItemArrayError();                    // "Not a JSON array of items, as show --json prints"
 UserError DocumentItemError(std::size_t item);    // "Item 3 is not an object with a "file" string and ..."
 UserError NulInFileNameError(std::size_t item);   // "Item 3 names a file with a NUL byte, ..."
-UserError NulInTextError();                       // ""text" holds a NUL byte, ..."
+UserError NulInTextError();                       // "The text holds a NUL byte, ..."
 // "Price, Armor changed since the document was made; --force applies its edits over them"
 UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields);
 UserError MemberTypeError(std::string_view member, std::string_view wanted);  // ""text" must be a string or null"

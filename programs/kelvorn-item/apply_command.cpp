@@ -77,7 +77,6 @@ std::optional<FieldEdit> EditOfMember(const RecordView& record, FieldId field, c
   if (text != member.end() && !text->is_null()) {
     if (!text->is_string()) throw MemberTypeError("text", "a string or null");
     const std::string& given = text->get_ref<const std::string&>();
-    if (given.find('\0') != std::string::npos) throw NulInTextError();
     if (!record.Has(field) || ShownUtf8(record, field) != given) return FieldEdit{field, FieldEdit::Kind::Text, given};
   }
   const auto raw = member.find("raw");

@@ -60,6 +60,8 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
       continue;
     }
     try {
+      // A name ends at its first NUL byte, and a message that quoted one would end there too.
+      if (edit.kind == FieldEdit::Kind::Text && edit.value.find('\0') != std::string::npos) throw NulInTextError();
       Store(record, edit);
       if (auto note = StoreNoteLine(edit)) notes.push_back(std::move(*note));
     } catch (const UserError& error) {
