@@ -1,5 +1,7 @@
 #include "programs/kelvorn-item/item_json.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_lists.h"
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/hex_text.h"
@@ -26,14 +28,19 @@ void SetText(Json& value, const std::optional<std::string>& text) {
 ItemJson::ItemJson(ItemFormat format, const std::vector<FieldId>& fields)
     : document_{{"file", ""}, {"format", std::string(FormatName(format))}, {"record", ""}, {"fields", Json::object()}} {
   Json& members = document_["fields"];
+  std::vector<FieldId> once;
+  // An object holds each name once: a field asked for twice is one member.
   for (const FieldId field : fields) {
+    if (std::find(once.begin(), once.end(), field) == once.end()) once.push_back(field);
+  }
+  for (const FieldId field : once) {
     if (!OffsetOf(field, format)) continue;
     Json value = {{"offset", *OffsetOf(field, format)}, {"raw", ""}, {"text", ""}};
     if (ListOfField(field)) value["entry"] = nullptr;
     members[std::string(FieldOf(field).name)] = std::move(value);
   }
   // Pointers into the document only once it is complete, as adding keys may move its values.
-  for (const FieldId field : fields) {
+  for (const FieldId field : once) {
     if (!OffsetOf(field, format)) continue;
     Json& value = members[std::string(FieldOf(field).name)];
     values_.push_back({field, &value["raw"], &value["text"], value.contains("entry") ? &value["entry"] : nullptr});

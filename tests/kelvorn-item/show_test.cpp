@@ -138,14 +138,16 @@ TEST_F(Show, ACatalogueThatCannotServeAListGivesNoEntriesForIt) {
   EXPECT_EQ(shown["ItemClass"]["entry"], "02 - line 12");
 }
 
-// The fields asked for, in the order asked, in each form; a line per item for line tools.
+// The fields asked for, in the order asked, a field asked for twice in two columns, in each form; a
+// line per item for line tools.
 TEST_F(Show, OnlyTheFieldsAskedForAndOneLinePerItem) {
   Expect({
       {{"show", "--tsv", "--fields", "Name,ItmOnly28,itemtype", "--fields", "Quality,Price,Name", "a.hif", "b.itm"},
        0,
-       "a.hif\t\u00C9p\u00E9e\t\t03\t\t0\n"
-       "b.itm\t\t7\t00\tNormal\t0\n",
+       "a.hif\t\u00C9p\u00E9e\t\t03\t\t0\t\u00C9p\u00E9e\n"
+       "b.itm\t\t7\t00\tNormal\t0\t\n",
        ""},
+      {{"show", "--tsv", "--fields", "price,PRICE", "b.itm"}, 0, "b.itm\t0\t0\n", ""},
       {{"show", "--fields", "Mana,ItemType,ItmOnly28", "a.hif"},
        0,
        "a.hif: HIF item\n"
