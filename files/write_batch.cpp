@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -93,10 +94,20 @@ bool WriteBatch::Full() const { return entries_.size() >= mostWaiting_; }
 
 std::vector<std::optional<std::string>> WriteBatch::Finish() {
   // Writing back starts for every waiting file before the first is waited for, so that the file
-  // system takes them to disk together and each sync after the first finds its work done.
+  // system takes them to disk together. Then each file system is synced once, which commits them
+  // all in one go where one sync of each file would commit its journal once per file; the sync of
+  // each file that follows finds its work done and still reports the file's own write errors.
+  std::set<dev_t> systems;
   for (Entry& entry : entries_) {
     if (entry.save.waiting.file) {
       ::sync_file_range(entry.save.waiting.file->Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+  }
+  for (Entry& entry : entries_) {
+    struct stat file {};
+    if (entry.save.waiting.file && ::fstat(entry.save.waiting.file->Descriptor(), &file) == 0 &&
+        systems.insert(file.st_dev).second) {
+      ::syncfs(entry.save.waiting.file->Descriptor());
     }
   }
   // The folders whose renames wait for their sync, each with its saves.

@@ -154,6 +154,16 @@ UserError RawBytesError(std::string_view raw, std::size_t size) {
 
 UserError OutputExistsError() { return UserError("The file is there already; --force replaces it"); }
 
+UserError NoAffixesError(std::string_view base) {
+  return UserError("The game puts no prefix or suffix on " + std::string(base));
+}
+
+std::string ChoiceTakenNote(std::string_view typed, std::string_view taken, const std::vector<std::string>& others) {
+  std::string text = "'" + std::string(typed) + "' is " + std::string(taken) + "; also of that name:";
+  for (std::size_t i = 0; i < others.size(); ++i) text += (i == 0 ? " " : ", ") + others[i];
+  return text;
+}
+
 std::string StoreNoteReasonsText(FieldId field, const StoreNote& note) {
   std::vector<std::string> reasons;
   for (const TextAdjustment adjustment : note.adjustments) reasons.push_back(AdjustmentText(adjustment, field));

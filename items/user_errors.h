@@ -47,6 +47,12 @@ UserError MemberTypeError(std::string_view member, std::string_view wanted);  //
 UserError RawBytesError(std::string_view raw, std::size_t size);              // "'%s' is not 4 bytes in hexadecimal"
 UserError OutputExistsError();                       // a new item's file is there already
 
+UserError NoAffixesError(std::string_view base);  // "The game puts no prefix or suffix on Ring of Truth"
+
+// A name that several choices have, of which one is taken by preference: "'Short Sword' is #114
+// Short Sword; also of that name: #5 Short Sword (never dropped)".
+std::string ChoiceTakenNote(std::string_view typed, std::string_view taken, const std::vector<std::string>& others);
+
 // Why a text given for a field stores what it does (see StoreNoteOf in field_editing.h), each reason
 // after the other: "a code is its first two characters in upper-case hexadecimal; write 01 or $1".
 struct StoreNote;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/base_items.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
 #include "programs/kelvorn-item/choice_names.h"
@@ -14,6 +15,7 @@
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
+#include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
 
@@ -64,9 +66,15 @@ nlohmann::ordered_json JsonOf(const AffixOffer& offer) {
 }
 
 int ListAffixes(const AffixesRequest& request, Output& out) {
+  const std::optional<std::int32_t> base =
+      request.base ? std::optional(BaseOfName(request.game, *request.base)) : std::nullopt;
   const std::vector<AffixOffer> offers =
-      request.base ? AffixesFor(request.game, BaseOfName(request.game, *request.base), request.withSpell)
-                   : AllAffixes(request.game);
+      base ? AffixesFor(request.game, *base, request.withSpell) : AllAffixes(request.game);
+  // An empty list would read as a base that all went well for.
+  if (base && offers.empty()) {
+    ReportError(NoAffixesError(BaseItemOf(*base, request.game)->name).what());
+    return Failure;
+  }
   if (request.names) {
     NameList names;
     for (const AffixOffer& offer : offers) names.Add(AffixTitle(*offer.affix));

@@ -115,6 +115,11 @@ TEST_F(Rebuild, ListsTheChoicesOfAGame) {
             std::string::npos)
       << affixes.out;
   EXPECT_EQ(affixes.out.find("of haste"), std::string::npos);
+  // A base the game puts nothing on says so, rather than listing nothing as if all went well.
+  Expect({{{"affixes", "--game", "diablo", "--for", "ring of truth"},
+           1,
+           "",
+           "kelvorn-item: The game puts no prefix or suffix on Ring of Truth\n"}});
 
   const ProgramRun json = Run({"affixes", "--game", "hellfire", "--json"});
   const nlohmann::json list = nlohmann::json::parse(json.out);
