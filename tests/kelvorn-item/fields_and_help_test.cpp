@@ -27,7 +27,12 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command), run.out.find("Usage:")) << run.out;
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
+    // "help COMMAND" as most tools take it.
+    const ProgramRun help = Run({"help", command});
+    EXPECT_EQ(help.status, 0) << command;
+    EXPECT_EQ(help.out, run.out) << command;
   }
+  EXPECT_EQ(Run({"help"}).out, Run({"--help"}).out);
   Expect({
       {{}, 2, "", "kelvorn-item: A subcommand is required\nRun with --help for more information.\n"},
       {{"paint"},

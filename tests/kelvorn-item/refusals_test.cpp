@@ -63,12 +63,11 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
        "kelvorn-item: 'bogus' is not a command; the commands are show, card, get, set, apply, convert, diff, "
        "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
            std::string(hint)},
-      {{"help"},
+      {{"help", "paint"},
        2,
        "",
-       "kelvorn-item: 'help' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
-           std::string(hint)},
+       "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, "
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques\n"},
       {{"--bogus"}, 2, "", "kelvorn-item: The following argument was not expected: --bogus" + std::string(hint)},
       {{"show", "--json", "--tsv", "a.hif"}, 2, "", "kelvorn-item: --json excludes --tsv" + std::string(hint)},
       {{"show", "--fields", "Price,Colour", "a.hif"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},
