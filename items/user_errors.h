@@ -29,6 +29,7 @@ UserError SameFormatError(std::string_view format);  // "Cannot convert a HIF it
 // "Cannot write a HIF item as b.itm, an ITM file; kelvorn-item convert changes an item's format"
 UserError OtherFormatOutputError(std::string_view itemFormat, std::string_view output, std::string_view outputFormat);
 UserError EmptyOutputError();                                                      // "--output names no file"
+UserError StandardInputFormatError();  // "An item on standard input (-) needs --format itm or hif"
 UserError EmptyArgumentError(std::string_view argument);                           // "An empty FILE names nothing"
 UserError SameFileError(std::string_view input, std::string_view output);          // "'a' and 'b' are the same file"
 UserError OptionNotTakenError(std::string_view option, std::string_view command);  // "card takes no --catalogue"

@@ -32,6 +32,10 @@ ItemFile ReadItem(const std::string& path);
 // The item, or none after reporting why it could not be read.
 std::optional<ItemFile> ReadItemOrReport(const std::string& path);
 
+// The item on standard input, which tells no format by a name: none after reporting why it could
+// not be read. Throws UsageError where no format is given.
+std::optional<ItemFile> StandardInputItemOrReport(std::optional<ItemFormat> format);
+
 // Whether `output` may take the item: its name tells its format, as every item file's does, and only
 // convert changes an item's format, since the bytes of one layout under the other's name would read
 // back as a different item. Reports a name that tells no format and returns false; throws UsageError

@@ -225,4 +225,29 @@ TEST_F(Show, MemoryDoesNotGrowWithTheNumberOfItems) {
   EXPECT_LT(large.peakKilobytes - small.peakKilobytes, 4 * 1024) << small.peakKilobytes << " kB for 20 items";
 }
 
+// "-" is an item on standard input, whose format --format tells, as no name does.
+TEST_F(Show, AnItemOnStandardInput) {
+  ItemRecord bytes{};
+  RecordView(bytes, ItemFormat::Hif).SetWord(FieldId::Price, 77);
+  const std::string item(bytes.begin(), bytes.end());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"show", "--tsv", "--fields", "Price", "--format", "HIF", "-"}, item, 0, "-\t77\n", ""},
+           {{"show", "--tsv", "--fields", "Price", "--format", "itm", "-"}, item.substr(0, 399), 1, "",
+            "kelvorn-item: standard input: Read beyond end of file\n"},
+           {{"show", "--tsv", "-"}, item, 2, "", "kelvorn-item: An item on standard input (-) needs --format itm or hif\n"},
+       }) {
+    const ProgramRun run = Run(c.arguments, {}, c.input);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 }  // namespace
