@@ -119,7 +119,7 @@ compare "apply, 10,000 files, on disk" 0.1 "$apply_rounds" "set loop" -- apply_p
 disk=$(mktemp -d "$build_dir/apply-bench.XXXXXX")
 cp item*.hif price.json "$disk/"
 (cd "$disk" && echo "   (in $(stat -f -c %T .))" &&
-  compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" item*.hif)
+  compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" 228 item*.hif)
 if [ -d /dev/shm ] && memory=$(mktemp -d /dev/shm/kelvorn-bench.XXXXXX); then
   cp item*.hif price.json "$memory/"
   cd "$memory"

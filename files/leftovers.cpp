@@ -143,7 +143,15 @@ std::string LeftoverPrefix(const std::string& tag, LeftoverKind kind) {
 }
 
 std::string RandomLeftoverName(const std::string& prefix) {
-  std::random_device source;
+  // Seeded from the system's randomness once in each process (a forked child would repeat its
+  // parent's names), which is slow to ask for each letter of thousands of names; a name taken
+  // meanwhile is tried again anyway, so the letters need only be hard to guess.
+  static std::mt19937_64 source;
+  static pid_t seededIn = 0;
+  if (seededIn != ::getpid()) {
+    seededIn = ::getpid();
+    source.seed(static_cast<std::uint64_t>(std::random_device()()) << 32 | std::random_device()());
+  }
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
   std::string name = prefix;
   for (std::size_t i = 0; i < randomLength; ++i) name += alphabet[pick(source)];

@@ -222,11 +222,11 @@ bool SaveNewFile(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {
+bool FinishWaiting(Save& save, std::string_view bytes, int& closed, bool onDisk) {
   const WriteTarget& target = save.target;
   const ExistingFile& existing = *save.existing;
   std::unique_ptr<HiddenFile> file = std::move(save.waiting.file);
-  if (::fsync(file->Descriptor()) != 0) {
+  if (!onDisk && ::fsync(file->Descriptor()) != 0) {
     const UserError reason = FileError(errno, target.shownPath);
     GiveUp(*file, target, reason);
     throw reason;

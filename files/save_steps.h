@@ -53,10 +53,12 @@ void StartSave(Save& save, const std::string& path, std::string_view bytes, bool
 // with nothing written, where one has it, also one that another program makes meanwhile.
 bool SaveNewFile(const std::string& path, std::string_view bytes);
 
-// Puts the waiting file, whose bytes must be on disk by now, in the target's place and closes it,
-// else saves the bytes over the target another way, then done. True when the rename waits for its
-// folder to be synced; then `closed` is close()'s errno or 0, to report after the folder's sync.
-bool FinishWaiting(Save& save, std::string_view bytes, int& closed);
+// Puts the waiting file, whose bytes must be on their way to disk by now, in the target's place and
+// closes it, else saves the bytes over the target another way, then done. The file is synced first
+// unless `onDisk` (its file system was synced since it was written, and that sync reported no
+// error). True when the rename waits for its folder to be synced; then `closed` is close()'s errno
+// or 0, to report after the folder's sync.
+bool FinishWaiting(Save& save, std::string_view bytes, int& closed, bool onDisk = false);
 
 // Removes what earlier saves of this file left when they died, beside it and, for the file that was
 // there, in the state folder.

@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -20,10 +22,10 @@ namespace {
 
 // A waiting save keeps three files open: its folder, the old file and the new one. Those of a batch
 // leave room for what else a save opens for a moment (the item file it reads, folders on the way, a
-// listing, the state folder), and a few hundred at once share the disk's waits well enough.
+// listing, the state folder), and a few thousand at once share the disk's waits well enough.
 constexpr std::size_t filesPerSave = 3;
 constexpr std::size_t filesKeptFree = 16;
-constexpr std::size_t mostWaitingAtAll = 256;
+constexpr std::size_t mostWaitingAtAll = 2048;
 
 // How many descriptors the process has open now: the entries of /proc/self/fd less the one that
 // reads them, or else every number below the limit that is open.
@@ -55,6 +57,19 @@ std::size_t MostWaiting() {
 
 WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
+// Since Linux 5.8, syncfs fails with the write error of any file of the file system that was not
+// yet reported through the descriptor it is called with.
+bool SyncfsReportsErrors() {
+  static const bool reports = [] {
+    utsname system {};
+    int major = 0;
+    int minor = 0;
+    return ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
+  }();
+  return reports;
+}
+
 }  // namespace
 
 struct WriteBatch::Entry {
@@ -62,6 +77,7 @@ struct WriteBatch::Entry {
   Save save;
   std::optional<std::string> error;
   int closed = 0;
+  std::optional<dev_t> system;  // the file system of its waiting file
 };
 
 WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()) {}
@@ -95,19 +111,21 @@ bool WriteBatch::Full() const { return entries_.size() >= mostWaiting_; }
 std::vector<std::optional<std::string>> WriteBatch::Finish() {
   // Writing back starts for every waiting file before the first is waited for, so that the file
   // system takes them to disk together. Then each file system is synced once, which commits them
-  // all in one go where one sync of each file would commit its journal once per file; the sync of
-  // each file that follows finds its work done and still reports the file's own write errors.
-  std::set<dev_t> systems;
+  // all in one go, where a sync of each file would commit the journal, or at least flush the disk's
+  // cache, once per file. Only a kernel whose syncfs reports the write errors of every file (Linux
+  // 5.8 on) can spare those syncs; elsewhere, and where syncfs fails, each file is synced as well.
   for (Entry& entry : entries_) {
     if (entry.save.waiting.file) {
       ::sync_file_range(entry.save.waiting.file->Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
   }
+  std::map<dev_t, bool> systems;  // whether each file system's syncfs put its files on disk
   for (Entry& entry : entries_) {
     struct stat file {};
-    if (entry.save.waiting.file && ::fstat(entry.save.waiting.file->Descriptor(), &file) == 0 &&
-        systems.insert(file.st_dev).second) {
-      ::syncfs(entry.save.waiting.file->Descriptor());
+    if (!entry.save.waiting.file || ::fstat(entry.save.waiting.file->Descriptor(), &file) != 0) continue;
+    entry.system = file.st_dev;
+    if (systems.count(file.st_dev) == 0) {
+      systems[file.st_dev] = ::syncfs(entry.save.waiting.file->Descriptor()) == 0 && SyncfsReportsErrors();
     }
   }
   // The folders whose renames wait for their sync, each with its saves.
@@ -115,7 +133,8 @@ std::vector<std::optional<std::string>> WriteBatch::Finish() {
   for (Entry& entry : entries_) {
     if (!entry.save.waiting.file) continue;
     try {
-      if (!FinishWaiting(entry.save, entry.bytes, entry.closed)) continue;
+      const bool onDisk = entry.system && systems[*entry.system];
+      if (!FinishWaiting(entry.save, entry.bytes, entry.closed, onDisk)) continue;
       struct stat folder {};
       if (::fstat(entry.save.target.folder.Get(), &folder) == 0) {
         folders[KeyOf(folder)].push_back(&entry);

@@ -5,6 +5,7 @@
 // unedited document so changes no file, and a field the editor would save differently stays as it
 // is. A file changed since its document was made is left as it is unless --force.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -269,7 +270,17 @@ class WaitingItems {
   bool anySaveFailed_ = false;
 };
 
+// The batches hold as many saves as descriptors allow, and the usual soft limit (1024) is far below
+// what the system lets a process have; this program waits on no descriptor with select().
+void TakeEveryDescriptorAllowed() {
+  rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int ApplyDocument(const ApplyRequest& request, Output& out) {
+  if (!request.dryRun) TakeEveryDescriptorAllowed();
   const std::string documentName = request.document == StandardInputName ? StandardInputShown : request.document;
   WaitingItems waiting;
   int status = Success;

@@ -7,9 +7,9 @@
 //   KELVORN_WAIT_AT_NAMING=W,R     the same before each link and each rename that must not
 //                                  replace: a new file held still while another takes its name
 //   KELVORN_WAIT_AT_FIRST_FILE_SYNC=W,R
-//                                  the same before the first fsync of a file that is no folder:
-//                                  a save held once its new bytes or its copy of the old are
-//                                  written, while another changes the file it saves over
+//                                  the same before the first fsync of a file that is no folder,
+//                                  or syncfs: a save held once its new bytes or its copy of the
+//                                  old are written, while another changes the file it saves over
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -37,7 +37,19 @@ void WaitIfAsked(const char* setting) {
   }
 }
 
+void WaitAtFirstFileSync() {
+  static bool waited = false;
+  if (waited) return;
+  waited = true;
+  WaitIfAsked("KELVORN_WAIT_AT_FIRST_FILE_SYNC");
+}
+
 }  // namespace
+
+extern "C" int syncfs(int fd) {
+  WaitAtFirstFileSync();
+  return static_cast<int>(::syscall(SYS_syncfs, fd));
+}
 
 extern "C" int fsync(int fd) {
   struct stat status {};
@@ -47,11 +59,7 @@ extern "C" int fsync(int fd) {
     errno = error;
     return -1;
   }
-  static bool waited = false;
-  if (!folder && !waited) {
-    waited = true;
-    WaitIfAsked("KELVORN_WAIT_AT_FIRST_FILE_SYNC");
-  }
+  if (!folder) WaitAtFirstFileSync();
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
