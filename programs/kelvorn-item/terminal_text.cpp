@@ -39,14 +39,16 @@ std::string PrintableRecordText(std::string_view bytes, CodePage codePage) {
   return text;
 }
 
-std::string PrintableUtf8Text(std::string_view text) {
+namespace {
+
+std::string PrintableUtf8(std::string_view text, bool backslashEscaped) {
   std::string printable;
   printable.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     std::size_t length = 1;
     const auto character = NextUtf8(text, at, length);
     const std::string_view bytes = text.substr(at, length);
-    if (character == U'\\') {
+    if (character == U'\\' && backslashEscaped) {
       printable += "\\\\";
     } else if (character && !IsControl(*character)) {
       printable += bytes;
@@ -57,6 +59,12 @@ std::string PrintableUtf8Text(std::string_view text) {
   }
   return printable;
 }
+
+}  // namespace
+
+std::string PrintableUtf8Text(std::string_view text) { return PrintableUtf8(text, true); }
+
+std::string PrintableMessageText(std::string_view text) { return PrintableUtf8(text, false); }
 
 std::string UnescapedFieldText(std::string_view typed, CodePage codePage) {
   const auto digit = [](char c) {

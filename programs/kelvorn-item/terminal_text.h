@@ -22,6 +22,10 @@ std::string PrintableRecordText(std::string_view bytes, CodePage codePage = Code
 // backslash as "\\", so that the name's bytes can still be told.
 std::string PrintableUtf8Text(std::string_view text);
 
+// A message's words for people, with control characters and bytes that are not UTF-8 written as
+// "\xHH" as above, but backslashes as they are, as in the game archives' paths.
+std::string PrintableMessageText(std::string_view text);
+
 // A text typed for a field of `codePage`, such as one that PrintableRecordText printed, with its
 // escapes undone: "\\" is one backslash and "\xHH" the character of the byte HH; any other
 // backslash stays as it is.
