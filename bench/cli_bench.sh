@@ -17,7 +17,8 @@ rounds=${KELVORN_BENCH_ROUNDS:-11}
 apply_rounds=${KELVORN_BENCH_APPLY_ROUNDS:-3}
 only_apply=${KELVORN_BENCH_ONLY_APPLY:-}
 
-ensure_packages "${build_packages[@]}"
+# GNU time measures the peak memory.
+ensure_packages "${build_packages[@]}" time
 configure "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVORN_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir" --target kelvorn-item rename_loop >/dev/null
 tool=$build_dir/programs/kelvorn-item/kelvorn-item
@@ -114,6 +115,20 @@ fi
 # (the new file, then its folder), which neither can spare; in memory (tmpfs) the figure is the
 # tools' own.
 compare "apply, 10,000 files, on disk" 0.1 "$apply_rounds" "set loop" -- apply_price -- set_loop
+# The peak memory of apply over a document of 100,000 items (the document of the 10,000 files ten
+# times, some 600 MB): it reads the document as a stream, so at most 64 MB.
+awk 'NR > 1 && $0 != "]" { sub(/\},?$/, "},"); print }' price.json >items.part
+{
+  echo '['
+  for ((copy = 0; copy < 10; copy++)); do cat items.part; done | sed '$ s/},$/}/'
+  echo ']'
+} >large.json
+rm items.part
+peak=$(/usr/bin/time -f '%M' -o /dev/stdout "$tool" apply --dry-run large.json 2>/dev/null | tail -1)
+awk -v peak="$peak" -v size="$(stat -c %s large.json)" 'BEGIN {
+  printf "%-34s %9.1f MB   of a %d MB document   goal: at most 64 MB  %s\n", "apply, 100,000 items, peak memory",
+         peak / 1024, size / 1048576, peak <= 65536 ? "met" : "MISSED" }'
+rm large.json
 # At least twenty times faster than careful saves one at a time, on the disk the project is built
 # on: each of those waits for the journal, where apply's batches sync each file system once.
 disk=$(mktemp -d "$build_dir/apply-bench.XXXXXX")

@@ -299,7 +299,7 @@ int ApplyDocument(const ApplyRequest& request, Output& out) {
     if (applied != Success) status = Failure;
   };
   try {
-    ForEachDocumentItem(ReadWholeInput(request.document), take);
+    ForEachDocumentItem(request.document, take);
   } catch (const UserError& error) {
     if (waiting.Finish() != Success) status = Failure;
     ReportFileError(documentName, error.what());

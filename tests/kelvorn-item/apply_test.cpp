@@ -270,6 +270,21 @@ TEST_F(Apply, AStaleDocumentUndoesNoLaterChange) {
   EXPECT_TRUE(Same(Identity("b.hif"), identity));
 }
 
+// A document that cannot be read twice, from a pipe, is read as one from a file.
+TEST_F(Apply, ADocumentThroughAPipe) {
+  WriteItem("a.hif", ItemFormat::Hif);
+  Json document = Shown({"a.hif"});
+  document[0]["fields"]["Price"]["text"] = "9";
+  folder.WriteText("edits.json", document.dump());
+  folder.WriteText("broken.json", document.dump() + ",");
+  for (const auto& [name, status] : std::vector<std::pair<std::string, int>>{{"broken.json", 1}, {"edits.json", 0}}) {
+    const ProgramRun run =
+        RunProgram("/bin/sh", {"-c", "cat " + name + " | exec \"$0\" apply", KELVORN_ITEM}, folder.Path());
+    EXPECT_EQ(run.status, status) << run.err;
+  }
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(9));
+}
+
 // Each failed save makes the run fail, in whichever batch it is, and a batch holds only as many
 // saves as the descriptors still free allow, also where the caller holds many open.
 TEST_F(Apply, EveryFailedSaveFailsTheRunAndBatchesFitTheFreeDescriptors) {
