@@ -62,9 +62,9 @@ StateFolder OpenStateFolder(bool make) {
   if (!S_ISDIR(status.st_mode)) return refuse(FileError(ENOTDIR, state.path));
   if (status.st_uid != ::geteuid()) return refuse(StateFolderOfOtherError());
   if ((status.st_mode & 0077) != 0) {
-    // Closed by its name, then seen closed through the folder opened: a folder put in its place
-    // meanwhile changes nothing of the one used.
-    ::fchmodat(AT_FDCWD, state.path.c_str(), 0700, 0);
+    // Closed through the folder opened, not by its name, which another may have made a link since.
+    const std::string opened = "/proc/self/fd/" + std::to_string(state.folder.Get());
+    ::chmod(opened.c_str(), 0700);
     if (::fstat(state.folder.Get(), &status) != 0 || (status.st_mode & 0077) != 0) {
       return refuse(StateFolderOpenToOthersError());
     }

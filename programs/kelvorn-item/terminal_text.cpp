@@ -19,28 +19,6 @@ void AppendEscaped(std::string& text, std::string_view bytes) {
   }
 }
 
-}  // namespace
-
-std::string PrintableRecordText(std::string_view bytes, CodePage codePage) {
-  std::string text;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char32_t character = CharacterOfByte(static_cast<std::uint8_t>(bytes[i]), codePage);
-    if (!IsControl(character) && character != '\\') continue;
-    text += DecodeToUtf8(bytes.substr(start, i - start), codePage);
-    if (character == '\\') {
-      text += "\\\\";
-    } else {
-      AppendEscaped(text, bytes.substr(i, 1));
-    }
-    start = i + 1;
-  }
-  text += DecodeToUtf8(bytes.substr(start), codePage);
-  return text;
-}
-
-namespace {
-
 std::string PrintableUtf8(std::string_view text, bool backslashEscaped) {
   std::string printable;
   printable.reserve(text.size());
@@ -61,6 +39,24 @@ std::string PrintableUtf8(std::string_view text, bool backslashEscaped) {
 }
 
 }  // namespace
+
+std::string PrintableRecordText(std::string_view bytes, CodePage codePage) {
+  std::string text;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char32_t character = CharacterOfByte(static_cast<std::uint8_t>(bytes[i]), codePage);
+    if (!IsControl(character) && character != '\\') continue;
+    text += DecodeToUtf8(bytes.substr(start, i - start), codePage);
+    if (character == '\\') {
+      text += "\\\\";
+    } else {
+      AppendEscaped(text, bytes.substr(i, 1));
+    }
+    start = i + 1;
+  }
+  text += DecodeToUtf8(bytes.substr(start), codePage);
+  return text;
+}
 
 std::string PrintableUtf8Text(std::string_view text) { return PrintableUtf8(text, true); }
 
