@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "files/file_errors.h"
@@ -64,6 +66,39 @@ File OpenDocument(const std::string& path) {
   return copy;
 }
 
+// The document's characters for the parser, read without the lock that each std::fgetc takes: the
+// parser asks for hundreds of millions of them.
+class Characters {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  Characters() = default;  // the end
+  explicit Characters(std::FILE* file) : file_(file) { Next(); }
+
+  const char& operator*() const { return character_; }
+  Characters& operator++() {
+    Next();
+    return *this;
+  }
+  bool operator==(const Characters& other) const { return AtEnd() == other.AtEnd(); }
+  bool operator!=(const Characters& other) const { return !(*this == other); }
+
+ private:
+  void Next() {
+    const int read = file_ != nullptr ? getc_unlocked(file_) : EOF;
+    if (read == EOF) file_ = nullptr;
+    character_ = static_cast<char>(read);
+  }
+  bool AtEnd() const { return file_ == nullptr; }
+
+  std::FILE* file_ = nullptr;
+  char character_ = 0;
+};
+
 // Where the JSON begins: past a byte-order mark, which editors on Windows start a UTF-8 text with
 // and JSON does not take.
 long StartOfJson(std::FILE* file) {
@@ -83,10 +118,11 @@ void ForEachDocumentItem(const std::string& path,
   // A first pass builds nothing and only finds whether the whole text is JSON; the parser says why
   // not only when asked to build. A number too large for a double is one of its reasons.
   std::fseek(file, start, SEEK_SET);
-  if (!Json::accept(file)) {
+  if (!Json::accept(Characters(file), Characters())) {
     std::fseek(file, start, SEEK_SET);
     try {
-      const Json nothing = Json::parse(file, [](int, Json::parse_event_t, Json&) { return false; });
+      const Json nothing =
+          Json::parse(Characters(file), Characters(), [](int, Json::parse_event_t, Json&) { return false; });
     } catch (const Json::exception& error) {
       throw NotJsonError(ReasonOf(error));
     }
@@ -100,7 +136,7 @@ void ForEachDocumentItem(const std::string& path,
   // only one item is held at a time.
   std::fseek(file, start, SEEK_SET);
   std::size_t number = 0;
-  const Json emptied = Json::parse(file, [&](int depth, Json::parse_event_t event, Json& value) {
+  const Json emptied = Json::parse(Characters(file), Characters(), [&](int depth, Json::parse_event_t event, Json& value) {
     const bool complete = event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
                           event == Json::parse_event_t::value;
     if (depth != 1 || !complete) return true;
