@@ -23,7 +23,8 @@ _kelvorn_item_field_list() {
 }
 
 # The names the program lists with --names for one game, those that start with what is typed (in any
-# case), quoted for the shell: inside the quotes the user opened, else with backslashes. A suffix is
+# case), quoted for the shell: inside the quotes the user opened, else with backslashes. The oils are
+# Hellfire's alone. A suffix is
 # matched with or without its "of ", as the program takes it.
 _kelvorn_item_names() {
   local program=$1 list=$2 game=$3 filter=${4-} name
@@ -49,7 +50,7 @@ _kelvorn_item_names() {
     else
       COMPREPLY+=("$(printf '%q' "$name")")
     fi
-  done < <("$program" "$list" --game "$game" --names 2>/dev/null)
+  done < <(if [[ $list == oils ]]; then "$program" oils --names; else "$program" "$list" --game "$game" --names; fi 2>/dev/null)
 }
 
 _kelvorn_item() {
@@ -107,8 +108,10 @@ _kelvorn_item() {
     --prefix) _kelvorn_item_names "${words[0]}" affixes "$game" prefix; return ;;
     --suffix) _kelvorn_item_names "${words[0]}" affixes "$game" suffix; return ;;
     --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
+    --spell) _kelvorn_item_names "${words[0]}" spells "$game"; return ;;
+    --oil) _kelvorn_item_names "${words[0]}" oils hellfire; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --spell | --gold | --oil | --worn | --level | --seed) return ;;
+    --gold | --worn | --level | --seed) return ;;
     --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W 'itm hif' -- "$cur")); return ;;
   esac
@@ -136,7 +139,7 @@ _kelvorn_item() {
       COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
-        affixes uniques help' -- "$cur"))
+        affixes uniques spells oils help' -- "$cur"))
     fi
     return
   fi
@@ -153,7 +156,8 @@ _kelvorn_item() {
       pictures) options+=' -o --output --game --game-files' ;;
       check) options+=' --game --single-player' ;;
       rebuild) options+=' --json -o --output --single-player' ;;
-      bases | uniques) options+=' --game --json --tsv --names' ;;
+      bases | uniques | spells) options+=' --game --json --tsv --names' ;;
+      oils) options+=' --json --tsv --names' ;;
       affixes) options+=' --game --for --with-spell --json --tsv --names' ;;
       fields) options+=' --tsv' ;;
       new)
@@ -181,7 +185,7 @@ _kelvorn_item() {
     apply) ((positionals == 0)) && _filedir json ;;
     help)
       ((positionals == 0)) && COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures
-        new rebuild bases affixes uniques' -- "$cur"))
+        new rebuild bases affixes uniques spells oils' -- "$cur"))
       ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi

@@ -73,6 +73,8 @@ expect_words 'Short\ Sword' kelvorn-item new a.itm --base 'Short\ Sw'
 expect_words "haste" kelvorn-item new a.itm --suffix has
 expect_words "'of haste'" kelvorn-item new a.itm --suffix "'of has"
 expect "kelvorn-item affixes --game=dia" "--game=diablo"
+expect_words "Firebolt" kelvorn-item new a.hif --base '#140' --spell firebo
+expect_words "'Oil of Mastery'" kelvorn-item new a.hif --base Oil --oil "'oil of m"
 expect_words 'Short\ Sword' kelvorn-item affixes --game=Hellfire --for 'short\ sw'
 here=$PWD
 cd "$(mktemp -d)" && touch Data.txt

@@ -142,6 +142,9 @@ TEST_F(Rebuild, ListsTheChoicesOfAGame) {
            {{"uniques", "--game", "diablo", "--tsv"},
             "index\tname\tminLevel\tvalue\tbases\n0\tThe Butcher's Cleaver\t1\t3650\t#6 Cleaver\n"},
            {{"fields", "--tsv"}, "name\thifOffset\titmOffset\tsize\nUnknown0\t0\t0\t4\n"},
+           {{"spells", "--game", "diablo", "--tsv"},
+            "index\tname\tstaffLevel\tchargesLeast\tchargesMost\tbookLevel\n1\tFirebolt\t1\t40\t80\t1\n"},
+           {{"oils", "--tsv"}, "index\tname\tminLevel\tvalue\n0\tOil of Accuracy\t1\t500\n"},
        }) {
     const ProgramRun run = Run(command);
     EXPECT_EQ(run.status, 0) << run.err;
