@@ -125,7 +125,7 @@ int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output
   const std::optional<ItemChoices> choices =
       request.draw ? std::nullopt : std::optional<ItemChoices>(ChoicesOf(request, game, base));
 
-  ItemFile item{request.out, game, {}};
+  ItemFile item{request.out, game, {}, {}};
   std::vector<std::string> refusals;
   try {
     if (!choices) {

@@ -26,6 +26,7 @@ struct NewCase {
   ItemChoices choices;
   const char* identifiedName;
   std::int32_t price;
+  std::string err = "";  // a base of a name that others share says which one it took
 };
 
 ItemChoices Choices(ItemFormat game, std::int32_t base, ItemQuality quality = ItemQuality::Normal) {
@@ -64,7 +65,11 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
   worn.uniqueMonster = true;
 
   const NewCase cases[] = {
-      {{"new", "a.itm", "--base", "short sword", "--prefix", "king's", "--suffix", "OF HASTE", "--seed", "5"}, kings,
+      // Names as they are typed: spaces, and a typographic apostrophe.
+      {{"new", "a.itm", "--base", " short  sword", "--prefix", "king\u2019s", "--suffix", "OF HASTE", "--seed", "5"},
+       kings, "King's Sword of haste", 57480,
+       "kelvorn-item: note: ' short  sword' is #114 Short Sword; also of that name: #1 Short Sword (never dropped)\n"},
+      {{"new", "a.itm", "--base", "Short Sword #114", "--prefix", "King's", "--suffix", "haste", "--seed", "5"}, kings,
        "King's Sword of haste", 57480},
       {{"new", "a.itm", "--base", "#114", "--prefix", "King's", "--prefix-roll", "160", "--suffix", "haste", "--roll",
         "min", "--unidentified", "--seed", "5"},
@@ -86,7 +91,7 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
     const ProgramRun run = Run(c.options);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, c.err);
     const ItemRecord made = MakeItem(c.choices).bytes;
     EXPECT_EQ(FileBytes(file), std::string(made.begin(), made.end()));
     const nlohmann::json fields = Shown(file);
