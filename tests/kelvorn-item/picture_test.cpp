@@ -11,6 +11,7 @@
 #include "item_tool_fixture.h"
 #include "pictures/game_files_setting.h"
 #include "support/shaped_catalogue.h"
+#include "support/damaged_archives.h"
 #include "support/test_game.h"
 
 using namespace kelvorn;
@@ -181,6 +182,22 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
   RememberChosenGameFiles(folder.File("config/kelvorn/kelvorn.conf"), folder.File("game"));
   ExpectRun({{"picture", "sword.itm", "-o", "out.png"}, 0, "", ""});
   ExpectPng(folder.File("out.png"), 0x3C, 1, false);
+}
+
+// Each damaged archive is said to be so, by its name, in one line; the tool itself ends as it always
+// does, whatever became of the reader.
+TEST_F(Pictures, ADamagedArchiveIsSaidToBeDamaged) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  std::filesystem::create_directory(folder.File("damaged"));
+  for (const DamagedArchive& damaged : DamagedArchives()) {
+    folder.Write("damaged/DIABDAT.MPQ", damaged.bytes);
+    ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "damaged"},
+               1,
+               "",
+               "kelvorn-item: sword.itm: The game files have no picture for Graphic 3C: damaged/DIABDAT.MPQ " +
+                   damaged.reason + "\n"});
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out.png"))) << damaged.what;
+  }
 }
 
 }  // namespace

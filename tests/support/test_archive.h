@@ -14,6 +14,7 @@ struct TestArchiveFile {
   std::string name;  // the path inside the archive, with backslashes
   std::vector<std::uint8_t> bytes;
   DWORD flags = MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED;
+  DWORD compression = MPQ_COMPRESSION_PKWARE;  // the methods of a file with MPQ_FILE_COMPRESS
 };
 
 // Throws std::runtime_error when StormLib cannot make the archive.
@@ -33,7 +34,7 @@ inline void WriteTestArchive(const std::string& path, const std::vector<TestArch
     HANDLE added = nullptr;
     const auto size = static_cast<DWORD>(file.bytes.size());
     const bool done = SFileCreateFile(archive, file.name.c_str(), 0, size, 0, file.flags, &added) &&
-                      (size == 0 || SFileWriteFile(added, file.bytes.data(), size, MPQ_COMPRESSION_PKWARE)) &&
+                      (size == 0 || SFileWriteFile(added, file.bytes.data(), size, file.compression)) &&
                       SFileFinishFile(added);
     if (!done) {
       const DWORD error = GetLastError();
