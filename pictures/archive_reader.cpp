@@ -90,9 +90,11 @@ class Reader {
   std::unique_ptr<ReaderProcess> process_;
 };
 
+// Never destroyed: a request may still run on another thread as the program ends, and the reader
+// ends with the program anyway.
 Reader& TheReader() {
-  static Reader reader;
-  return reader;
+  static Reader* const reader = new Reader;
+  return *reader;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "windows/inventory_picture.h"
 #include "windows/item_card_boxes.h"
 #include "windows/item_pictures.h"
+#include "windows/main_window_picture.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/change_watch.h"
@@ -41,6 +42,10 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::SaveDialog PictureDialog;
   toolkit::OpenDialog GameFilesDialog;
 
+  // Whether the item's picture was asked for and has not come yet: the card shows the bare cells
+  // meanwhile.
+  bool AwaitingPicture() const { return asked_.has_value(); }
+
   // F2: opens the window beside the main window, or closes it.
   void OpenOrClose();
   void SavePictureButtonClick();
@@ -60,6 +65,15 @@ class ItemCardWindow : public toolkit::Form {
 
   TForm1& mainWindow_;
   ItemPictures& pictures_;
+  // The picture last answered, shown while it is that of the item; and the one asked for since.
+  struct PictureAnswer {
+    ItemPictureKey key;
+    QImage picture;
+    std::string error;
+  };
+  std::optional<PictureAnswer> answer_;
+  std::optional<ItemPictureKey> asked_;
+  bool answering_ = false;  // drawing an answer, which asks for nothing
   toolkit::ChangeWatch watch_;
 };
 

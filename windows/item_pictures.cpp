@@ -1,5 +1,7 @@
 #include "windows/item_pictures.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <cstring>
 
 #include "files/user_error.h"
@@ -33,9 +35,9 @@ const GameArchiveSearch& ItemPictures::Search() {
   return *search_;
 }
 
-QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
-  if (!Search().found) throw NoPictureError(graphic, NoGameArchivesText(*search_));
-  const RgbaPicture picture = pictures_->Picture(graphic, game, usable);
+namespace {
+
+QImage ImageOf(const RgbaPicture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_RGBA8888);
   const std::size_t row = 4 * static_cast<std::size_t>(picture.width);
   for (int y = 0; y < picture.height; ++y) {
@@ -44,8 +46,49 @@ QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable)
   return image;
 }
 
+}  // namespace
+
+QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
+  if (!Search().found) throw NoPictureError(graphic, NoGameArchivesText(*search_));
+  const std::lock_guard<std::mutex> hold(pictures_->mutex);
+  return ImageOf(pictures_->pictures.Picture(graphic, game, usable));
+}
+
+void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemFormat game, bool usable,
+                               PictureDone done) {
+  // Answered through the application, which outlives every window, and only to a receiver that is
+  // still there when the answer arrives on its thread.
+  const QPointer<QObject> answerTo(&receiver);
+  const auto answer = [answerTo, done](const QImage& picture, const std::string& error) {
+    QMetaObject::invokeMethod(
+        qApp, [answerTo, done, picture, error] {
+          if (answerTo) done(picture, error);
+        },
+        Qt::QueuedConnection);
+  };
+  if (!Search().found) {
+    answer(QImage(), NoPictureError(graphic, NoGameArchivesText(*search_)).what());
+    return;
+  }
+  if (!requests_) {
+    requests_ = std::make_unique<QThreadPool>();
+    requests_->setMaxThreadCount(1);
+  }
+  std::shared_ptr<SharedPictures> pictures = pictures_;
+  requests_->start([pictures, graphic, game, usable, answer] {
+    const std::lock_guard<std::mutex> hold(pictures->mutex);
+    try {
+      answer(ImageOf(pictures->pictures.Picture(graphic, game, usable)), "");
+    } catch (const PictureError& error) {
+      answer(QImage(), error.what());
+    } catch (const std::exception& error) {
+      answer(QImage(), NoPictureError(graphic, error.what()).what());
+    }
+  });
+}
+
 void ItemPictures::Use(GameArchiveSearch search) {
   pictures_.reset();
-  if (search.found) pictures_.emplace(*search.found);
+  if (search.found) pictures_ = std::make_shared<SharedPictures>(*search.found);
   search_ = std::move(search);
 }

@@ -5,7 +5,12 @@
 // pictures come from, so that the start does not wait for it.
 
 #include <QImage>
+#include <QObject>
+#include <QThreadPool>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +34,11 @@ class ItemPictures {
   const kelvorn::GameArchiveSearch& Search();
   // Throws PictureError with the text for the user, also when no game archive was found.
   QImage Picture(std::int32_t graphic, kelvorn::ItemFormat game, bool usable);
+  // The same without waiting for the game files: `done` runs on the receiver's thread once the
+  // picture is there, with it or with the text of the PictureError; not at all when the receiver
+  // is gone by then. Asked in order, answered in order.
+  using PictureDone = std::function<void(const QImage& picture, const std::string& error)>;
+  void PictureSoon(QObject& receiver, std::int32_t graphic, kelvorn::ItemFormat game, bool usable, PictureDone done);
 
   // Runs, unguarded, each time the pictures start to come from another place.
   void AddOnChange(toolkit::Handler handler) { onChange_.push_back(std::move(handler)); }
@@ -38,8 +48,16 @@ class ItemPictures {
 
   std::optional<std::string> commandLinePlace_;
   std::optional<kelvorn::GameArchiveSearch> search_;
-  std::optional<kelvorn::GamePictures> pictures_;
+  // The pictures of the place in use, shared with the requests that are still on their way.
+  struct SharedPictures {
+    std::mutex mutex;
+    kelvorn::GamePictures pictures;
+    explicit SharedPictures(const kelvorn::GameArchives& archives) : pictures(archives) {}
+  };
+  std::shared_ptr<SharedPictures> pictures_;
   std::vector<toolkit::Handler> onChange_;
+  // One thread, so that the requests are answered in order and no window waits for one.
+  std::unique_ptr<QThreadPool> requests_;
 };
 
 extern ItemPictures* Pictures;
