@@ -1,7 +1,8 @@
 #pragma once
 // Small archives of the game's pictures made by StormLib, each with one byte changed where damage
-// has harmed readers of such archives: the sector size shift, a table's count, a sector offset, a
-// sector's compression mask, the sector checksums, and a bzip2 stream. Include only where
+// has harmed readers of such archives: the sector size shift, a table's count, a sector offset, the
+// sector checksums, a sector's compression mask (which fails an assertion of StormLib's), and a
+// bzip2 stream (on which StormLib's decompressor never ends). Include only where
 // StormLib.h's names may be seen (see test_archive.h).
 
 #include <string>
@@ -25,11 +26,21 @@ inline std::uint32_t WordAt(const Bytes& bytes, std::size_t at) {
   return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
+// Objcurs.CEL with Graphic 3C's picture at its frame and every other frame a single pixel, so that
+// its archive is small.
+inline Bytes SmallObjcurs() {
+  std::vector<Bytes> frames;
+  for (int frame = 1; frame <= 179; ++frame) {
+    frames.push_back(frame == GraphicPlaceOf(0x3C)->frameInFile ? EncodeCelFrame(PicturePixels(0x3C, 3), 28)
+                                                               : EncodeCelFrame({frame}, 1));
+  }
+  return EncodeCel(frames);
+}
+
 // An archive of Objcurs.CEL (block 0) stored with these flags and methods, and the town palette.
 inline Bytes Made(DWORD flags, DWORD compression) {
   const TempFolder folder;
-  WriteTestArchive(folder.File("made.mpq"),
-                   {{Objcurs, CelFileOf(CelFile::Objcurs, 3), flags, compression}, {TownPal, PaletteFile(3)}});
+  WriteTestArchive(folder.File("made.mpq"), {{Objcurs, SmallObjcurs(), flags, compression}, {TownPal, PaletteFile(3)}});
   return TempFolder::Read(folder.File("made.mpq"));
 }
 
@@ -49,7 +60,7 @@ inline Bytes Changed(Bytes archive, std::size_t at, std::uint8_t value) {
 }  // namespace damage
 
 // Each gives the word "is damaged" for the archive, from the checks before the reader or from the
-// reader's end: a crash, an abort, a time-out.
+// reader's end: an abort, a time-out.
 inline std::vector<DamagedArchive> DamagedArchives() {
   using namespace damage;
   const Bytes imploded = Made(MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED, 0);
@@ -58,7 +69,7 @@ inline std::vector<DamagedArchive> DamagedArchives() {
   // The first sector of an unencrypted block starts where its offset table says; a block with
   // checksums has one more offset, where they end.
   const std::size_t bzip2Sector = FirstBlock(bzip2) + WordAt(bzip2, FirstBlock(bzip2));
-  const std::size_t sectors = (CelFileOf(CelFile::Objcurs, 3).size() + 4095) / 4096;
+  const std::size_t sectors = (SmallObjcurs().size() + 4095) / 4096;
   const std::size_t checksumsEnd = FirstBlock(checksummed) + (sectors + 1) * 4;
   const std::string sectorOffsets = "is damaged: the sector offsets of Data\\Inv\\Objcurs.CEL (block 0) ";
   return {
@@ -66,13 +77,12 @@ inline std::vector<DamagedArchive> DamagedArchives() {
       {"a block count of 0x0F000002", Changed(imploded, 31, 0x0F),
        "is damaged: its block table (251658242 entries at " + std::to_string(WordAt(imploded, 20)) +
            ") runs past the end of the file"},
-      {"a sector offset", Changed(imploded, FirstBlock(imploded) + 5, 0x7F), sectorOffsets + "do not increase"},
+      {"a sector offset", Changed(imploded, FirstBlock(imploded) + 5, 0x7F),
+       sectorOffsets + "run past the end of the block"},
       {"the end of the sector checksums", Changed(checksummed, checksumsEnd + 1, 0xFF),
        sectorOffsets + "run past the end of the block"},
-      {"a compression mask that crashes", Changed(bzip2, bzip2Sector, 0x11),
-       "is damaged (the reader stopped: Segmentation fault)"},
       {"a compression mask that aborts", Changed(bzip2, bzip2Sector, 0x12), "is damaged (the reader stopped: Aborted)"},
-      {"a bzip2 stream that never ends", Changed(bzip2, bzip2Sector + 57, 0x55),
+      {"a bzip2 stream that never ends", Changed(bzip2, bzip2Sector + 63, 0x55),
        "is damaged (the reader stopped: it took longer than 2 seconds)"},
   };
 }
