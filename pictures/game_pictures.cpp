@@ -131,6 +131,11 @@ GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
 const GameArchives& GamePictures::Archives() const { return files_->archives; }
 
+void GamePictures::ReadFilesOf(CelFile file, ItemFormat game) {
+  GameFile(game, CelFilePath(file));
+  GameFile(game, TownPalettePath);
+}
+
 const std::vector<std::uint8_t>& GamePictures::GameFile(ItemFormat game, const std::string& name) {
   try {
     return files_->Find(game, name).bytes;

@@ -41,6 +41,11 @@ class GamePictures {
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
 
+  // Reads the files that every picture of the CEL file needs (the CEL file and the palette), as
+  // Picture reads them. Throws GameFileError with the whole reason for the user when one cannot be
+  // read, so that a caller drawing many pictures can say it once.
+  void ReadFilesOf(CelFile file, ItemFormat game);
+
   // Any file of the game's archives, from the first archive of the game's search order that holds
   // it, read as the pictures' own files are (kept after the first read). Throws GameFileError with
   // the whole reason for the user, starting with the file's or the archive's name.

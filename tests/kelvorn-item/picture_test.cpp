@@ -169,7 +169,10 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
        "kelvorn-item: none/out.png: Invalid filename\n"},
       {{"picture", "missing.itm", "-o", "out.png", "--game-files", "game"}, 1, "",
        "kelvorn-item: missing.itm: File not found\n"},
-      {{"pictures", "-o", "plain", "--game-files", "game"}, 1, "", "kelvorn-item: plain: Invalid filename\n"},
+      {{"pictures", "-o", "plain", "--game-files", "game"}, 1, "",
+       "kelvorn-item: plain: This is a file, not a folder: -o names the folder to write the pictures in\n"},
+      {{"picture", "sword.itm", "-o", "game", "--game-files", "game"}, 1, "",
+       "kelvorn-item: game: This is a folder, not a file: -o names the PNG file to write\n"},
       {{"pictures", "-o", "sheet", "--game", "doom", "--game-files", "game"}, 2, "",
        "kelvorn-item: --game: doom not in {hellfire,diablo}\nRun with --help for more information.\n"},
       {{"picture", "sword.itm"}, 2, "", "kelvorn-item: --output is required\nRun with --help for more information.\n"},
@@ -198,6 +201,50 @@ TEST_F(Pictures, ADamagedArchiveIsSaidToBeDamaged) {
                    damaged.reason + "\n"});
     EXPECT_FALSE(std::filesystem::exists(folder.File("out.png"))) << damaged.what;
   }
+}
+
+TEST_F(Pictures, PictureGoesToStandardOutputForADash) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "game"}, 0, "", ""});
+  const Bytes file = TempFolder::Read(folder.File("out.png"));
+  ExpectRun({{"picture", "sword.itm", "-o", "-", "--game-files", "game"}, 0, std::string(file.begin(), file.end()), ""});
+  EXPECT_FALSE(std::filesystem::exists(folder.File("-")));
+}
+
+TEST_F(Pictures, PicturesAreDiablosWhereThereIsNoHellfireArchiveAndSaySo) {
+  std::filesystem::remove(folder.File("game/hellfire.mpq"));
+  folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
+  ExpectRun({{"pictures", "-o", "sheet", "--game-files", "game"},
+             0,
+             "",
+             "kelvorn-item: note: there is no hellfire.mpq in game: these are Diablo's pictures\n"});
+  const std::map<int, std::string> diablo = PicturesIn(folder.File("sheet"), 1);
+  EXPECT_EQ(diablo.size(), 168u);
+}
+
+// An archive that cannot be used is named once, not once for each of its pictures; the pictures of
+// the other CEL file are still written.
+TEST_F(Pictures, PicturesNameAnArchiveThatCannotBeUsedOnce) {
+  const std::vector<DamagedArchive> damaged = DamagedArchives();
+  folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
+  folder.Write("game/DIABDAT.MPQ", damaged.front().bytes);
+  ExpectRun({{"pictures", "-o", "sheet", "--game", "diablo", "--game-files", "game"},
+             1,
+             "",
+             "kelvorn-item: game/DIABDAT.MPQ " + damaged.front().reason + "\n"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("sheet")));
+
+  // hellfire.mpq holds only the second file: the first is looked for in DIABDAT.MPQ too.
+  std::filesystem::remove(folder.File("game/hellfire.mpq"));
+  WriteTestArchive(folder.File("game/hellfire.mpq"), {{Objcurs2, CelFileOf(CelFile::Objcurs2, 2)},
+                                                       {TownPal, PaletteFile(2)}});
+  ExpectRun({{"pictures", "-o", "hellfire", "--game-files", "game"},
+             1,
+             "",
+             "kelvorn-item: game/DIABDAT.MPQ " + damaged.front().reason + "\n"});
+  const std::map<int, std::string> hellfire = PicturesIn(folder.File("hellfire"), 2);
+  EXPECT_EQ(hellfire.size(), 59u);
+  EXPECT_EQ(hellfire.begin()->first, 168);
 }
 
 }  // namespace
