@@ -28,10 +28,7 @@ void ItemPictures::Choose(const std::string& place) {
 }
 
 const GameArchiveSearch& ItemPictures::Search() {
-  if (!search_) {
-    const std::optional<std::string> remembered = ReadChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment()));
-    Use(FindGameArchives(GameFileCandidates(commandLinePlace_, remembered, DefaultGameFolders())));
-  }
+  if (!search_) Use(FindUsersGameFiles(commandLinePlace_));
   return *search_;
 }
 
