@@ -78,6 +78,7 @@ void ItemCardWindow::ShowPicturesSource() {
   for (const std::string* archive : {&archives.hellfire, &archives.patch, &archives.diablo}) {
     if (!archive->empty()) paths << FileNameText(*archive);
   }
+  if (!search.passedOver.empty()) paths << FileNameText(PassedOverText(search));
   PicturesLine->setToolTip(paths.join(QLatin1Char('\n')));
 }
 

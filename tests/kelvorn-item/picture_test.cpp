@@ -247,4 +247,46 @@ TEST_F(Pictures, PicturesNameAnArchiveThatCannotBeUsedOnce) {
   EXPECT_EQ(hellfire.begin()->first, 168);
 }
 
+// A settings file that names no place is named among what was passed over, and so is anything that
+// cannot be the game's archive.
+TEST_F(Pictures, ASettingsFileThatNamesNoPlaceSaysWhy) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  const std::string settings = folder.File("config/kelvorn/kelvorn.conf");
+  std::filesystem::create_directories(folder.File("config/kelvorn"));
+  std::filesystem::create_directories(folder.File("data/kelvorn"));
+  folder.WriteText("data/kelvorn/DIABDAT.MPQ", "");
+  const std::string looked =
+      folder.Path() + ", " + folder.File("data/kelvorn") + ", " + folder.File("shared/kelvorn") + ", " +
+      folder.File("data/diasurgical/devilution") + ", " + folder.File("home/.wine/drive_c/GOG Games/Diablo") + ", " +
+      folder.File("home/.wine/drive_c/Diablo") + ", " + folder.File("home/.wine/drive_c/Program Files (x86)/Diablo") +
+      ", " + folder.File("home/.wine/drive_c/Program Files/Diablo");
+  const struct {
+    const char* what;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"two places", "game-files=" + folder.File("game") + "\ngame-files=/else\n",
+       "has more than one game-files= line"},
+      {"a relative place", "game-files=game\n", "names no full path: game-files=game"},
+      {"a control character", "game-files=/ga\tme\n", "has a control character in its game-files= line"},
+      {"no text", std::string("\x7F" "ELF\x02\x01\0\0", 8), "is not a text file"},
+  };
+  for (const auto& c : cases) {
+    folder.WriteText("config/kelvorn/kelvorn.conf", c.text);
+    // The empty DIABDAT.MPQ is taken, nothing better being found, and named when it is read.
+    ExpectRun({{"picture", "sword.itm", "-o", "out.png"},
+               1,
+               "",
+               "kelvorn-item: note: passed over: the settings file " + settings + " " + c.problem + "\n" +
+                   "kelvorn-item: sword.itm: The game files have no picture for Graphic 3C: " +
+                   folder.File("data/kelvorn/DIABDAT.MPQ") + " is empty\n"});
+  }
+  std::filesystem::remove(folder.File("data/kelvorn/DIABDAT.MPQ"));
+  ExpectRun({{"picture", "sword.itm", "-o", "out.png"},
+             1,
+             "",
+             "kelvorn-item: No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in " + looked +
+                 "; passed over: the settings file " + settings + " is not a text file\n"});
+}
+
 }  // namespace

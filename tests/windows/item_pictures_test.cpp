@@ -268,4 +268,29 @@ TEST_F(ItemPictureWindows, ADamagedArchiveIsNamedOnTheCardAndTheEditorGoesOnWith
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// What the search passed over is in the card's hint: a settings file that names no place, an
+// archive that is empty.
+TEST_F(ItemPictureWindows, TheHintNamesWhatTheSearchPassedOver) {
+  const std::string settings = home.File("config/kelvorn/kelvorn.conf");
+  std::filesystem::create_directories(home.File("config/kelvorn"));
+  home.WriteText("config/kelvorn/kelvorn.conf", "game-files=" + game.Path() + "\ngame-files=/else\n");
+  LoadAndOpenCard(Sword());
+  const std::string hint = CardWindow->PicturesLine->toolTip().toStdString();
+  EXPECT_NE(hint.find("passed over: the settings file " + settings + " has more than one game-files= line"),
+            std::string::npos)
+      << hint;
+
+  game.WriteText("diabdat.mpq", "");
+  WriteTestArchive(folder.File("DIABDAT.MPQ"), FullGame(3));
+  home.WriteText("config/kelvorn/kelvorn.conf", "game-files=" + game.Path() + "\n");
+  DestroyWindows();
+  const auto catalogue = StandardCatalogue();
+  Start(&catalogue);
+  LoadAndOpenCard(Sword());
+  AwaitPicture();
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 3, false));
+  EXPECT_EQ(CardWindow->PicturesLine->toolTip().toStdString(),
+            folder.File("DIABDAT.MPQ") + "\npassed over: " + game.File("diabdat.mpq") + " is empty");
+}
+
 }  // namespace
