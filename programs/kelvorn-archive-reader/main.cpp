@@ -65,7 +65,7 @@ bool WriteAll(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 int main() {
-  if (!ConfineThisProcess()) {
+  if (!ConfineThisProcess(Socket)) {
     std::perror("kelvorn-archive-reader: cannot set its limits");
     return 1;
   }

@@ -125,9 +125,19 @@ Program Filter() {
   return program;
 }
 
+// Closes every descriptor above the socket: whatever the caller left open by mistake is no
+// reader's to write to.
+void CloseInherited(int socket) {
+#ifdef SYS_close_range
+  if (::syscall(SYS_close_range, socket + 1, ~0U, 0) == 0) return;
+#endif
+  for (int descriptor = socket + 1; descriptor < 1024; ++descriptor) ::close(descriptor);
+}
+
 }  // namespace
 
-bool ConfineThisProcess() {
+bool ConfineThisProcess(int socket) {
+  CloseInherited(socket);
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
   if (!SetLimit(RLIMIT_DATA, DataSizeNow() + DataLimitBytes)) return false;
   if (!SetLimit(RLIMIT_CORE, 0)) return false;
