@@ -32,7 +32,8 @@ std::uint32_t CelFrameCount(const std::uint8_t* data, std::size_t size) {
   return Word32(data);
 }
 
-IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height) {
+IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height,
+                              CelHeader header) {
   if (width < 1 || width > MaxPictureSide || height < 1 || height > MaxPictureSide) {
     throw std::invalid_argument("a picture is 1 to " + std::to_string(MaxPictureSide) + " pixels wide and high");
   }
@@ -58,7 +59,7 @@ IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int fr
   picture.opaque.assign(pixels, 0);
 
   std::size_t at = start;
-  if (end - start >= 2) {
+  if (header == CelHeader::Optional && end - start >= 2) {
     const std::uint32_t firstWord = Word16(data + start);
     // The game draws nothing of a frame whose header starts with 0.
     if (firstWord == 0) return picture;
@@ -73,7 +74,10 @@ IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int fr
   int row = 0;
   while (at < end && row < height) {
     const std::uint8_t control = data[at++];
-    if (control == 0) throw Damaged(frame, "holds an empty run");
+    if (control == 0) {
+      if (header == CelHeader::None) continue;
+      throw Damaged(frame, "holds an empty run");
+    }
     const bool transparent = control >= 0x80;
     const int count = transparent ? 256 - control : control;
     if (count > width - x) throw Damaged(frame, "has a run that goes past the end of a row");

@@ -136,11 +136,21 @@ void GamePictures::ReadFilesOf(CelFile file, ItemFormat game) {
   GameFile(game, TownPalettePath);
 }
 
-const std::vector<std::uint8_t>& GamePictures::GameFile(ItemFormat game, const std::string& name) {
+GamePictures::ArchiveFile GamePictures::GameFile(ItemFormat game, const std::string& path) {
   try {
-    return files_->Find(game, name).bytes;
+    const FoundFile found = files_->Find(game, path);
+    return {found.bytes, found.archive};
   } catch (const UnreadableFile& reason) {
-    throw GameFileError(reason.what());
+    throw PictureError(reason.what());
+  }
+}
+
+Palette GamePictures::TownPalette(ItemFormat game) {
+  const ArchiveFile palette = GameFile(game, TownPalettePath);
+  try {
+    return ReadPalette(palette.bytes);
+  } catch (const GameFileError& error) {
+    throw PictureError(std::string(TownPalettePath) + " in " + palette.archive + " " + error.what());
   }
 }
 

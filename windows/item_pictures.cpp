@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "files/user_error.h"
+#include "pictures/game_boxes.h"
 #include "pictures/game_files_setting.h"
 #include "pictures/picture_error.h"
 
@@ -82,6 +83,14 @@ void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemForm
       answer(QImage(), NoPictureError(graphic, error.what()).what());
     }
   });
+}
+
+ItemPictures::GameBoxImages ItemPictures::GameBoxes(ItemFormat game, const InfoBoxText& info,
+                                                    const UniqueBoxText* unique) {
+  if (!Search().found) throw PictureError(NoGameArchivesText(*search_));
+  const std::lock_guard<std::mutex> hold(pictures_->mutex);
+  const kelvorn::GameBoxes boxes = DrawGameBoxes(pictures_->pictures, game, info, unique);
+  return {ImageOf(boxes.infoBox), boxes.uniqueBox ? ImageOf(*boxes.uniqueBox) : QImage()};
 }
 
 void ItemPictures::Use(GameArchiveSearch search) {

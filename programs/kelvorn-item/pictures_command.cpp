@@ -79,7 +79,7 @@ int WritePictures(const PicturesRequest& request, const ProgramOptions& options)
     try {
       pictures->ReadFilesOf(file, game);
       readable.insert(file);
-    } catch (const GameFileError& error) {
+    } catch (const PictureError& error) {
       if (said.insert(error.what()).second) ReportError(error.what());
       status = Failure;
     }
