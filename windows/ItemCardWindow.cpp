@@ -120,6 +120,8 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   pictures.AddOnChange([this] {
     answer_.reset();
     asked_.reset();
+    boxesAnswer_.reset();
+    boxesAsked_.reset();
     watch_.Request();
   });
 }

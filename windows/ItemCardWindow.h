@@ -56,9 +56,9 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::SaveDialog PictureDialog;
   toolkit::OpenDialog GameFilesDialog;
 
-  // Whether the item's picture was asked for and has not come yet: the card shows the bare cells
-  // meanwhile.
-  bool AwaitingPicture() const { return asked_.has_value(); }
+  // Whether the item's picture or the game's drawing of its boxes was asked for and has not come
+  // yet: the card shows the bare cells, and the last drawing or the plain boxes, meanwhile.
+  bool AwaitingPicture() const { return asked_.has_value() || boxesAsked_.has_value(); }
 
   // F2: opens the window beside the main window, or closes it.
   void OpenOrClose();
@@ -95,6 +95,20 @@ class ItemCardWindow : public toolkit::Form {
   };
   std::optional<PictureAnswer> answer_;
   std::optional<ItemPictureKey> asked_;
+  // The same for the game's drawing of the boxes, by what they print.
+  struct BoxesKey {
+    kelvorn::ItemFormat format;
+    kelvorn::InfoBoxText info;
+    std::optional<kelvorn::UniqueBoxText> unique;
+    bool operator==(const BoxesKey& other) const;
+  };
+  struct BoxesAnswer {
+    BoxesKey key;
+    ItemPictures::GameBoxImages boxes;
+    std::string error;
+  };
+  std::optional<BoxesAnswer> boxesAnswer_;
+  std::optional<BoxesKey> boxesAsked_;
   bool answering_ = false;  // drawing an answer, which asks for nothing
   toolkit::ChangeWatch watch_;
   // The game's boxes as last drawn, one game pixel to one pixel; null when not shown.

@@ -52,20 +52,19 @@ QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable)
   return ImageOf(pictures_->pictures.Picture(graphic, game, usable));
 }
 
-void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemFormat game, bool usable,
-                               PictureDone done) {
+void ItemPictures::Soon(QObject& receiver, std::function<Answer(GamePictures&)> work, Answer failed) {
   // Answered through the application, which outlives every window, and only to a receiver that is
   // still there when the answer arrives on its thread.
   const QPointer<QObject> answerTo(&receiver);
-  const auto answer = [answerTo, done](const QImage& picture, const std::string& error) {
+  const auto answer = [answerTo](const Answer& what) {
     QMetaObject::invokeMethod(
-        qApp, [answerTo, done, picture, error] {
-          if (answerTo) done(picture, error);
+        qApp, [answerTo, what] {
+          if (answerTo) what();
         },
         Qt::QueuedConnection);
   };
   if (!Search().found) {
-    answer(QImage(), NoPictureError(graphic, NoGameArchivesText(*search_)).what());
+    answer(failed);
     return;
   }
   if (!requests_) {
@@ -73,24 +72,47 @@ void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemForm
     requests_->setMaxThreadCount(1);
   }
   std::shared_ptr<SharedPictures> pictures = pictures_;
-  requests_->start([pictures, graphic, game, usable, answer] {
+  requests_->start([pictures, work, answer] {
     const std::lock_guard<std::mutex> hold(pictures->mutex);
-    try {
-      answer(ImageOf(pictures->pictures.Picture(graphic, game, usable)), "");
-    } catch (const PictureError& error) {
-      answer(QImage(), error.what());
-    } catch (const std::exception& error) {
-      answer(QImage(), NoPictureError(graphic, error.what()).what());
-    }
+    answer(work(pictures->pictures));
   });
 }
 
-ItemPictures::GameBoxImages ItemPictures::GameBoxes(ItemFormat game, const InfoBoxText& info,
-                                                    const UniqueBoxText* unique) {
-  if (!Search().found) throw PictureError(NoGameArchivesText(*search_));
-  const std::lock_guard<std::mutex> hold(pictures_->mutex);
-  const kelvorn::GameBoxes boxes = DrawGameBoxes(pictures_->pictures, game, info, unique);
-  return {ImageOf(boxes.infoBox), boxes.uniqueBox ? ImageOf(*boxes.uniqueBox) : QImage()};
+void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemFormat game, bool usable,
+                               PictureDone done) {
+  const std::string none = Search().found ? "" : NoPictureError(graphic, NoGameArchivesText(*search_)).what();
+  Soon(
+      receiver,
+      [graphic, game, usable, done](GamePictures& pictures) -> Answer {
+        try {
+          const QImage picture = ImageOf(pictures.Picture(graphic, game, usable));
+          return [done, picture] { done(picture, ""); };
+        } catch (const std::exception& error) {
+          const std::string text = dynamic_cast<const PictureError*>(&error)
+                                       ? error.what()
+                                       : NoPictureError(graphic, error.what()).what();
+          return [done, text] { done(QImage(), text); };
+        }
+      },
+      [done, none] { done(QImage(), none); });
+}
+
+void ItemPictures::GameBoxesSoon(QObject& receiver, ItemFormat game, const InfoBoxText& info,
+                                 const std::optional<UniqueBoxText>& unique, BoxesDone done) {
+  const std::string none = Search().found ? "" : NoGameArchivesText(*search_);
+  Soon(
+      receiver,
+      [game, info, unique, done](GamePictures& pictures) -> Answer {
+        try {
+          const kelvorn::GameBoxes boxes = DrawGameBoxes(pictures, game, info, unique ? &*unique : nullptr);
+          const GameBoxImages images{ImageOf(boxes.infoBox), boxes.uniqueBox ? ImageOf(*boxes.uniqueBox) : QImage()};
+          return [done, images] { done(images, ""); };
+        } catch (const std::exception& error) {
+          const std::string text = error.what();
+          return [done, text] { done({}, text); };
+        }
+      },
+      [done, none] { done({}, none); });
 }
 
 void ItemPictures::Use(GameArchiveSearch search) {

@@ -42,19 +42,25 @@ class ItemPictures {
   void PictureSoon(QObject& receiver, std::int32_t graphic, kelvorn::ItemFormat game, bool usable, PictureDone done);
 
   // The game's own drawing of an item's information box and, when `unique` is given, of its
-  // unique item box, one game pixel to one pixel. Throws PictureError with the text for the user.
+  // unique item box, one game pixel to one pixel, without waiting for the game files: `done` runs
+  // as PictureSoon's does, with the images or the text of the PictureError.
   struct GameBoxImages {
     QImage infoBox;
     QImage uniqueBox;  // null when none was asked for
   };
-  GameBoxImages GameBoxes(kelvorn::ItemFormat game, const kelvorn::InfoBoxText& info,
-                          const kelvorn::UniqueBoxText* unique);
+  using BoxesDone = std::function<void(const GameBoxImages& boxes, const std::string& error)>;
+  void GameBoxesSoon(QObject& receiver, kelvorn::ItemFormat game, const kelvorn::InfoBoxText& info,
+                     const std::optional<kelvorn::UniqueBoxText>& unique, BoxesDone done);
 
   // Runs, unguarded, each time the pictures start to come from another place.
   void AddOnChange(toolkit::Handler handler) { onChange_.push_back(std::move(handler)); }
 
  private:
   void Use(kelvorn::GameArchiveSearch search);
+  // Runs `work` with the pictures on the requests' thread, and what it returns on the receiver's
+  // thread, when the receiver is still there; `failed` instead, at once, when there are no pictures.
+  using Answer = std::function<void()>;
+  void Soon(QObject& receiver, std::function<Answer(kelvorn::GamePictures&)> work, Answer failed);
 
   std::optional<std::string> commandLinePlace_;
   std::optional<kelvorn::GameArchiveSearch> search_;
