@@ -182,6 +182,14 @@ TEST(GamePictures, AnArchiveThatChangesOnDiskIsOpenedAgain) {
   std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
   game.Archive("DIABDAT.MPQ", FullGame(5));
   ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 5, 5);
+
+  // A file read before the archive changed stays as it was read, for whoever still holds it.
+  const GamePictures::ArchiveFile held = pictures.GameFile(ItemFormat::Itm, TownPal);
+  std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
+  game.Archive("DIABDAT.MPQ", FullGame(6));
+  EXPECT_EQ(pictures.GameFile(ItemFormat::Itm, TownPal).bytes, PaletteFile(6));
+  EXPECT_EQ(held.bytes, PaletteFile(5));
+  EXPECT_EQ(held.archive, game.root.File("DIABDAT.MPQ"));
 }
 
 TEST(GamePictures, AnArchiveTheUserMayNotReadIsSaidToBeSo) {
