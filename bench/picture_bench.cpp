@@ -140,7 +140,7 @@ BENCHMARK_CAPTURE(AllPictures, files_read, false)->Unit(benchmark::kMillisecond)
 void MeasureDamagedArchives() {
   for (const DamagedArchive& damaged : DamagedArchives()) {
     const TempFolder folder;
-    folder.Write("DIABDAT.MPQ", damaged.bytes);
+    WriteDamagedArchive(folder.File("DIABDAT.MPQ"), damaged);
     GamePictures pictures(*FindGameArchives({folder.Path()}).found);
     StopArchiveReader();
     const auto start = std::chrono::steady_clock::now();

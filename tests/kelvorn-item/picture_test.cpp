@@ -194,7 +194,7 @@ TEST_F(Pictures, ADamagedArchiveIsSaidToBeDamaged) {
   Item("sword.itm", ItemFormat::Itm, 0x3C, true);
   std::filesystem::create_directory(folder.File("damaged"));
   for (const DamagedArchive& damaged : DamagedArchives()) {
-    folder.Write("damaged/DIABDAT.MPQ", damaged.bytes);
+    WriteDamagedArchive(folder.File("damaged/DIABDAT.MPQ"), damaged);
     ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "damaged"},
                1,
                "",

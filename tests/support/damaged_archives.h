@@ -2,13 +2,17 @@
 // Small archives of the game's pictures made by StormLib, each with one byte changed where damage
 // has harmed readers of such archives: the sector size shift, a table's count, a sector offset, the
 // sector checksums, a sector's compression mask (which fails an assertion of StormLib's), and a
-// bzip2 stream (on which StormLib's decompressor never ends). Include only where
+// bzip2 stream (on which StormLib's decompressor never ends); and a header whose tables fit its
+// file but ask StormLib for more memory than the reader may have. Include only where
 // StormLib.h's names may be seen (see test_archive.h).
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pictures/mpq_crypt.h"
+#include "support/data_limit.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
@@ -17,8 +21,16 @@ namespace kelvorn {
 struct DamagedArchive {
   const char* what;
   Bytes bytes;
-  std::string reason;  // what is said after the archive's name
+  std::string reason;       // what is said after the archive's name
+  std::uint64_t size = 0;   // when more than the bytes: the file's size, zeros after the bytes
 };
+
+// Writes the archive, its zeros as a hole in the file where it has them.
+inline void WriteDamagedArchive(const std::string& path, const DamagedArchive& archive) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(archive.bytes.data()), static_cast<std::streamsize>(archive.bytes.size()));
+  if (archive.size > archive.bytes.size()) std::filesystem::resize_file(path, archive.size);
+}
 
 namespace damage {
 
@@ -52,6 +64,13 @@ inline std::size_t FirstBlock(const Bytes& archive) {
   return entry[0];
 }
 
+// The header of an archive whose hash table of 4 Mi empty entries follows it, and no block.
+inline Bytes HugeHashTable() {
+  Bytes header = {'M', 'P', 'Q', 0x1A, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0,
+                  32,  0,   0,   0,    32, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0};
+  return header;
+}
+
 inline Bytes Changed(Bytes archive, std::size_t at, std::uint8_t value) {
   archive.at(at) = value;
   return archive;
@@ -60,7 +79,7 @@ inline Bytes Changed(Bytes archive, std::size_t at, std::uint8_t value) {
 }  // namespace damage
 
 // Each gives the word "is damaged" for the archive, from the checks before the reader or from the
-// reader's end: an abort, a time-out.
+// reader's end: an abort, a time-out, its memory limit.
 inline std::vector<DamagedArchive> DamagedArchives() {
   using namespace damage;
   const Bytes imploded = Made(MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED, 0);
@@ -84,6 +103,12 @@ inline std::vector<DamagedArchive> DamagedArchives() {
       {"a compression mask that aborts", Changed(bzip2, bzip2Sector, 0x12), "is damaged (the reader stopped: Aborted)"},
       {"a bzip2 stream that never ends", Changed(bzip2, bzip2Sector + 63, 0x55),
        "is damaged (the reader stopped: it took longer than 2 seconds)"},
+      // Tables within the file, but a hash table of 4 Mi entries, for whose files StormLib asks
+      // more memory than the reader may have (the sanitizers' allocator ends the reader instead).
+      {"a hash table of 4,194,304 entries", HugeHashTable(),
+       allocationsEndTheProcess ? "is damaged (the reader stopped: Aborted)"
+                                : "is damaged (the reader stopped: it reached its memory limit of 256 MB)",
+       32 + (std::uint64_t{1} << 22) * 16},
   };
 }
 

@@ -250,7 +250,7 @@ TEST_F(ItemPictureWindows, ADamagedArchiveIsNamedOnTheCardAndTheEditorGoesOnWith
   LoadAndOpenCard(Sword());
   typeName("Edited Sword");
   for (const DamagedArchive& damaged : DamagedArchives()) {
-    game.Write("DIABDAT.MPQ", damaged.bytes);
+    WriteDamagedArchive(game.File("DIABDAT.MPQ"), damaged);
     dialogs.PickNext(game.File("DIABDAT.MPQ"));
     CardWindow->GameFilesButton->click();
     // The card draws its lines before the picture comes, and the main window answers while the
