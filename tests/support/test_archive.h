@@ -4,6 +4,8 @@
 // memory. Include only where StormLib.h's Windows-style names may be seen.
 
 #include <StormLib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <stdexcept>
@@ -17,8 +19,27 @@ struct TestArchiveFile {
   DWORD compression = MPQ_COMPRESSION_PKWARE;  // the methods of a file with MPQ_FILE_COMPRESS
 };
 
+// StormLib 9.22 closes descriptor 0 as it makes an archive (after its first open of the new name
+// fails, as it must): whatever this process holds there, which may be the archive reader's socket
+// or an archive, is kept aside and put back.
+class DescriptorZeroKept {
+ public:
+  DescriptorZeroKept() : saved_(::fcntl(0, F_DUPFD_CLOEXEC, 3)) {}
+  ~DescriptorZeroKept() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 0);
+    ::close(saved_);
+  }
+  DescriptorZeroKept(const DescriptorZeroKept&) = delete;
+  DescriptorZeroKept& operator=(const DescriptorZeroKept&) = delete;
+
+ private:
+  int saved_;
+};
+
 // Throws std::runtime_error when StormLib cannot make the archive.
 inline void WriteTestArchive(const std::string& path, const std::vector<TestArchiveFile>& files) {
+  const DescriptorZeroKept kept;
   SFILE_CREATE_MPQ create{};
   create.cbSize = sizeof create;
   create.dwMpqVersion = MPQ_FORMAT_VERSION_1;
