@@ -23,14 +23,14 @@ namespace kelvorn::reader {
 
 namespace {
 
+// The architectures whose system calls the filter below names; elsewhere (32-bit ones, with their
+// mmap2, fstat64 and _llseek) there is no filter, and the other limits hold.
 #if defined(__x86_64__)
+#define KELVORN_READER_FILTER 1
 constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
+#define KELVORN_READER_FILTER 1
 constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_AARCH64;
-#elif defined(__i386__)
-constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_I386;
-#else
-constexpr std::uint32_t ThisArchitecture = 0;  // no filter: its system call numbers are not known here
 #endif
 
 // The data size now, from the kernel's own count (VmData), which RLIMIT_DATA is compared with.
@@ -47,6 +47,7 @@ bool SetLimit(int resource, unsigned long long value) {
   return ::setrlimit(resource, &limit) == 0;
 }
 
+#ifdef KELVORN_READER_FILTER
 using Program = std::vector<sock_filter>;
 
 constexpr std::uint32_t ArgumentLow(int index) {
@@ -124,6 +125,7 @@ Program Filter() {
   Return(program, SECCOMP_RET_ERRNO | EPERM);
   return program;
 }
+#endif
 
 // Closes every descriptor above the socket: whatever the caller left open by mistake is no
 // reader's to write to.
@@ -142,11 +144,12 @@ bool ConfineThisProcess(int socket) {
   if (!SetLimit(RLIMIT_DATA, DataSizeNow() + DataLimitBytes)) return false;
   if (!SetLimit(RLIMIT_CORE, 0)) return false;
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
-  if (ThisArchitecture == 0) return true;
+#ifdef KELVORN_READER_FILTER
   Program program = Filter();
   const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
   // A kernel built without seccomp says EINVAL: the other limits hold there.
   if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0 && errno != EINVAL) return false;
+#endif
   return true;
 }
 
