@@ -117,7 +117,13 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
   mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
-  pictures.AddOnChange([this] { watch_.Request(); });
+  pictures.AddOnChange([this] {
+    answer_.reset();
+    asked_.reset();
+    boxesAnswer_.reset();
+    boxesAsked_.reset();
+    watch_.Request();
+  });
 }
 
 void ItemCardWindow::OpenOrClose() {
