@@ -71,6 +71,14 @@ TEST_F(RebuildNote, NamesEachEditedFieldWithItsValueNowAndAfterTheRebuild) {
        },
        "Price 5000 would become 810, Unknown251 1 would become 0 and Prefix 04 - +% to hit and +% damage would "
        "become 02 - +% damage"},
+      {"past the packed item's widths",
+       [](RecordView& r) {
+         r.SetWord(F::Identified, 2);
+         r.SetWord(F::MaxDurability, 275);
+       },
+       "Identified 2 would become 0 (the game keeps Identified + 2 x Quality in one byte), Quality Magic would "
+       "become Unique (the game keeps Identified + 2 x Quality in one byte) and MaxDurability 275 would become 19 "
+       "(the game keeps one byte)"},
   };
   for (const Edit& edit : edits) {
     ItemRecord bytes = JaggedSword();
