@@ -25,6 +25,7 @@ struct MakerCodes {
   std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
   std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
   std::int32_t noClass = ItemClassCode("ICLASS_NONE");
+  std::int32_t ear = MiscIdCode("IMISC_EAR");
 };
 
 const MakerCodes& Codes() {
@@ -178,6 +179,8 @@ MadeItem MakeItem(const ItemChoices& choices) {
 
 DrawnItem DrawItem(const DrawRequest& request) {
   const BaseItem& base = CheckedBase(request.base, request.game);
+  // A drawn item is one the rebuild gives again, and it makes no ear.
+  if (base.miscId == Codes().ear) throw NotDrawable(EarNotRebuiltText());
   CheckLevel(request.level);
   ItemUnderWay item(request.game);
   DrawnDecisions decisions(request.game, request.seed, request.players);

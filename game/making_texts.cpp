@@ -96,6 +96,8 @@ std::string GoldOutsideText(std::int32_t amount, std::int32_t most) {
   return "A pile of gold holds 1 to " + Number(most) + ", not " + Number(amount);
 }
 
+std::string EarNotRebuiltText() { return "the game rebuilds an ear from its hero's name, by rules not known here"; }
+
 UserError NoBaseError(std::int32_t index, ItemFormat game) {
   return UserError(std::string(GameName(game)) + " has no base item #" + Number(index));
 }

@@ -35,6 +35,9 @@ std::string WornOutsideText(const BaseItem& base, std::int32_t worn, std::int32_
 std::string NeverWornText(const BaseItem& base, bool unique);
 std::string GoldOutsideText(std::int32_t amount, std::int32_t most);
 
+// Why an item is not rebuilt here, nor drawn: the game makes an ear from its hero's name.
+std::string EarNotRebuiltText();
+
 // Choices that make no item.
 UserError NoBaseError(std::int32_t index, ItemFormat game);
 UserError EmptyBaseError(std::int32_t index, ItemFormat game);

@@ -38,6 +38,7 @@ struct NewRequest {
   std::optional<std::string> spell;
   std::optional<std::int32_t> gold;
   std::optional<std::string> oil;
+  bool identified = false;
   bool unidentified = false;
   std::optional<std::int32_t> worn;
   std::optional<std::int32_t> level;
@@ -102,7 +103,8 @@ DrawRequest DrawRequestOf(const NewRequest& request, ItemFormat game, std::int32
   draw.onlyGood = request.onlyGood;
   draw.players = request.singlePlayer ? Players::Single : Players::Multi;
   draw.gold = request.gold;
-  draw.identified = !request.unidentified;
+  // A drop is unidentified, as the game leaves it.
+  draw.identified = request.identified;
   return draw;
 }
 
@@ -189,8 +191,10 @@ Command SetupNewCommand(CLI::App& program) {
       command->add_option("--charges", request->charges, "A staff's charges")->type_name("ROLL")->needs(spell);
   command->add_option("--gold", request->gold, "Gold: the amount")->type_name("N");
   CLI::Option* oil = command->add_option("--oil", request->oil, "Hellfire's Oil: which oil")->type_name("NAME");
-  CLI::Option* identified = command->add_flag("--identified", "Identified (the default)");
-  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified, "Not identified");
+  CLI::Option* identified = command->add_flag("--identified", request->identified,
+                                              "Identified (the default, but not with --draw)");
+  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified,
+                                                "Not identified (the default with --draw, as the game drops an item)");
   identified->excludes(unidentified);
   CLI::Option* worn = command->add_option("--worn", request->worn, "The durability the game wore it down to")
                           ->type_name("N");

@@ -156,19 +156,29 @@ TEST_F(New, DrawnItemsPassTheGamesCheck) {
       {{"new", "a.itm", "--base", "#114", "--draw", "--level", "6", "--seed", "9"}, 0, "", ""},
       {{"new", "b.hif", "--base", "Long Staff", "--draw", "--level", "30", "--seed", "4"}, 0, "", ""},
       {{"new", "c.hif", "--base", "Gold", "--draw", "--level", "3", "--gold", "99"}, 0, "", ""},
-      {{"check", "--game", "a.itm", "b.hif", "c.hif"}, 0, "", ""},
+      {{"new", "e.itm", "--base", "#114", "--draw", "--level", "6", "--seed", "9", "--identified"}, 0, "", ""},
+      {{"check", "--game", "a.itm", "b.hif", "c.hif", "e.itm"}, 0, "", ""},
       {{"new", "d.itm", "--base", "#114", "--draw"},
        2,
        "",
        "kelvorn-item: --draw requires --level\nRun with --help for more information.\n"},
+      // The game makes an ear of its hero's name, which no seed gives again.
+      {{"new", "ear.itm", "--base", "#23", "--draw", "--level", "6"},
+       1,
+       "",
+       "kelvorn-item: ear.itm: the game rebuilds an ear from its hero's name, by rules not known here\n"},
   });
-  DrawRequest request;
-  request.base = 114;
-  request.level = 6;
-  request.seed = 9;
-  request.identified = true;
-  const ItemRecord drawn = DrawItem(request).bytes;
-  EXPECT_EQ(FileBytes("a.itm"), std::string(drawn.begin(), drawn.end()));
+  // As the game drops it, unidentified, unless told.
+  for (const bool identified : {false, true}) {
+    DrawRequest request;
+    request.base = 114;
+    request.level = 6;
+    request.seed = 9;
+    request.identified = identified;
+    const ItemRecord drawn = DrawItem(request).bytes;
+    EXPECT_EQ(FileBytes(identified ? "e.itm" : "a.itm"), std::string(drawn.begin(), drawn.end()));
+  }
+  EXPECT_EQ(FieldBytes("a.itm", FieldId::Identified, ItemFormat::Itm), std::string(4, '\0'));
 }
 
 }  // namespace
