@@ -122,6 +122,7 @@ void ChosenDecisions::PickAffixes(const AffixQuery& query, std::vector<const Aff
     } else if (query.ordinaryStaff && !FitsOrdinaryStaff(affix)) {
       refusals_.push_back(ChargesNeedSpellText(affix));
     }
+    if (!GoodEnough(affix, query.onlyGood)) refusals_.push_back(NotGoodText(affix));
     if (query.kind == AffixKind::Suffix && !prefixes_.empty() &&
         AlignmentsClash(prefixes_.back().affix->alignment, affix.alignment)) {
       refusals_.push_back(AlignmentsClashText(*prefixes_.back().affix, affix));

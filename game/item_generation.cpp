@@ -46,8 +46,6 @@ const GenerationCodes& Codes() {
 }
 
 constexpr std::int32_t noPower = -1;
-// Bonus levels above this give no higher least level for affixes.
-constexpr std::int32_t highestLeastAffixLevel = 25;
 // The largest pile that still looks small, and the least that looks large.
 constexpr std::int32_t smallGoldLimit = 1000;
 constexpr std::int32_t largeGoldLimit = 2500;

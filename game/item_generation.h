@@ -18,6 +18,9 @@ namespace kelvorn {
 constexpr std::int32_t UniqueMonsterUper = 15;
 constexpr std::int32_t OrdinaryUper = 1;
 constexpr std::int32_t UniqueMonsterBonusLevels = 4;
+// An affix's least level must lie between half the bonus level and the bonus level; bonus levels
+// above twice this give no higher lower bound (but Diablo's staffs without a spell).
+constexpr std::int32_t highestLeastAffixLevel = 25;
 
 // What a drop is made with besides its base and seed; CheckCode records all of it.
 struct DropSettings {

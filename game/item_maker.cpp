@@ -9,6 +9,7 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/level_window.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
@@ -126,29 +127,14 @@ std::string Joined(const std::vector<std::string>& texts) {
 }  // namespace
 
 std::int32_t LeastLevel(const ItemChoices& choices) {
-  const ItemFormat game = choices.game;
-  const BaseItem* base = BaseItemOf(choices.base, game);
-  std::int32_t bonusLevel = 1;
-  for (const AffixChoice& choice : choices.affixes) {
-    if (const Affix* affix = AffixOf(choice.kind, choice.index, game)) bonusLevel = std::max(bonusLevel, affix->minLevel);
+  const std::vector<LevelNeed> needs = LevelNeeds(choices);
+  if (const std::optional<LevelRange> window = LevelWindow(needs)) {
+    return std::clamp(1, window->least, window->most);
   }
-  if (choices.unique) {
-    if (const Unique* unique = UniqueOf(*choices.unique, game)) bonusLevel = std::max(bonusLevel, unique->minLevel);
-  }
-  std::int32_t level = choices.uniqueMonster ? bonusLevel - UniqueMonsterBonusLevels : bonusLevel;
-  if (choices.spell && base != nullptr) {
-    if (const StaffBookSpell* spell = StaffBookSpellOf(*choices.spell, game)) {
-      // A staff's spell goes by half its bonus level, a book's by half the drop's level.
-      const bool book = WhatBaseTakes(game, *base).spell == BaseTakes::Spell::Book;
-      const std::int32_t spellLevel = book ? spell->bookLevel : spell->staffLevel;
-      const std::int32_t twice = 2 * spellLevel;
-      level = std::max(level, book || !choices.uniqueMonster ? twice : twice - UniqueMonsterBonusLevels);
-    }
-  }
-  if (choices.oil) {
-    if (const Oil* oil = OilOf(*choices.oil)) level = std::max(level, 2 * oil->level);
-  }
-  return std::clamp(level, 1, highestLevel);
+  // No level makes them all: the one that makes the most demanding of them.
+  std::int32_t level = 1;
+  for (const LevelNeed& need : needs) level = std::max(level, need.levels.least);
+  return std::min(level, highestLevel);
 }
 
 MadeItem MakeItem(const ItemChoices& choices) {
@@ -165,11 +151,13 @@ MadeItem MakeItem(const ItemChoices& choices) {
   ItemUnderWay item(choices.game);
   ChosenDecisions decisions(choices, base);
   MakeDrop(item, base, choices.base, choices.seed, settings, decisions);
-  if (!decisions.Refusals().empty() && !choices.force) throw RefusedError(Joined(decisions.Refusals()));
+  std::vector<std::string> refusals = LevelRefusals(LevelNeeds(choices), level);
+  refusals.insert(refusals.end(), decisions.Refusals().begin(), decisions.Refusals().end());
+  if (!refusals.empty() && !choices.force) throw RefusedError(Joined(refusals));
 
   MadeItem made;
   made.game = choices.game;
-  made.refusals = decisions.Refusals();
+  made.refusals = refusals;
   made.playerFields = item.playerFields;
   item.Set(FieldId::Identified, choices.identified ? 1 : 0);
   SetUseAllowed(item.Record(), base, made.playerFields);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/creation_info.h"
+
 namespace kelvorn {
 
 namespace {
@@ -18,6 +20,13 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 std::string Number(std::int32_t number) { return std::to_string(number); }
 
 std::string BaseTitle(const BaseItem& base) { return std::string(base.name); }
+
+// "1 to 3", "at least 30", "at most 3".
+std::string LevelsText(const LevelRange& levels) {
+  if (levels.most >= static_cast<std::int32_t>(creation_info::Level)) return "at least " + Number(levels.least);
+  if (levels.least <= 0) return "at most " + Number(levels.most);
+  return Number(levels.least) + " to " + Number(levels.most);
+}
 
 }  // namespace
 
@@ -42,6 +51,10 @@ std::string AffixNotOnKindText(const Affix& affix, std::uint32_t itemKinds) {
 
 std::string ChargesNeedSpellText(const Affix& affix) {
   return Quoted(AffixTitle(affix)) + " is found on staffs with a spell only";
+}
+
+std::string NotGoodText(const Affix& affix) {
+  return Quoted(AffixTitle(affix)) + " is not one of the useful affixes that a drop of good affixes only takes";
 }
 
 std::string AlignmentsClashText(const Affix& prefix, const Affix& suffix) {
@@ -94,6 +107,18 @@ std::string NeverWornText(const BaseItem& base, bool unique) {
 
 std::string GoldOutsideText(std::int32_t amount, std::int32_t most) {
   return "A pile of gold holds 1 to " + Number(most) + ", not " + Number(amount);
+}
+
+std::string LevelOutsideText(const LevelNeed& need, std::int32_t level) {
+  return need.what + " needs a level of " + LevelsText(need.levels) + ", not " + Number(level);
+}
+
+std::string NoLevelText(const std::vector<LevelNeed>& needs) {
+  std::string text = "No level makes all of these:";
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    text += (i == 0 ? " " : ", ") + needs[i].what + (i == 0 ? " needs a level of " : " of ") + LevelsText(needs[i].levels);
+  }
+  return text;
 }
 
 std::string EarNotRebuiltText() { return "the game rebuilds an ear from its hero's name, by rules not known here"; }

@@ -34,9 +34,12 @@ TEST(ItemMaker, PricesComeOutAsWorkedByHand) {
     Made tin = Make(MagicChoices(game, warriorsSword, {Prefix(game, "Tin")}));
     EXPECT_EQ(tin[FieldId::Price], 1);
 
-    // "Tin ... of vim": vim rolled 13 is worth 2600 in the second slot; -3 + 4 multiplies by 1.
-    Made tinOfVim =
-        Make(MagicChoices(game, warriorsSword, {Prefix(game, "Tin"), Suffix(game, "vim", Roll::Of(13))}));
+    // "Tin ... of vim": vim rolled 13 is worth 2600 in the second slot; -3 + 4 multiplies by 1. No
+    // level of the game's gives both, so it is made anyway.
+    ItemChoices tinOfVimChoices =
+        MagicChoices(game, warriorsSword, {Prefix(game, "Tin"), Suffix(game, "vim", Roll::Of(13))});
+    tinOfVimChoices.force = true;
+    Made tinOfVim = Make(tinOfVimChoices);
     EXPECT_EQ(tinOfVim[FieldId::Sfv], -3);
     EXPECT_EQ(tinOfVim[FieldId::Pfn], 2600);
     EXPECT_EQ(tinOfVim[FieldId::Sfn], 4);
@@ -255,6 +258,32 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   ItemChoices armor = PlainChoices(game, BaseNamed(game, "Cap"));
   armor.armor = Roll::Of(9);
   refusals.push_back({"an armour roll outside its range", armor, "Armor rolls 1 to 3, not 9", FieldId::Armor, 9});
+  // The level window: an affix's least level between half the bonus level and all of it, a
+  // unique's at most the bonus level; an item of good affixes only takes none the game marks not
+  // useful.
+  const auto atLevel = [](ItemChoices choices, std::optional<std::int32_t> level, bool onlyGood = false) {
+    choices.level = level;
+    choices.onlyGood = onlyGood;
+    return choices;
+  };
+  const std::int32_t ordinary = 0x100;
+  refusals.push_back({"affixes no level gives together",
+                      MagicChoices(game, BaseNamed(game, "Ring"), {Prefix(game, "Brass"), Suffix(game, "the zodiac")}),
+                      "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30",
+                      FieldId::CheckCode, ordinary | 30});
+  refusals.push_back({"a prefix below the level",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), 60),
+                      "'Tin' needs a level of 3 to 7, not 60", FieldId::CheckCode, ordinary | 60});
+  refusals.push_back({"a prefix above the level",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "King's")}), 1),
+                      "'King's' needs a level of at least 28, not 1", FieldId::CheckCode, ordinary | 1});
+  refusals.push_back({"a bad prefix on an item of good affixes only",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), std::nullopt, true),
+                      "'Tin' is not one of the useful affixes that a drop of good affixes only takes",
+                      FieldId::CheckCode, ordinary | 0x40 | 3});
+  refusals.push_back({"a unique above the level",
+                      atLevel(UniqueChoices(game, BaseNamed(game, "Long Sword"), UniqueNamed(game, "Ice Shank")), 1),
+                      "'Ice Shank' needs a level of at least 3, not 1", FieldId::CheckCode, ordinary | 0x200 | 1});
   ItemChoices plentiful = MagicChoices(game, longStaff, {Prefix(game, "Plentiful")});
   refusals.push_back({"spell charges on a staff without a spell", plentiful,
                       "'Plentiful' is found on staffs with a spell only", FieldId::Prefix, 15});
@@ -276,6 +305,30 @@ TEST(ItemMaker, RefusesWhatTheGameNeverMakesAndForcedMakesItAnyway) {
       EXPECT_EQ(made.item.refusals, std::vector<std::string>{refusal.reason});
       EXPECT_EQ(made[refusal.field], refusal.forced);
     }
+  }
+}
+
+// Without a level, the least at which the game makes the choices; a unique monster's drop counts
+// four levels higher.
+TEST(ItemMaker, TakesTheLeastLevelThatWorks) {
+  struct Case {
+    ItemChoices choices;
+    bool uniqueMonster;
+    std::int32_t level;
+  };
+  const std::int32_t sword = BaseNamed(diablo, "Short Sword"), ring = BaseNamed(diablo, "Ring");
+  const Case cases[] = {
+      {PlainChoices(diablo, sword), false, 1},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "Tin")}), false, 3},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "King's")}), false, 28},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "King's")}), true, 24},
+      {MagicChoices(diablo, ring, {Suffix(diablo, "the zodiac")}), false, 30},
+      {UniqueChoices(diablo, BaseNamed(diablo, "Long Sword"), UniqueNamed(diablo, "Ice Shank")), false, 3},
+  };
+  for (Case c : cases) {
+    c.choices.uniqueMonster = c.uniqueMonster;
+    EXPECT_EQ(LeastLevel(c.choices), c.level);
+    EXPECT_EQ(Make(c.choices)[FieldId::CheckCode] & 0x3F, c.level);
   }
 }
 

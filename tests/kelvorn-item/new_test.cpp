@@ -97,16 +97,30 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
 }
 
 TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
-  const std::string reason = "'of haste' is not found on armour; it is found on weapons, staffs";
-  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste"},
-           1,
-           "",
-           "kelvorn-item: a.itm: The game would never make this item: " + reason + "\n"}});
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Data.txt"});
-  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"},
-           0,
-           "",
-           "kelvorn-item: a.itm: made anyway: " + reason + "\n"}});
+  struct Case {
+    std::vector<std::string> choices;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--base", "Quilted Armor", "--suffix", "haste"},
+       "'of haste' is not found on armour; it is found on weapons, staffs"},
+      {{"--base", "#151", "--prefix", "Brass", "--suffix", "the zodiac"},
+       "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"},
+      {{"--base", "Short Sword", "--prefix", "Tin", "--level", "60"}, "'Tin' needs a level of 3 to 7, not 60"},
+      {{"--base", "Short Sword", "--prefix", "Tin", "--only-good"},
+       "'Tin' is not one of the useful affixes that a drop of good affixes only takes"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command{"new", "a.itm"};
+    command.insert(command.end(), c.choices.begin(), c.choices.end());
+    Expect({{command, 1, "", "kelvorn-item: a.itm: The game would never make this item: " + c.reason + "\n"}});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Data.txt"});
+    command.push_back("--force");
+    Expect({{command, 0, "", "kelvorn-item: a.itm: made anyway: " + c.reason + "\n"}});
+    std::remove(folder.File("a.itm").c_str());
+  }
+  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"}, 0, "",
+           "kelvorn-item: a.itm: made anyway: 'of haste' is not found on armour; it is found on weapons, staffs\n"}});
   EXPECT_EQ(FieldBytes("a.itm", FieldId::Suffix, ItemFormat::Itm), "\x3A");
 }
 
