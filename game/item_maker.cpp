@@ -92,14 +92,15 @@ void CheckKindChoices(const ItemChoices& choices, const BaseItem& base) {
   if (choices.oil && OilOf(*choices.oil) == nullptr) throw NoOilError(*choices.oil);
 
   if (choices.unique && UniqueOf(*choices.unique, game) == nullptr) throw NoUniqueError(*choices.unique, game);
-  if (choices.affixes.empty()) return;
-  if (AffixKindsOfItemType(base.itemType) == 0 || base.miscId == Codes().questUnique) {
-    throw NoAffixesForBaseError(base);
-  }
   for (const AffixChoice& affix : choices.affixes) {
     if (AffixOf(affix.kind, affix.index, game) == nullptr) throw NoAffixError(affix.kind, affix.index, game);
-    if (affix.kind == AffixKind::Suffix && staff && choices.spell) throw SuffixOnSpellStaffError();
   }
+}
+
+// Why the game's rules ask for no affix of this kind on the item.
+std::string NoPlaceText(AffixKind kind, const BaseItem& base) {
+  const bool anyAffix = AffixKindsOfItemType(base.itemType) != 0 && base.miscId != Codes().questUnique;
+  return anyAffix && kind == AffixKind::Suffix ? SuffixOnSpellStaffText() : NoAffixesForBaseText(base);
 }
 
 // Items that require nothing are usable by anyone; the game decides the others by the player.
@@ -153,6 +154,11 @@ MadeItem MakeItem(const ItemChoices& choices) {
   MakeDrop(item, base, choices.base, choices.seed, settings, decisions);
   std::vector<std::string> refusals = LevelRefusals(LevelNeeds(choices), level);
   refusals.insert(refusals.end(), decisions.Refusals().begin(), decisions.Refusals().end());
+  // Affixes the game's rules have no place for on this item (a quest's unique, a potion, a spell
+  // staff's suffix): forced, they go on as the game puts an affix on an item.
+  const std::vector<const Affix*> unplaced = decisions.Unplaced();
+  for (const Affix* affix : unplaced) refusals.push_back(NoPlaceText(affix->kind, base));
+  if (!unplaced.empty() && choices.force) ApplyForcedAffixes(item, unplaced, decisions);
   if (!refusals.empty() && !choices.force) throw RefusedError(Joined(refusals));
 
   MadeItem made;

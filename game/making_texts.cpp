@@ -157,11 +157,11 @@ UserError NormalTakesNothingError() { return UserError("A normal item takes no p
 
 UserError AffixesOnUniqueError() { return UserError("A unique item takes no prefix or suffix"); }
 
-UserError NoAffixesForBaseError(const BaseItem& base) {
-  return UserError("The game gives " + Quoted(BaseTitle(base)) + " no prefix or suffix");
+std::string NoAffixesForBaseText(const BaseItem& base) {
+  return "The game gives " + Quoted(BaseTitle(base)) + " no prefix or suffix";
 }
 
-UserError SuffixOnSpellStaffError() { return UserError("The game gives a staff with a spell no suffix"); }
+std::string SuffixOnSpellStaffText() { return "The game gives a staff with a spell no suffix"; }
 
 UserError MissingChoiceError(const BaseItem& base, std::string_view choice) {
   return UserError(Quoted(BaseTitle(base)) + " needs its " + std::string(choice));

@@ -25,6 +25,8 @@ std::string AffixItemKindsText(std::uint32_t itemKinds);
 std::string AffixNotOnKindText(const Affix& affix, std::uint32_t itemKinds);  // "'of haste' is not found on armour; ..."
 std::string ChargesNeedSpellText(const Affix& affix);
 std::string NotGoodText(const Affix& affix);  // an affix a drop of good affixes only never takes
+std::string NoAffixesForBaseText(const BaseItem& base);
+std::string SuffixOnSpellStaffText();
 std::string AlignmentsClashText(const Affix& prefix, const Affix& suffix);
 std::string TwoAffixesText(const Affix& first, const Affix& second);
 // "'Bronze' rolls 1 to 5, not 7"; `what` names the roll.
@@ -56,8 +58,6 @@ UserError MagicNeedsAffixError();
 UserError UniqueNeedsUniqueError();
 UserError NormalTakesNothingError();
 UserError AffixesOnUniqueError();
-UserError NoAffixesForBaseError(const BaseItem& base);
-UserError SuffixOnSpellStaffError();
 UserError MissingChoiceError(const BaseItem& base, std::string_view choice);  // "Book of  needs its spell"
 UserError UnwantedChoiceError(const BaseItem& base, std::string_view choice);  // "Short Sword takes no spell"
 

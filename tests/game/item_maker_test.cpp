@@ -215,7 +215,7 @@ TEST(ItemMaker, RollsTakeTheirEndsAndTheirOwnValues) {
 struct Refusal {
   const char* what;
   ItemChoices choices;
-  std::string reason;
+  std::string reason;     // each, in order, joined by "; "
   FieldId field;          // where the forced choice shows
   std::int32_t forced;
 };
@@ -284,6 +284,18 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   refusals.push_back({"a unique above the level",
                       atLevel(UniqueChoices(game, BaseNamed(game, "Long Sword"), UniqueNamed(game, "Ice Shank")), 1),
                       "'Ice Shank' needs a level of at least 3, not 1", FieldId::CheckCode, ordinary | 0x200 | 1});
+  // Affixes where the game's rules have no place for them go on all the same.
+  ItemChoices staffSuffix = MagicChoices(game, longStaff, {Suffix(game, "haste")});
+  staffSuffix.spell = SpellNamed(game, "Firebolt");
+  refusals.push_back({"a suffix on a staff with a spell", staffSuffix, "The game gives a staff with a spell no suffix",
+                      FieldId::Suffix, 0x3A});
+  refusals.push_back({"a prefix on a potion",
+                      MagicChoices(game, BaseNamed(game, "Potion of Healing"), {Prefix(game, "Bronze", Roll::Of(3))}),
+                      "The game gives 'Potion of Healing' no prefix or suffix", FieldId::PctToHit, 3});
+  refusals.push_back({"a prefix on a quest's unique item",
+                      MagicChoices(game, BaseNamed(game, "Cleaver"), {Prefix(game, "Jagged")}),
+                      "The game makes 'Cleaver' only into its unique item; The game gives 'Cleaver' no prefix or suffix",
+                      FieldId::Prefix, 2});
   ItemChoices plentiful = MagicChoices(game, longStaff, {Prefix(game, "Plentiful")});
   refusals.push_back({"spell charges on a staff without a spell", plentiful,
                       "'Plentiful' is found on staffs with a spell only", FieldId::Prefix, 15});
@@ -302,7 +314,9 @@ TEST(ItemMaker, RefusesWhatTheGameNeverMakesAndForcedMakesItAnyway) {
       }
       refusal.choices.force = true;
       Made made = Make(refusal.choices);
-      EXPECT_EQ(made.item.refusals, std::vector<std::string>{refusal.reason});
+      std::string reasons;
+      for (const std::string& reason : made.item.refusals) reasons += (reasons.empty() ? "" : "; ") + reason;
+      EXPECT_EQ(reasons, refusal.reason);
       EXPECT_EQ(made[refusal.field], refusal.forced);
     }
   }
@@ -338,12 +352,9 @@ TEST(ItemMaker, ChoicesThatMakeNoItemAreErrors) {
   ItemChoices emptyPlace = PlainChoices(diablo, 35);
   ItemChoices noAffix = MagicChoices(diablo, shortSword, {});
   ItemChoices hellfireAffix = MagicChoices(diablo, shortSword, {{AffixKind::Prefix, 84, std::nullopt, std::nullopt}});
-  ItemChoices potionAffix = MagicChoices(diablo, BaseNamed(diablo, "Potion of Healing"), {Prefix(diablo, "Bronze")});
   ItemChoices book = PlainChoices(diablo, BaseNamed(diablo, "Book of "));
   ItemChoices swordSpell = PlainChoices(diablo, shortSword);
   swordSpell.spell = 1;
-  ItemChoices staffSuffix = MagicChoices(diablo, BaseNamed(diablo, "Long Staff"), {Suffix(diablo, "haste")});
-  staffSuffix.spell = 1;
   ItemChoices hellfireSpell = PlainChoices(diablo, BaseNamed(diablo, "Long Staff"));
   hellfireSpell.spell = 40;
   ItemChoices gold = PlainChoices(diablo, 0);
@@ -354,10 +365,8 @@ TEST(ItemMaker, ChoicesThatMakeNoItemAreErrors) {
       {emptyPlace, "Base item #35 is an empty place in Diablo's table"},
       {noAffix, "A magic item needs a prefix or a suffix"},
       {hellfireAffix, "Diablo has no prefix #84"},
-      {potionAffix, "The game gives 'Potion of Healing' no prefix or suffix"},
       {book, "'Book of ' needs its spell"},
       {swordSpell, "'Short Sword' takes no spell"},
-      {staffSuffix, "The game gives a staff with a spell no suffix"},
       {hellfireSpell, "Diablo has no spell #40"},
       {gold, "'Gold' needs its amount"},
       {level, "Level 64 is outside 0 to 63"},
