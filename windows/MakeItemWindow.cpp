@@ -31,9 +31,10 @@ constexpr int rollLeft = controlLeft + listWidth + 4;
 constexpr int secondLeft = rollLeft + numberWidth + 4;
 constexpr int cardLeft = controlLeft + choicesWidth + 12;
 constexpr int rowPitch = 24;
-constexpr int baseListHeight = 150;
+constexpr int baseListHeight = 102;
 constexpr int refusalHeight = 56;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + card_look::margin;
+constexpr int typedGoldLimit = 999999;
 
 // A fresh seed as the game draws one: a non-negative 32-bit number.
 std::int32_t FreshSeed() {
@@ -95,6 +96,8 @@ void MakeItemWindow::BuildControls() {
   top += rowPitch;
   BaseList = new toolkit::ListBox(this, controlLeft, top, choicesWidth, baseListHeight);
   top += baseListHeight + 6;
+  BuildDrawnControls(top);
+  top += 2 * rowPitch;
 
   caption(top, "Quality:");
   QualityGroup = group(top, choicesWidth);
@@ -127,7 +130,9 @@ void MakeItemWindow::BuildControls() {
   top += rowPitch;
   toolkit::Label* GoldAmountCaption = caption(top, "Gold:");
   GoldAmount = new toolkit::SpinBox(this, controlLeft, top, 80);
-  GoldAmount->SetRange(1, MostGold, MostGold);
+  // More than a pile holds can be typed, and becomes the most it holds: a box that stopped at its
+  // most would keep 600 of a typed 6000.
+  GoldAmount->SetRange(1, typedGoldLimit, MostGold);
   top += rowPitch;
   toolkit::Label* OilBoxCaption = caption(top, "Oil:");
   OilBox = new toolkit::ChoiceBox(this, controlLeft, top, choicesWidth);
@@ -136,7 +141,6 @@ void MakeItemWindow::BuildControls() {
   IdentifiedBox->SetChecked(true);
   top += rowPitch + 4;
   RefusalLine = new toolkit::Label(this, captionLeft, top, controlLeft + choicesWidth - captionLeft, refusalHeight, "");
-  toolkit::SetTextColor(*RefusalLine, QColor(0xA0, 0x10, 0x10));
   top += refusalHeight + 4;
   UseButton = new toolkit::Button(this, captionLeft, top, 75, "U&se");
   CloseButton = new toolkit::Button(this, controlLeft + choicesWidth - 75, top, 75, "&Close");
@@ -182,14 +186,21 @@ void MakeItemWindow::BuildControls() {
   }
   PrefixBox->SetOnChange([this] { AffixChanged(prefixes_); });
   SuffixBox->SetOnChange([this] { AffixChanged(suffixes_); });
-  for (toolkit::SpinBox* number : {PrefixRoll, PrefixToHit, SuffixRoll, SuffixToHit, ChargesRoll, GoldAmount}) {
+  for (toolkit::SpinBox* number : {PrefixRoll, PrefixToHit, SuffixRoll, SuffixToHit, ChargesRoll}) {
     number->SetOnChange(preview);
   }
+  GoldAmount->SetOnChange([this] { GoldChanged(); });
   UniqueBox->SetOnChange(preview);
   SpellBox->SetOnChange([this] { SpellChanged(); });
   OilBox->SetOnChange(preview);
   connect(IdentifiedBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
   UseButton->SetOnClick([this] { UseButtonClick(); });
+  AnotherButton->SetOnClick([this] { AnotherButtonClick(); });
+  connect(DrawnBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { DrawnChanged(); }); });
+  for (toolkit::CheckBox* box : {OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox}) {
+    connect(box, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
+  }
+  LevelBox->SetOnChange(preview);
   CloseButton->SetOnClick([this] { Close(); });
 }
 

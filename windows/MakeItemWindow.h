@@ -48,6 +48,14 @@ class MakeItemWindow : public toolkit::Form {
   toolkit::SpinBox* GoldAmount;
   toolkit::ChoiceBox* OilBox;
   toolkit::CheckBox* IdentifiedBox;
+  // "As the game draws it": every choice drawn from a seed at a level, as the game draws a drop, so
+  // that the game's rebuild gives the item again; "Another" draws from a fresh seed.
+  toolkit::CheckBox* DrawnBox;
+  toolkit::SpinBox* LevelBox;
+  toolkit::CheckBox* OnlyGoodBox;
+  toolkit::CheckBox* UniqueMonsterBox;
+  toolkit::CheckBox* SinglePlayerBox;
+  toolkit::Button* AnotherButton;
   toolkit::Label* RefusalLine;  // why the game would not make these choices
   QWidget* CardPicture;
   ItemCardBoxes Boxes;
@@ -61,6 +69,8 @@ class MakeItemWindow : public toolkit::Form {
 
   // The choices the controls make, none before a base item is chosen.
   std::optional<kelvorn::ItemChoices> Choices() const;
+  // "As the game draws it": the drop the controls ask for, none before a base item is chosen.
+  std::optional<kelvorn::DrawRequest> DrawChoices() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -75,6 +85,15 @@ class MakeItemWindow : public toolkit::Form {
   };
 
   void BuildControls();
+  void BuildDrawnControls(int top);
+  bool Drawn() const { return DrawnBox->Checked(); }
+  void DrawnChanged();
+  void AnotherButtonClick();
+  // The gold typed, kept within what a pile holds, with a note when it was more.
+  void GoldChanged();
+  // The drawn item, and what the game's rebuild makes of it.
+  kelvorn::MadeItem DrawnItem() const;
+  std::string RebuildText() const;
   kelvorn::ItemFormat Game() const;
   // Takes the main window's format while it shows an item.
   void FollowMainWindow();
@@ -111,6 +130,7 @@ class MakeItemWindow : public toolkit::Form {
   bool spellsAfterNone_ = false;  // a staff's spell list starts with "none"; a book needs a spell
   std::int32_t seed_;
   std::optional<kelvorn::MadeItem> made_;  // the item the card shows
+  std::string goldNote_;  // why the gold box shows less than was typed
 };
 
 // The window, once the user first opens it: it is made then, not at start, so that the editor's

@@ -2,6 +2,7 @@
 // above it, and a list filled again keeps what was chosen wherever the game still offers it.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "windows/MakeItemWindow.h"
@@ -224,10 +225,17 @@ void MakeItemWindow::EnableChoices() {
     NormalButton->SetChecked(true);
     return;
   }
+  // As the game draws it, the seed makes every choice but the amount of gold.
+  const bool chosen = !Drawn();
+  QualityGroup->setEnabled(chosen);
+  for (QWidget* drawnOnly : std::initializer_list<QWidget*>{LevelBox, OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox,
+                                                            AnotherButton}) {
+    drawnOnly->setEnabled(!chosen);
+  }
   MagicButton->setEnabled(magicOffered);
   UniqueButton->setEnabled(uniqueOffered);
-  const bool magic = MagicButton->Checked();
-  const bool unique = UniqueButton->Checked();
+  const bool magic = chosen && MagicButton->Checked();
+  const bool unique = chosen && UniqueButton->Checked();
   for (AffixRow* row : {&prefixes_, &suffixes_}) {
     const bool offered = magic && !row->offers.empty();
     const AffixOffer* chosen = ChosenAffix(*row);
@@ -236,11 +244,11 @@ void MakeItemWindow::EnableChoices() {
     row->toHit->setEnabled(offered && chosen != nullptr && chosen->toHit.has_value());
   }
   UniqueBox->setEnabled(unique);
-  const bool spell = takes.spell != BaseTakes::Spell::None && !unique;
+  const bool spell = chosen && takes.spell != BaseTakes::Spell::None && !unique;
   SpellBox->setEnabled(spell);
   ChargesRoll->setEnabled(spell && spellsAfterNone_ && ChosenSpell() != nullptr);
   GoldAmount->setEnabled(takes.gold);
-  OilBox->setEnabled(takes.oil);
+  OilBox->setEnabled(chosen && takes.oil);
   // An oil shown greyed would read as chosen for a base that takes none.
   if (!takes.oil) OilBox->SetItemIndex(-1);
   if (takes.oil && OilBox->ItemIndex() < 0) OilBox->SetItemIndex(0);

@@ -5,6 +5,7 @@
 #include "windows/ItemCardWindow_look.h"
 #include "cards/item_card.h"
 #include "files/user_error.h"
+#include "toolkit/colors.h"
 #include "toolkit/message_box.h"
 
 using namespace kelvorn;
@@ -12,22 +13,27 @@ using namespace kelvorn;
 namespace {
 
 constexpr char chooseBaseText[] = "Choose a base item.";
+const QColor refusalColour(0xA0, 0x10, 0x10);
 
 }  // namespace
 
 void MakeItemWindow::Preview() {
   made_.reset();
-  const std::optional<ItemChoices> choices = Choices();
-  if (!choices) {
-    RefusalLine->SetText(chooseBaseText);
+  std::string line;
+  if (Base() == nullptr) {
+    line = chooseBaseText;
   } else {
     try {
-      made_ = MakeItem(*choices);
-      RefusalLine->SetText("");
+      made_ = Drawn() ? DrawnItem() : MakeItem(*Choices());
+      if (Drawn()) line = RebuildText();
     } catch (const UserError& error) {
-      RefusalLine->SetText(toolkit::ErrorBoxText(error.what()));
+      line = toolkit::ErrorBoxText(error.what());
     }
   }
+  if (!goldNote_.empty()) line = goldNote_ + (line.empty() ? "" : " ") + line;
+  RefusalLine->SetText(line);
+  // A refusal in red; what the rebuild does, and a note, in the window's own colour.
+  toolkit::SetTextColor(*RefusalLine, made_ ? palette().color(QPalette::WindowText) : refusalColour);
   UseButton->setEnabled(made_.has_value());
   ShowCard();
 }

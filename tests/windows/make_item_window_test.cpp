@@ -2,6 +2,7 @@
 // and "Use" puts the item into the main window, whose save then writes what the maker makes.
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "windows/MakeItemWindow.h"
 #include "windows/window_title.h"
 #include "catalogue/catalogue.h"
+#include "game/item_generation.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
 #include "items/encodings.h"
@@ -270,6 +272,47 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
   EXPECT_NE(MakeWindow->RefusalLine->Text().find(clash), std::string::npos) << MakeWindow->RefusalLine->Text();
   EXPECT_FALSE(MakeWindow->UseButton->isEnabled());
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// As the game draws it, used and saved, the item passes the game's own check: a multiplayer game
+// keeps it as it is.
+TEST_F(MakeItemWindowTest, AnItemAsTheGameDrawsItPassesTheGamesCheck) {
+  Open();
+  MakeWindow->DrawnBox->click();
+  EXPECT_FALSE(MakeWindow->IdentifiedBox->Checked()) << "the game drops items unidentified";
+  ChooseBase("gothic", "Gothic Plate");
+  TypeNumber(MakeWindow->LevelBox, 20);
+  EXPECT_FALSE(MakeWindow->QualityGroup->isEnabled());
+  EXPECT_FALSE(MakeWindow->PrefixBox->isEnabled());
+  const std::int32_t seed = MakeWindow->DrawChoices()->seed;
+  MakeWindow->AnotherButton->click();
+  EXPECT_NE(MakeWindow->DrawChoices()->seed, seed) << "another seed";
+
+  const std::optional<DrawRequest> request = MakeWindow->DrawChoices();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->level, 20);
+  EXPECT_EQ(request->base, FindBase(ItemFormat::Itm, "Gothic Plate").matches.at(0));
+  EXPECT_EQ(request->players, Players::Multi);
+  EXPECT_EQ(MakeWindow->RefusalLine->Text(),
+            "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
+            "unchanged.");
+  const ItemRecord drawn = DrawItem(*request).bytes;
+  MakeWindow->UseButton->click();
+  const std::string path = folder.Path() + "/drawn.itm";
+  Save(path);
+  EXPECT_EQ(ReadRecordFile(path), drawn);
+  EXPECT_EQ(QProcess::execute(KELVORN_ITEM, {"check", "--game", QString::fromStdString(path)}), 0);
+}
+
+// More gold than a pile holds becomes the most it holds, with a note, however it is typed.
+TEST_F(MakeItemWindowTest, GoldPastAPileIsTheMostAPileHolds) {
+  Open();
+  ChooseBase("gold", "Gold");
+  TypeNumber(MakeWindow->GoldAmount, 6000);
+  EXPECT_EQ(MakeWindow->GoldAmount->Value(), MostGold);
+  EXPECT_EQ(MakeWindow->RefusalLine->Text(), GoldOutsideText(6000, MostGold) + ": the box takes 5000.");
+  EXPECT_TRUE(MakeWindow->UseButton->isEnabled());
+  EXPECT_EQ(MakeWindow->Choices()->gold, MostGold);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// "As the game draws it": the item the game would drop of the base, drawn from a seed at a level as
+// `kelvorn-item new --draw` draws it, so that a multiplayer game keeps it as it is.
+
+#include <random>
+
+#include "windows/MakeItemWindow.h"
+#include "game/item_generation.h"
+#include "game/item_rebuild.h"
+#include "game/making_texts.h"
+#include "toolkit/accessible_text.h"
+
+using namespace kelvorn;
+
+namespace {
+
+constexpr int controlLeft = 72;
+constexpr int highestLevel = 63;
+constexpr int firstLevel = 30;
+
+}  // namespace
+
+void MakeItemWindow::BuildDrawnControls(int top) {
+  DrawnBox = new toolkit::CheckBox(this, controlLeft, top + 2, 160, "As the game d&raws it");
+  auto* levelCaption = new toolkit::Label(this, controlLeft + 170, top + 4, "Le&vel:");
+  LevelBox = new toolkit::SpinBox(this, controlLeft + 210, top, 56);
+  LevelBox->SetRange(0, highestLevel, firstLevel);
+  levelCaption->setBuddy(LevelBox);
+  AnotherButton = new toolkit::Button(this, controlLeft + 295, top - 2, 75, "An&other");
+  top += 24;
+  OnlyGoodBox = new toolkit::CheckBox(this, controlLeft, top + 2, 90, "Only &good");
+  UniqueMonsterBox = new toolkit::CheckBox(this, controlLeft + 95, top + 2, 175, "Dropped by a unique mons&ter");
+  SinglePlayerBox = new toolkit::CheckBox(this, controlLeft + 275, top + 2, 100, "Single &player");
+  SetHint(DrawnBox, "Draws every choice from a seed, as the game draws a drop: the game's rebuild gives it again");
+  SetHint(LevelBox, "CheckCode's level: a monster's level, or twice the dungeon's");
+  SetHint(OnlyGoodBox, "A drop made of useful affixes only");
+  SetHint(SinglePlayerBox, "Drawn as a single-player game draws it; else as a multiplayer game does");
+  SetHint(AnotherButton, "Draws again from a fresh seed");
+  toolkit::SetAccessibleText(*LevelBox, "Level", "");
+}
+
+void MakeItemWindow::DrawnChanged() {
+  // The game drops an item unidentified.
+  if (Drawn()) IdentifiedBox->SetChecked(false);
+  EnableChoices();
+  Preview();
+}
+
+void MakeItemWindow::AnotherButtonClick() {
+  seed_ = static_cast<std::int32_t>(std::random_device()() & 0x7FFFFFFFu);
+  Preview();
+}
+
+std::optional<DrawRequest> MakeItemWindow::DrawChoices() const {
+  if (Base() == nullptr) return std::nullopt;
+  DrawRequest request;
+  request.game = Game();
+  request.base = *base_;
+  request.seed = seed_;
+  request.level = LevelBox->Value();
+  request.uniqueMonster = UniqueMonsterBox->Checked();
+  request.onlyGood = OnlyGoodBox->Checked();
+  request.players = SinglePlayerBox->Checked() ? Players::Single : Players::Multi;
+  if (WhatBaseTakes(Game(), *Base()).gold) request.gold = GoldAmount->Value();
+  request.identified = IdentifiedBox->Checked();
+  return request;
+}
+
+MadeItem MakeItemWindow::DrawnItem() const {
+  const kelvorn::DrawnItem drawn = DrawItem(*DrawChoices());
+  MadeItem made;
+  made.bytes = drawn.bytes;
+  made.game = Game();
+  made.playerFields = drawn.playerFields;
+  return made;
+}
+
+std::string MakeItemWindow::RebuildText() const {
+  ItemRecord bytes = made_->bytes;
+  const RecordView record(bytes, made_->game);
+  const bool single = SinglePlayerBox->Checked();
+  const RebuiltItem rebuilt = RebuildItem(record, single ? Players::Single : Players::Multi);
+  // Otherwise the card's last note says what the rebuild changes, or why there is none here.
+  if (!rebuilt.rebuilt || !RebuildChanges(record, rebuilt).empty()) return "";
+  return single ? "A new single-player game rebuilds this item from its seed, and it comes back unchanged."
+                : "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes "
+                  "back unchanged.";
+}
+
+void MakeItemWindow::GoldChanged() {
+  goldNote_.clear();
+  if (GoldAmount->Value() > MostGold) {
+    goldNote_ = GoldOutsideText(GoldAmount->Value(), MostGold) + ": the box takes " + std::to_string(MostGold) + ".";
+    GoldAmount->SetValue(MostGold);
+  }
+  Preview();
+}
