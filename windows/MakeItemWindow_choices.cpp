@@ -35,13 +35,14 @@ std::string Trimmed(std::string_view name) {
   return std::string(name);
 }
 
-// The base item's entry, with its index where the game has several of that name.
+// The base item's entry, with its index where the game has several of that name: "Short Sword
+// #114", which the command line's --base takes too.
 std::string BaseEntry(ItemFormat game, std::int32_t index, const std::vector<std::int32_t>& all) {
   const std::string_view name = BaseItemOf(index, game)->name;
   const auto sameName = std::count_if(all.begin(), all.end(), [&](std::int32_t other) {
     return BaseItemOf(other, game)->name == name;
   });
-  return sameName > 1 ? Trimmed(name) + "  #" + std::to_string(index) : Trimmed(name);
+  return sameName > 1 ? Trimmed(name) + " #" + std::to_string(index) : Trimmed(name);
 }
 
 // Where the entry of that name now stands, after `first` entries that are not choices; 0 (none, or

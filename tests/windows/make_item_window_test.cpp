@@ -133,7 +133,7 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
          c.affixes = {{AffixKind::Prefix, plentiful.affix->index, Roll::Of(plentiful.roll.most), std::nullopt}};
          c.identified = false;
        }},
-      {"unique ring", ItemFormat::Itm, "ring", "Ring  #151",
+      {"unique ring", ItemFormat::Itm, "ring", "Ring #151",
        [] {
          Click(MakeWindow->UniqueButton);
          Choose(MakeWindow->UniqueBox, "Bramble");
@@ -163,7 +163,7 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
 
     ItemChoices expected;
     expected.game = c.game;
-    expected.base = FindBase(c.game, c.entry.substr(0, c.entry.find("  "))).matches.at(0);
+    expected.base = FindBase(c.game, c.entry).matches.at(0);
     expected.seed = shown->seed;
     c.expect(expected);
     const ItemRecord made = kelvorn::MakeItem(expected).bytes;
