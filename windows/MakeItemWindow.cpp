@@ -1,7 +1,9 @@
 #include "windows/MakeItemWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <utility>
@@ -35,6 +37,7 @@ constexpr int baseListHeight = 102;
 constexpr int refusalHeight = 56;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + card_look::margin;
 constexpr int typedGoldLimit = 999999;
+constexpr char followsText[] = "Follows the main window's format while it shows an item: Convert changes it";
 
 // A fresh seed as the game draws one: a non-negative 32-bit number.
 std::int32_t FreshSeed() {
@@ -89,6 +92,9 @@ void MakeItemWindow::BuildControls() {
   GameGroup = group(top, choicesWidth);
   DiabloButton = new toolkit::RadioButton(GameGroup, 0, 2, 100, "&Diablo (ITM)");
   HellfireButton = new toolkit::RadioButton(GameGroup, 110, 2, 110, "&Hellfire (HIF)");
+  GameFollows = new toolkit::Label(GameGroup, 225, 3, "(the main window's)");
+  SetHint(GameFollows, followsText, true);
+  SetHint(GameGroup, followsText, true);
   top += rowPitch;
 
   toolkit::Label* BaseSearchCaption = caption(top, "Base:");
@@ -180,6 +186,7 @@ void MakeItemWindow::BuildControls() {
   DiabloButton->SetOnClick([this] { GameChanged(); });
   HellfireButton->SetOnClick([this] { GameChanged(); });
   connect(BaseSearch, &QLineEdit::textEdited, this, [this] { toolkit::RunGuarded([this] { SearchChanged(); }); });
+  BaseSearch->installEventFilter(this);
   BaseList->SetOnChange([this] { BaseChanged(); });
   for (toolkit::RadioButton* quality : {NormalButton, MagicButton, UniqueButton}) {
     quality->SetOnClick([this] { QualityChanged(); });
@@ -214,6 +221,35 @@ void MakeItemWindow::OpenOrClose() {
   show();
 }
 
+bool MakeItemWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BaseSearch && event->type() == QEvent::KeyPress) {
+    bool taken = false;
+    toolkit::RunGuarded([&] { taken = BaseListKey(static_cast<QKeyEvent*>(event)->key()); });
+    if (taken) return true;
+  }
+  return toolkit::Form::eventFilter(watched, event);
+}
+
+bool MakeItemWindow::BaseListKey(int key) {
+  const int count = BaseList->Count();
+  const int now = BaseList->ItemIndex();
+  switch (key) {
+    case Qt::Key_Down:
+      if (count > 0) BaseList->SetItemIndex(std::min(now + 1, count - 1));
+      return true;
+    case Qt::Key_Up:
+      if (count > 0) BaseList->SetItemIndex(std::max(now - 1, 0));
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (count == 1) BaseList->SetItemIndex(0);
+      if (BaseList->ItemIndex() >= 0) BaseChanged();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool MakeItemWindow::event(QEvent* event) {
   // The main window may have loaded an item of the other game while this one stood aside.
   if (event->type() == QEvent::WindowActivate) toolkit::RunGuarded([this] { FollowMainWindow(); });
@@ -225,6 +261,7 @@ ItemFormat MakeItemWindow::Game() const { return HellfireButton->Checked() ? Ite
 void MakeItemWindow::FollowMainWindow() {
   const bool shown = MainWindowCard(mainWindow_).card.has_value();
   GameGroup->setEnabled(!shown);
+  GameFollows->setVisible(shown);
   if (!shown || CurrentFormat == Game()) return;
   (CurrentFormat == ItemFormat::Hif ? HellfireButton : DiabloButton)->SetChecked(true);
 }
@@ -235,5 +272,6 @@ void MakeItemWindow::UseButtonClick() {
   // The next item the user makes is another drop, of a seed of its own.
   seed_ = FreshSeed();
   GameGroup->setEnabled(false);
+  GameFollows->setVisible(true);
   Preview();
 }

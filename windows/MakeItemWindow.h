@@ -29,7 +29,10 @@ class MakeItemWindow : public toolkit::Form {
   QWidget* GameGroup;
   toolkit::RadioButton* DiabloButton;
   toolkit::RadioButton* HellfireButton;
-  toolkit::EditBox* BaseSearch;  // narrows the base list to the names that hold it
+  toolkit::Label* GameFollows;  // shown while the game is the main window's
+  // Narrows the base list to the names that hold it; Down and Up move in the list, Enter takes the
+  // entry there, or the one entry left.
+  toolkit::EditBox* BaseSearch;
   toolkit::ListBox* BaseList;
   QWidget* QualityGroup;
   toolkit::RadioButton* NormalButton;
@@ -74,6 +77,7 @@ class MakeItemWindow : public toolkit::Form {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct AffixRow {
@@ -99,6 +103,8 @@ class MakeItemWindow : public toolkit::Form {
   void FollowMainWindow();
   void GameChanged();
   void SearchChanged();
+  // A key of the search box that works the base list; false for the others.
+  bool BaseListKey(int key);
   void BaseChanged();
   void QualityChanged();
   void AffixChanged(AffixRow& row);

@@ -304,6 +304,35 @@ TEST_F(MakeItemWindowTest, AnItemAsTheGameDrawsItPassesTheGamesCheck) {
   EXPECT_EQ(QProcess::execute(KELVORN_ITEM, {"check", "--game", QString::fromStdString(path)}), 0);
 }
 
+// The base list works from the search box: typing narrows it, Down and Up move in it, Enter takes
+// the entry there or the one left.
+TEST_F(MakeItemWindowTest, TheBaseListWorksFromTheKeyboard) {
+  Open();
+  ShowActive(*MakeWindow);
+  MakeWindow->BaseSearch->setFocus();
+  QTest::keyClicks(MakeWindow->BaseSearch, "sword");
+  toolkit::ListBox* list = MakeWindow->BaseList;
+  ASSERT_GE(list->Count(), 3);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Up);
+  EXPECT_FALSE(MakeWindow->Choices()) << "moving takes nothing";
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Return);
+  ASSERT_TRUE(MakeWindow->Choices());
+  EXPECT_EQ(MakeWindow->Choices()->base, FindBase(ItemFormat::Itm, list->ItemText(1)).matches.at(0));
+
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(MakeWindow->BaseSearch, "gothic p");
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Enter);
+  EXPECT_EQ(MakeWindow->Choices()->base, FindBase(ItemFormat::Itm, "Gothic Plate").matches.at(0));
+  // While the main window shows an item, the game is its, and the window says so.
+  EXPECT_FALSE(MakeWindow->GameFollows->isVisible());
+  MakeWindow->UseButton->click();
+  EXPECT_FALSE(MakeWindow->GameGroup->isEnabled());
+  EXPECT_TRUE(MakeWindow->GameFollows->isVisible());
+}
+
 // More gold than a pile holds becomes the most it holds, with a note, however it is typed.
 TEST_F(MakeItemWindowTest, GoldPastAPileIsTheMostAPileHolds) {
   Open();
