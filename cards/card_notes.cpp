@@ -246,7 +246,7 @@ CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebu
   CardNote note{NoteKind::RebuiltDifferently, {}, {NoteArgument()}};
   for (const FieldChange& change : changes) {
     note.fields.push_back(change.field);
-    NotePhrase phrase{Field(change.field), Plain(" "), FieldValue(record, change.field), Plain(" would become "),
+    NotePhrase phrase{Field(change.field), Plain(": "), FieldValue(record, change.field), Plain(" -> "),
                       FieldValue(rebuilt, change.field)};
     if (!change.reason.empty()) {
       const NotePhrase why = PackedWidthWords(change);
