@@ -155,6 +155,10 @@ void MakeItemWindow::BuildControls() {
   toolkit::SetBackgroundColor(*CardPicture, card_look::ground);
   Boxes.LostBox->move(cardLeft, 0);
   GameLabel = new toolkit::Label(this, cardLeft, 0, "");
+  CardPlace = new toolkit::Label(this, cardLeft, card_look::margin, card_look::boxWidth, 40,
+                                 "The item's card stands here, as the game will show the item, once the choices "
+                                 "make one.");
+  CardPlace->setWordWrap(true);
 
   prefixes_ = {AffixKind::Prefix, PrefixBox, PrefixRoll, PrefixToHit, {}};
   suffixes_ = {AffixKind::Suffix, SuffixBox, SuffixRoll, SuffixToHit, {}};

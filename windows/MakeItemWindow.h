@@ -63,6 +63,7 @@ class MakeItemWindow : public toolkit::Form {
   QWidget* CardPicture;
   ItemCardBoxes Boxes;
   toolkit::Label* GameLabel;
+  toolkit::Label* CardPlace;  // where the card stands while there is none, so that half the window is not bare
   toolkit::Button* UseButton;
   toolkit::Button* CloseButton;
 

@@ -49,6 +49,7 @@ void MakeItemWindow::ShowCard() {
   Boxes.Show(card ? &*card : nullptr);
   CardPicture->setVisible(boxShown);
   GameLabel->setVisible(boxShown);
+  CardPlace->setVisible(!boxShown);
   if (!boxShown) return;
   GameLabel->SetText(CardGameText(card->format));
   CardPicture->resize(boxWidth, Boxes.Stack(0));

@@ -309,6 +309,8 @@ TEST_F(MakeItemWindowTest, AnItemAsTheGameDrawsItPassesTheGamesCheck) {
 TEST_F(MakeItemWindowTest, TheBaseListWorksFromTheKeyboard) {
   Open();
   ShowActive(*MakeWindow);
+  // Until there is a card, its half of the window says what stands there.
+  EXPECT_TRUE(MakeWindow->CardPlace->isVisible());
   MakeWindow->BaseSearch->setFocus();
   QTest::keyClicks(MakeWindow->BaseSearch, "sword");
   toolkit::ListBox* list = MakeWindow->BaseList;
@@ -326,6 +328,8 @@ TEST_F(MakeItemWindowTest, TheBaseListWorksFromTheKeyboard) {
   QTest::keyClicks(MakeWindow->BaseSearch, "gothic p");
   QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Enter);
   EXPECT_EQ(MakeWindow->Choices()->base, FindBase(ItemFormat::Itm, "Gothic Plate").matches.at(0));
+  EXPECT_FALSE(MakeWindow->CardPlace->isVisible());
+  EXPECT_TRUE(MakeWindow->CardPicture->isVisible());
   // While the main window shows an item, the game is its, and the window says so.
   EXPECT_FALSE(MakeWindow->GameFollows->isVisible());
   MakeWindow->UseButton->click();
