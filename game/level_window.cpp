@@ -85,8 +85,13 @@ std::optional<LevelRange> LevelWindow(const std::vector<LevelNeed>& needs) {
 }
 
 std::vector<std::string> LevelRefusals(const std::vector<LevelNeed>& needs, std::int32_t level) {
-  if (!LevelWindow(needs)) return {NoLevelText(needs)};
   std::vector<std::string> refusals;
+  // A choice that no drop level gives, as a unique monster's drop counts higher than its own.
+  for (const LevelNeed& need : needs) {
+    if (need.levels.least > need.levels.most) refusals.push_back(NoLevelOfUniqueMonsterText(need));
+  }
+  if (!refusals.empty()) return refusals;
+  if (!LevelWindow(needs)) return {NoLevelText(needs)};
   for (const LevelNeed& need : needs) {
     if (!need.levels.Holds(level)) refusals.push_back(LevelOutsideText(need, level));
   }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/creation_info.h"
+#include "game/item_generation.h"
 
 namespace kelvorn {
 
@@ -119,6 +120,11 @@ std::string NoLevelText(const std::vector<LevelNeed>& needs) {
     text += (i == 0 ? " " : ", ") + needs[i].what + (i == 0 ? " needs a level of " : " of ") + LevelsText(needs[i].levels);
   }
   return text;
+}
+
+std::string NoLevelOfUniqueMonsterText(const LevelNeed& need) {
+  return need.what + " is never on a unique monster's drop, which counts " + Number(UniqueMonsterBonusLevels) +
+         " levels higher than its own";
 }
 
 std::string EarNotRebuiltText() { return "the game rebuilds an ear from its hero's name, by rules not known here"; }

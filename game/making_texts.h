@@ -42,6 +42,8 @@ std::string GoldOutsideText(std::int32_t amount, std::int32_t most);
 std::string LevelOutsideText(const LevelNeed& need, std::int32_t level);
 // "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"
 std::string NoLevelText(const std::vector<LevelNeed>& needs);
+// "'Brass' is never on a unique monster's drop, which counts 4 levels higher than its own"
+std::string NoLevelOfUniqueMonsterText(const LevelNeed& need);
 
 // Why an item is not rebuilt here, nor drawn: the game makes an ear from its hero's name.
 std::string EarNotRebuiltText();

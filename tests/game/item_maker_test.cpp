@@ -277,6 +277,11 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   refusals.push_back({"a prefix above the level",
                       atLevel(MagicChoices(game, shortSword, {Prefix(game, "King's")}), 1),
                       "'King's' needs a level of at least 28, not 1", FieldId::CheckCode, ordinary | 1});
+  ItemChoices brassOfAUniqueMonster = MagicChoices(game, shortSword, {Prefix(game, "Brass")});
+  brassOfAUniqueMonster.uniqueMonster = true;
+  refusals.push_back({"a prefix below every level of a unique monster's drop", brassOfAUniqueMonster,
+                      "'Brass' is never on a unique monster's drop, which counts 4 levels higher than its own",
+                      FieldId::CheckCode, 0x80 | 1});
   refusals.push_back({"a bad prefix on an item of good affixes only",
                       atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), std::nullopt, true),
                       "'Tin' is not one of the useful affixes that a drop of good affixes only takes",
