@@ -157,7 +157,10 @@ MadeItem MakeItem(const ItemChoices& choices) {
   // Affixes the game's rules have no place for on this item (a quest's unique, a potion, a spell
   // staff's suffix): forced, they go on as the game puts an affix on an item.
   const std::vector<const Affix*> unplaced = decisions.Unplaced();
-  for (const Affix* affix : unplaced) refusals.push_back(NoPlaceText(affix->kind, base));
+  for (const Affix* affix : unplaced) {
+    const std::string text = NoPlaceText(affix->kind, base);
+    if (std::find(refusals.begin(), refusals.end(), text) == refusals.end()) refusals.push_back(text);
+  }
   if (!unplaced.empty() && choices.force) ApplyForcedAffixes(item, unplaced, decisions);
   if (!refusals.empty() && !choices.force) throw RefusedError(Joined(refusals));
 

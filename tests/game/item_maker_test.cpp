@@ -295,7 +295,8 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   refusals.push_back({"a suffix on a staff with a spell", staffSuffix, "The game gives a staff with a spell no suffix",
                       FieldId::Suffix, 0x3A});
   refusals.push_back({"a prefix on a potion",
-                      MagicChoices(game, BaseNamed(game, "Potion of Healing"), {Prefix(game, "Bronze", Roll::Of(3))}),
+                      MagicChoices(game, BaseNamed(game, "Potion of Healing"),
+                                   {Prefix(game, "Bronze", Roll::Of(3)), Suffix(game, "health")}),
                       "The game gives 'Potion of Healing' no prefix or suffix", FieldId::PctToHit, 3});
   refusals.push_back({"a prefix on a quest's unique item",
                       MagicChoices(game, BaseNamed(game, "Cleaver"), {Prefix(game, "Jagged")}),
