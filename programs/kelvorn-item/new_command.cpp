@@ -8,6 +8,7 @@
 #include <random>
 
 #include "game/item_maker.h"
+#include "game/item_rebuild.h"
 #include "items/item_files.h"
 #include "items/user_errors.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
@@ -108,6 +109,18 @@ DrawRequest DrawRequestOf(const NewRequest& request, ItemFormat game, std::int32
   return draw;
 }
 
+// The game itself draws items it cannot keep whole: a durability past its packed byte comes back cut
+// from the first multiplayer read, as the game's own drop does.
+void NoteWhatThePackingCuts(const ItemFile& item) {
+  ItemRecord bytes = item.bytes;
+  const RecordView record(bytes, item.format);
+  for (const FieldChange& change : RebuildChanges(record, RebuildItem(record))) {
+    if (change.reason.empty()) continue;
+    ReportFileNote(item.path, std::string(FieldOf(change.field).name) + " " + change.now + " comes back as " +
+                                  change.after + " from the game's rebuild (" + change.reason + ")");
+  }
+}
+
 // Any name that is taken, also by a link that leads nowhere: new makes a file only where none is.
 bool IsThere(const std::string& path) {
   struct stat status {};
@@ -132,6 +145,7 @@ int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output
   try {
     if (!choices) {
       item.bytes = DrawItem(DrawRequestOf(request, game, base)).bytes;
+      NoteWhatThePackingCuts(item);
     } else {
       MadeItem made = MakeItem(*choices);
       item.bytes = made.bytes;

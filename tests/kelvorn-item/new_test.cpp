@@ -187,6 +187,19 @@ TEST_F(New, DrawnItemsPassTheGamesCheck) {
        "",
        "kelvorn-item: ear.itm: the game rebuilds an ear from its hero's name, by rules not known here\n"},
   });
+  // The game draws armour more durable than its packed item keeps: the drop comes back cut, as the
+  // game's own does, and new says so.
+  Expect({
+      {{"new", "plate.itm", "--base", "Gothic Plate", "--draw", "--level", "20", "--seed", "227"},
+       0,
+       "",
+       "kelvorn-item: plate.itm: note: MaxDurability 285 comes back as 29 from the game's rebuild (the game keeps one "
+       "byte)\n"},
+      {{"check", "--game", "plate.itm"},
+       1,
+       "plate.itm: MaxDurability: 285 -> 29 (1d010000 -> 1d000000) (the game keeps one byte)\n",
+       ""},
+  });
   // As the game drops it, unidentified, unless told.
   for (const bool identified : {false, true}) {
     DrawRequest request;
