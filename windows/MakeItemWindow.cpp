@@ -270,6 +270,11 @@ void MakeItemWindow::FollowMainWindow() {
   (CurrentFormat == ItemFormat::Hif ? HellfireButton : DiabloButton)->SetChecked(true);
 }
 
+void MakeItemWindow::AnotherButtonClick() {
+  seed_ = FreshSeed();
+  Preview();
+}
+
 void MakeItemWindow::UseButtonClick() {
   if (!made_) return;
   mainWindow_.ShowMadeItem(made_->game, made_->bytes);

@@ -1,8 +1,6 @@
 // "As the game draws it": the item the game would drop of the base, drawn from a seed at a level as
 // `kelvorn-item new --draw` draws it, so that a multiplayer game keeps it as it is.
 
-#include <random>
-
 #include "windows/MakeItemWindow.h"
 #include "game/item_generation.h"
 #include "game/item_rebuild.h"
@@ -42,11 +40,6 @@ void MakeItemWindow::DrawnChanged() {
   // The game drops an item unidentified.
   if (Drawn()) IdentifiedBox->SetChecked(false);
   EnableChoices();
-  Preview();
-}
-
-void MakeItemWindow::AnotherButtonClick() {
-  seed_ = static_cast<std::int32_t>(std::random_device()() & 0x7FFFFFFFu);
   Preview();
 }
 
