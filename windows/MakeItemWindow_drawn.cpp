@@ -2,6 +2,7 @@
 // `kelvorn-item new --draw` draws it, so that a multiplayer game keeps it as it is.
 
 #include "windows/MakeItemWindow.h"
+#include "game/creation_info.h"
 #include "game/item_generation.h"
 #include "game/item_rebuild.h"
 #include "game/making_texts.h"
@@ -12,7 +13,7 @@ using namespace kelvorn;
 namespace {
 
 constexpr int controlLeft = 72;
-constexpr int highestLevel = 63;
+constexpr auto highestLevel = static_cast<int>(creation_info::Level);
 constexpr int firstLevel = 30;
 
 }  // namespace
