@@ -159,6 +159,9 @@ void MakeItemWindow::BuildControls() {
                                  "The item's card stands here, as the game will show the item, once the choices "
                                  "make one.");
   CardPlace->setWordWrap(true);
+  RebuildLine = new toolkit::Label(this, cardLeft, 0, card_look::boxWidth, 0, "");
+  RebuildLine->setWordWrap(true);
+  RebuildLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   prefixes_ = {AffixKind::Prefix, PrefixBox, PrefixRoll, PrefixToHit, {}};
   suffixes_ = {AffixKind::Suffix, SuffixBox, SuffixRoll, SuffixToHit, {}};

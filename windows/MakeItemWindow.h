@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "cards/item_card.h"
 #include "game/item_choices.h"
 #include "game/item_maker.h"
 #include "game/making_lists.h"
@@ -63,6 +64,7 @@ class MakeItemWindow : public toolkit::Form {
   QWidget* CardPicture;
   ItemCardBoxes Boxes;
   toolkit::Label* GameLabel;
+  toolkit::Label* RebuildLine;  // under the card: what a game's rebuild from the seed makes of the item
   toolkit::Label* CardPlace;  // where the card stands while there is none, so that half the window is not bare
   toolkit::Button* UseButton;
   toolkit::Button* CloseButton;
@@ -98,7 +100,7 @@ class MakeItemWindow : public toolkit::Form {
   void GoldChanged();
   // The drawn item, and what the game's rebuild makes of it.
   kelvorn::MadeItem DrawnItem() const;
-  std::string RebuildText() const;
+  std::string RebuildText(const kelvorn::ItemCard& card) const;
   kelvorn::ItemFormat Game() const;
   // Takes the main window's format while it shows an item.
   void FollowMainWindow();

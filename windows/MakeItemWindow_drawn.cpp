@@ -5,6 +5,9 @@
 #include "game/creation_info.h"
 #include "game/item_generation.h"
 #include "game/item_rebuild.h"
+#include "cards/card_notes.h"
+#include "cards/note_words.h"
+#include "windows/main_window_words.h"
 #include "game/making_texts.h"
 #include "toolkit/accessible_text.h"
 
@@ -68,16 +71,30 @@ MadeItem MakeItemWindow::DrawnItem() const {
   return made;
 }
 
-std::string MakeItemWindow::RebuildText() const {
+std::string MakeItemWindow::RebuildText(const ItemCard& card) const {
+  const MainWindowWords words(mainWindow_, card.format);
+  const auto noteText = [&words](const CardNote& note) {
+    std::string text;
+    for (const std::string& line : NoteTextLines(NoteText(note, words), "    ")) text += (text.empty() ? "" : "\n") + line;
+    return text;
+  };
+  if (!Drawn() || !SinglePlayerBox->Checked()) {
+    // The card's last note says what a multiplayer game's rebuild changes, or why there is none here.
+    for (const CardNote& note : card.notes) {
+      if (note.kind == NoteKind::RebuiltDifferently || note.kind == NoteKind::NotRebuiltHere) return noteText(note);
+    }
+    return "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
+           "unchanged.";
+  }
+  // Drawn for a single-player game, as a new one rebuilds it.
   ItemRecord bytes = made_->bytes;
   const RecordView record(bytes, made_->game);
-  const bool single = SinglePlayerBox->Checked();
-  const RebuiltItem rebuilt = RebuildItem(record, single ? Players::Single : Players::Multi);
-  // Otherwise the card's last note says what the rebuild changes, or why there is none here.
-  if (!rebuilt.rebuilt || !RebuildChanges(record, rebuilt).empty()) return "";
-  return single ? "A new single-player game rebuilds this item from its seed, and it comes back unchanged."
-                : "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes "
-                  "back unchanged.";
+  const RebuiltItem rebuilt = RebuildItem(record, Players::Single);
+  if (!rebuilt.rebuilt) return noteText(NotRebuiltHereNote(rebuilt.notRebuiltReason));
+  const std::vector<FieldChange> changes = RebuildChanges(record, rebuilt);
+  if (changes.empty()) return "A new single-player game rebuilds this item from its seed, and it comes back unchanged.";
+  ItemRecord after = rebuilt.bytes;
+  return noteText(RebuiltDifferentlyNote(record, RecordView(after, made_->game), changes));
 }
 
 void MakeItemWindow::GoldChanged() {

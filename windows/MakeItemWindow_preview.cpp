@@ -25,14 +25,13 @@ void MakeItemWindow::Preview() {
   } else {
     try {
       made_ = Drawn() ? DrawnItem() : MakeItem(*Choices());
-      if (Drawn()) line = RebuildText();
     } catch (const UserError& error) {
       line = toolkit::ErrorBoxText(error.what());
     }
   }
   if (!goldNote_.empty()) line = goldNote_ + (line.empty() ? "" : " ") + line;
   RefusalLine->SetText(line);
-  // A refusal in red; what the rebuild does, and a note, in the window's own colour.
+  // A refusal in red; a note in the window's own colour.
   toolkit::SetTextColor(*RefusalLine, made_ ? palette().color(QPalette::WindowText) : refusalColour);
   UseButton->setEnabled(made_.has_value());
   ShowCard();
@@ -50,6 +49,7 @@ void MakeItemWindow::ShowCard() {
   CardPicture->setVisible(boxShown);
   GameLabel->setVisible(boxShown);
   CardPlace->setVisible(!boxShown);
+  RebuildLine->setVisible(boxShown);
   if (!boxShown) return;
   GameLabel->SetText(CardGameText(card->format));
   CardPicture->resize(boxWidth, Boxes.Stack(0));
@@ -57,4 +57,7 @@ void MakeItemWindow::ShowCard() {
   GameLabel->move(CardPicture->x() + boxWidth - GameLabel->width(), top);
   top = GameLabel->geometry().bottom() + 1 + margin / 2;
   Boxes.LostBox->move(CardPicture->x(), top);
+  if (Boxes.LostBox->isVisibleTo(this)) top = Boxes.LostBox->geometry().bottom() + 1 + margin / 2;
+  RebuildLine->SetText(RebuildText(*card));
+  RebuildLine->setGeometry(CardPicture->x(), top, boxWidth, height() - top - margin);
 }

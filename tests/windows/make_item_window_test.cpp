@@ -12,6 +12,7 @@
 #include "windows/window_title.h"
 #include "catalogue/catalogue.h"
 #include "game/item_generation.h"
+#include "game/item_rebuild.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
 #include "items/encodings.h"
@@ -264,6 +265,21 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
   EXPECT_EQ(MakeWindow->Boxes.NameLine->Text(), "Silver Sword");
   TypeNumber(MakeWindow->PrefixRoll, 17);
   EXPECT_EQ(MakeWindow->Choices()->affixes.at(0).roll->value, 17);
+  // Under the card, what a multiplayer game's rebuild from the seed makes of the chosen item, by the
+  // main window's labels.
+  ItemRecord bytes = MakeItem(*MakeWindow->Choices()).bytes;
+  const RecordView chosen(bytes, ItemFormat::Itm);
+  const std::vector<FieldChange> changes = RebuildChanges(chosen, RebuildItem(chosen));
+  if (changes.empty()) {
+    EXPECT_EQ(MakeWindow->RebuildLine->Text(),
+              "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
+              "unchanged.");
+  } else {
+    EXPECT_EQ(MakeWindow->RebuildLine->Text().rfind(
+                  "A multiplayer game, or a new single-player game, rebuilds this item from its seed:\n    ", 0),
+              0u)
+        << MakeWindow->RebuildLine->Text();
+  }
   // A good prefix and an evil suffix never come together.
   Choose(MakeWindow->SuffixBox, "of frailty");
   const ItemFormat game = ItemFormat::Itm;
@@ -294,9 +310,11 @@ TEST_F(MakeItemWindowTest, AnItemAsTheGameDrawsItPassesTheGamesCheck) {
   EXPECT_EQ(request->level, 20);
   EXPECT_EQ(request->base, 114);
   EXPECT_EQ(request->players, Players::Multi);
-  EXPECT_EQ(MakeWindow->RefusalLine->Text(),
+  // The card says what the game's rebuild makes of it.
+  EXPECT_EQ(MakeWindow->RebuildLine->Text(),
             "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
             "unchanged.");
+  EXPECT_EQ(MakeWindow->RefusalLine->Text(), "");
   const ItemRecord drawn = DrawItem(*request).bytes;
   MakeWindow->UseButton->click();
   const std::string path = folder.Path() + "/drawn.itm";
