@@ -71,7 +71,8 @@ constexpr std::array<NoteWording, NoteKindCount> wordings{{
     {NoteKind::RebuiltDifferently,
      "A multiplayer game, or a new single-player game, rebuilds this item from its seed:{0:lines}"},
     {NoteKind::NotRebuiltHere,
-     "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here ({0})"},
+     "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+     "here ({0})"},
     {NoteKind::UnstorableText, "{0}: {1}"},
     {NoteKind::EmptyBoxes, "Empty, so the save stops at the first of them with {0}: {1}"},
     {NoteKind::UnheldCharacters, "{0}: {1} not in the game's code page (Windows-1252); the save stores {2} as \"?\""},

@@ -132,8 +132,8 @@ TEST_F(RebuildNote, KindsNotRebuiltHereSaySoWithTheRebuildsReason) {
     record.SetWord(F::CheckCode, kind.checkCode);
     const ItemCard card = BuildItemCard(record);
     EXPECT_EQ(RebuildNoteTexts(card),
-              std::vector<std::string>{"In a multiplayer game the game rebuilds this item from its seed; this kind is "
-                                       "not rebuilt here (" + kind.reason + ")."});
+              std::vector<std::string>{"A multiplayer game, or a new single-player game, rebuilds this item from its "
+                                       "seed; this kind is not rebuilt here (" + kind.reason + ")."});
     EXPECT_EQ(card.notes.back().fields, (std::vector<FieldId>{F::TransferCode, F::UniCode, F::CheckCode}));
   }
 }

@@ -296,8 +296,8 @@ TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
   const auto notes = nlohmann::json::parse(Run({"card", "--json", "edited.itm", "store.itm"}).out);
   EXPECT_EQ(notes[0]["notes"], nlohmann::json::array({{{"text", edited}, {"fields", {"Price", "Prefix"}}}}));
   EXPECT_EQ(notes[1]["notes"][0]["text"],
-            "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here (CheckCode "
-            "0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
+            "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+            "here (CheckCode 0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
   EXPECT_EQ(notes[1]["notes"][0]["fields"], nlohmann::json::array({"TransferCode", "UniCode", "CheckCode"}));
 }
 

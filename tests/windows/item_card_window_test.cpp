@@ -218,8 +218,8 @@ TEST_F(ItemCard, SaysWhatAMultiplayerGameRebuildsOfAnEditedItemByTheLabels) {
 
   TypeOver(Form1->Edit33, "1034");
   EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "In a multiplayer game the game rebuilds this item from its seed; this kind is not "
-                             "rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
+                             "A multiplayer game, or a new single-player game, rebuilds this item from its seed; "
+                             "this kind is not rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
                              "store's rules, not known here)."});
 }
 
