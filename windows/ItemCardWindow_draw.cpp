@@ -61,7 +61,14 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
   }
   const MainWindowWords words(mainWindow_, item.card->format);
   std::string text;
-  for (const CardNote& note : item.card->notes) text += "\x95 " + NoteText(note, words) + "\n";
+  for (const CardNote& note : item.card->notes) {
+    // A list's lines stand under the note's words, past its bullet.
+    std::string mark = "\x95 ";
+    for (const std::string& line : NoteTextLines(NoteText(note, words), "    ")) {
+      text += mark + line + "\n";
+      mark.clear();
+    }
+  }
   Notes->SetText(text);
 }
 
