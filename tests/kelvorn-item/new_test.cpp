@@ -111,13 +111,13 @@ TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
        "'of haste' is not found on armour; it is found on weapons, staffs"},
       {{"--base", "#151", "--prefix", "Brass", "--suffix", "the zodiac"},
        "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"},
-      {{"--base", "Short Sword", "--prefix", "Tin", "--level", "60"}, "'Tin' needs a level of 3 to 7, not 60"},
-      {{"--base", "Short Sword", "--prefix", "King's", "--level", "1"}, "'King's' needs a level of at least 28, not 1"},
+      {{"--base", "Short Sword #114", "--prefix", "Tin", "--level", "60"}, "'Tin' needs a level of 3 to 7, not 60"},
+      {{"--base", "Short Sword #114", "--prefix", "King's", "--level", "1"}, "'King's' needs a level of at least 28, not 1"},
       {{"--base", "Long Sword", "--unique", "Ice Shank", "--level", "1"},
        "'Ice Shank' needs a level of at least 3, not 1"},
       {{"--base", "Long Staff", "--spell", "Firebolt", "--suffix", "haste"},
        "The game gives a staff with a spell no suffix"},
-      {{"--base", "Short Sword", "--prefix", "Tin", "--only-good"},
+      {{"--base", "Short Sword #114", "--prefix", "Tin", "--only-good"},
        "'Tin' is not one of the useful affixes that a drop of good affixes only takes"},
   };
   for (const Case& c : cases) {
