@@ -181,21 +181,26 @@ TEST(Forms, AnActivationHandlerMayCloseTheWindowAtOnce) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST(Forms, NeitherEscapeNorEnterClosesOrClicks) {
-  Form form;
-  toolkit::EditBox edit(&form, 8, 8, 100);
-  toolkit::Button button(&form, 8, 40, 75, "&Load");
-  int clicks = 0;
-  button.SetOnClick([&] { ++clicks; });
-  ShowActive(form);
-  edit.setFocus();
-  QTest::keyClick(&edit, Qt::Key_Return);
-  QTest::keyClick(&edit, Qt::Key_Escape);
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(clicks, 0);
-  button.setFocus();
-  QTest::keyClick(&button, Qt::Key_Return);
-  EXPECT_EQ(clicks, 1);
+TEST(Forms, EnterClicksOnlyAFocusedButtonAndEscapeClosesAllButTheMainWindow) {
+  for (const bool closesOnEscape : {true, false}) {
+    Form form;
+    form.SetClosesOnEscape(closesOnEscape);
+    toolkit::EditBox edit(&form, 8, 8, 100);
+    toolkit::Button button(&form, 8, 40, 75, "&Load");
+    int clicks = 0;
+    button.SetOnClick([&] { ++clicks; });
+    ShowActive(form);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&edit, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_EQ(form.isVisible(), !closesOnEscape);
+  }
 }
 
 // The tool tip the user sees when resting the mouse on the control, or nothing. The event goes up
