@@ -114,11 +114,21 @@ QSize Form::ClientSize() const { return scrolledControls_ ? scrolledControls_->s
 QRect Form::FrameOnScreen() const { return FrameOf(*this); }
 
 void Form::FitInto(const QRect& available) {
-  const QRect frame = FrameOnScreen();
-  const QSize extra = frame.size() - size();
-  if (frame.width() > available.width() || frame.height() > available.height()) {
+  // A window sized after another (the main window, itself shrunk to a small screen) may have been
+  // made smaller than its controls: it takes their size again, with the usual margin.
+  constexpr int margin = 8;
+  const QRect controls = scrolledControls_ ? QRect() : childrenRect();
+  QSize needed = size();
+  if (controls.right() >= needed.width()) needed.setWidth(controls.right() + 1 + margin);
+  if (controls.bottom() >= needed.height()) needed.setHeight(controls.bottom() + 1 + margin);
+  const QSize extra = FrameOnScreen().size() - size();
+  QSize fitting = needed;
+  if (needed.width() + extra.width() > available.width() || needed.height() + extra.height() > available.height()) {
+    resize(needed);
     ScrollControls();
-    const QSize fitting = frame.size().boundedTo(available.size()) - extra;
+    fitting = needed.boundedTo(available.size() - extra);
+  }
+  if (fitting != size()) {
     if (border_ == Border::Fixed) {
       setFixedSize(fitting);
     } else {

@@ -35,6 +35,8 @@ std::string SuggestedPicturePath(const std::string& itemPath, const std::string&
 constexpr char gameFilesFilter[] = "Game archives|*.mpq|All files|*";
 // Two lines of the window's font.
 constexpr int picturesLineHeight = 28;
+// Eight lines of notes.
+constexpr int leastNotesHeight = 8 * 14 + 8;
 
 QWidget* NewCardPicture(QWidget* window) {
   auto* picture = new QWidget(window);
@@ -99,6 +101,8 @@ void ItemCardWindow::OpenOrClose() {
     return;
   }
   Draw();
+  // Tall enough for a few notes under the item's picture; the screen may leave less.
+  if (Notes->height() < leastNotesHeight) resize(width(), height() + leastNotesHeight - Notes->height());
   PlaceBeside(mainWindow_);
   show();
 }

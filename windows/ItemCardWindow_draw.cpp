@@ -51,23 +51,28 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
 
 void ItemCardWindow::Layout() {
   using namespace card_look;
+  // The game's boxes keep the game's size, centred; the notes and the lines under them take the
+  // window's width, and the notes the height that is left.
+  const QSize client = ClientSize();
+  const int width = std::max(boxWidth, client.width() - 2 * margin);
+  const int boxLeft = margin + (width - boxWidth) / 2;
   const int boxesTop = PictureArea->isVisibleTo(this) ? PictureArea->height() : 0;
-  CardPicture->resize(boxWidth, Boxes.Stack(boxesTop));
+  CardPicture->setGeometry(boxLeft, margin, boxWidth, Boxes.Stack(boxesTop));
   int top = margin;
   if (CardPicture->isVisibleTo(this)) {
     top = CardPicture->geometry().bottom() + 1 + margin / 2;
-    GameLabel->move(margin + boxWidth - GameLabel->width(), top);
+    GameLabel->move(boxLeft + boxWidth - GameLabel->width(), top);
     top = GameLabel->geometry().bottom() + 1 + margin / 2;
   }
   if (Boxes.LostBox->isVisibleTo(this)) {
-    Boxes.LostBox->move(margin, top);
+    Boxes.LostBox->move(boxLeft, top);
     top = Boxes.LostBox->geometry().bottom() + 1 + margin;
   }
-  const int buttonsTop = height() - margin - SavePictureButton->height();
+  const int buttonsTop = client.height() - margin - SavePictureButton->height();
   const int picturesLineTop = buttonsTop - margin / 2 - PicturesLine->height();
-  Notes->setGeometry(margin, top, boxWidth, std::max(0, picturesLineTop - margin / 2 - top));
-  PicturesLine->move(margin, picturesLineTop);
+  Notes->setGeometry(margin, top, width, std::max(0, picturesLineTop - margin / 2 - top));
+  PicturesLine->setGeometry(margin, picturesLineTop, width, PicturesLine->height());
   SavePictureButton->move(margin, buttonsTop);
   GameFilesButton->move(GameFilesButton->x(), buttonsTop);
-  CloseButton->move(margin + boxWidth - CloseButton->width(), buttonsTop);
+  CloseButton->move(margin + width - CloseButton->width(), buttonsTop);
 }
