@@ -25,7 +25,7 @@ QString PlacesFile(bool make) {
 
 }  // namespace
 
-void KeepWindowPlaces() { Kept() = true; }
+void KeepWindowPlaces(bool keep) { Kept() = keep; }
 
 std::optional<QRect> RecalledPlace(const QString& window) {
   if (!Kept()) return std::nullopt;

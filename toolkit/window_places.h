@@ -9,7 +9,8 @@
 
 namespace toolkit {
 
-void KeepWindowPlaces();
+// On in the editor; tests turn it on only around their own windows.
+void KeepWindowPlaces(bool keep);
 
 // The frame the window had when it was last closed, where a screen's available area still holds it
 // whole; otherwise it is forgotten.

@@ -57,6 +57,9 @@ void TForm1::BuildControls() {
   Panel1 = new toolkit::Panel(this, 488, 344, 185, 81);
   Panel2 = new toolkit::Panel(this, 488, 432, 185, 57);
   SetHint(Panel1, "Type of item");
+  // The panels have no captions; a screen reader names them by what they hold.
+  toolkit::SetAccessibleText(*Panel1, "Type of item", "");
+  toolkit::SetAccessibleText(*Panel2, "Identified and Use Allowed", "");
   tabs.insert(tabs.end(), {{Panel1, 54}, {Panel2, 55}});
 
   QWidget* nameCaption = nullptr;  // the caption of the name row, which side windows leave clear

@@ -73,6 +73,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
   toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
+  toolkit::SetAccessibleText(*CardPicture, "Item card", "The item's picture and the game's boxes");
 
   // As tall as the main window, so that it stands beside it as one piece.
   SetClientSize(clientWidth, mainWindow.height());

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
 
   toolkit::InstallUiFont(application);
   SetDesktopIdentity();
-  toolkit::KeepWindowPlaces();
+  toolkit::KeepWindowPlaces(true);
   CreateWindows();
   if (commandLine.gameFiles) Pictures->LookOnlyIn(*commandLine.gameFiles);
   Form1->show();
