@@ -30,8 +30,9 @@ QSize& FrameExtra() {
 }
 
 QRect FrameOf(const QWidget& window) {
+  // Qt keeps the frame of a window the desktop has framed once, also while it is hidden.
   const QRect frame = window.frameGeometry();
-  if (window.isVisible() && frame.size() != window.size()) {
+  if (frame.size() != window.size()) {
     FrameExtra() = frame.size() - window.size();
     return frame;
   }
