@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QShortcut>
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/accessible_roles.h"
 #include "toolkit/application.h"
