@@ -84,7 +84,7 @@ void Form::PlaceBeside(const QWidget& mainWindow) {
       if (isVisible()) RememberPlace();
     });
   }
-  if (const std::optional<QRect> recalled = RecalledPlace(windowTitle())) {
+  if (const std::optional<QRect> recalled = RecalledPlace(PlaceName())) {
     if (border_ == Border::Sizeable) resize(recalled->size() - (FrameOnScreen().size() - size()));
     move(recalled->topLeft());
     if (const QScreen* holder = QGuiApplication::screenAt(recalled->center())) FitInto(holder->availableGeometry());
@@ -184,7 +184,12 @@ void Form::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-void Form::RememberPlace() const { toolkit::RememberPlace(windowTitle(), FrameOnScreen()); }
+void Form::RememberPlace() const { toolkit::RememberPlace(PlaceName(), FrameOnScreen()); }
+
+// The caption as set, whatever marks the window shows beside it.
+QString Form::PlaceName() const {
+  return QFile::decodeName(QByteArray(caption_.data(), static_cast<qsizetype>(caption_.size())));
+}
 
 void Form::SetTitleBar(TitleBar titleBar) {
   if (titleBar == TitleBar::MainWindowButtons) {

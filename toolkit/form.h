@@ -102,6 +102,7 @@ class Form : public QDialog {
   void ScrollControls();
   void LayOutScrolledControls();
   void RememberPlace() const;
+  QString PlaceName() const;
 
   std::string caption_;
   Border border_ = Border::Sizeable;
