@@ -51,6 +51,8 @@ class Form : public QDialog {
   void SetKeptClear(std::vector<QWidget*> controls);
   // The size the controls have to stand in: the window's own, or the scrolled area's.
   QSize ClientSize() const;
+  // What the controls stand in: the window, or the area it scrolls.
+  QWidget* ControlsHolder() { return scrolledControls_ ? scrolledControls_ : this; }
 
   void SetTitleBar(TitleBar titleBar);
   // Escape closes every window but one that says otherwise (the main window).

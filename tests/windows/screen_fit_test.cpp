@@ -5,7 +5,6 @@
 
 #include <QDeadlineTimer>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTest>
 #include <QThread>
 
@@ -40,9 +39,8 @@ void WaitUntilFramed(QWidget& window) {
 QRect GlobalRect(const QWidget& control) { return {control.mapToGlobal(QPoint(0, 0)), control.size()}; }
 
 // Every control of the window can be reached: it lies within the window or within its scrolled area.
-void ExpectEveryControlReachable(QWidget& window) {
-  auto* scrolled = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-  QWidget* holder = scrolled ? scrolled->widget() : &window;
+void ExpectEveryControlReachable(toolkit::Form& window) {
+  QWidget* holder = window.ControlsHolder();
   EXPECT_TRUE(QRect(QPoint(0, 0), holder->size()).contains(holder->childrenRect()))
       << window.windowTitle().toStdString() << ": controls " << Text(holder->childrenRect()) << " in "
       << Text(holder->rect());
@@ -52,7 +50,7 @@ class ScreenFit : public kelvorn::WindowTest {
  protected:
   QRect Available() const { return Form1->screen()->availableGeometry(); }
 
-  void ExpectInside(QWidget& window) {
+  void ExpectInside(toolkit::Form& window) {
     WaitUntilFramed(window);
     EXPECT_TRUE(Available().contains(window.frameGeometry()))
         << window.windowTitle().toStdString() << " " << Text(window.frameGeometry()) << " on " << Text(Available());
