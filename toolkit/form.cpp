@@ -106,6 +106,8 @@ void Form::PlaceBeside(const QWidget& mainWindow) {
   FitInto(available);
 }
 
+void Form::KeepOnScreen() { FitInto(screen()->availableGeometry()); }
+
 void Form::SetKeptClear(std::vector<QWidget*> controls) {
   keptClear_.assign(controls.begin(), controls.end());
 }

@@ -47,6 +47,8 @@ class Form : public QDialog {
   // (screen_place.h) on the main window's screen; kept inside the screen as CenterOnScreen keeps it.
   // Its place is remembered when it closes, and when the program ends with it open.
   void PlaceBeside(const QWidget& mainWindow);
+  // Keeps the window inside its screen as CenterOnScreen does, where it has grown since it was placed.
+  void KeepOnScreen();
   // The main window's controls that a side window should not cover: its name row and file buttons.
   void SetKeptClear(std::vector<QWidget*> controls);
   // The size the controls have to stand in: the window's own, or the scrolled area's.

@@ -42,6 +42,7 @@ void ItemCardWindow::ShowCard(const MainWindowItem& item) {
   if (fitting != fittedWidth_) {
     fittedWidth_ = fitting;
     SetClientSize(fitting, height());
+    if (isVisible()) KeepOnScreen();
   }
   GameLabel->setVisible(boxShown);
   if (boxShown) GameLabel->SetText(CardGameText(card->format));
