@@ -62,7 +62,8 @@ void TForm1::BuildControls() {
   toolkit::SetAccessibleText(*Panel2, "Identified and Use Allowed", "");
   tabs.insert(tabs.end(), {{Panel1, 54}, {Panel2, 55}});
 
-  QWidget* nameCaption = nullptr;  // the caption of the name row, which side windows leave clear
+  // The first caption made is the name row's, which side windows leave clear.
+  QWidget* nameCaption = nullptr;
   const auto addCaption = [&](const ControlCaption& caption, int controlTop) {
     if (!caption.text) return;
     auto* label = new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
