@@ -8,6 +8,7 @@
 #include "windows/main_window_picture.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/code_page.h"
 
 using namespace kelvorn;
@@ -35,6 +36,7 @@ void ItemCardWindow::ShowPicture(std::optional<ItemCard>& card) {
     return;
   }
   PictureArea->show();
+  toolkit::SetAccessibleText(*PictureArea, card ? "Picture of " + card->name.text : "No item", "");
   const std::optional<ItemPictureKey> key = card ? MainWindowPictureKey(mainWindow_) : std::nullopt;
   if (!key) {
     PictureArea->ShowNothing();

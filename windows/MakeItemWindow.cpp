@@ -148,7 +148,7 @@ void MakeItemWindow::BuildControls() {
   top += rowPitch + 4;
   RefusalLine = new toolkit::Label(this, captionLeft, top, controlLeft + choicesWidth - captionLeft, refusalHeight, "");
   top += refusalHeight + 4;
-  UseButton = new toolkit::Button(this, captionLeft, top, 75, "U&se");
+  UseButton = new toolkit::Button(this, captionLeft, top, 75, "Us&e");
   CloseButton = new toolkit::Button(this, controlLeft + choicesWidth - 75, top, 75, "&Close");
 
   CardPicture->setGeometry(cardLeft, card_look::margin, card_look::boxWidth, card_look::infoBoxHeight);
@@ -174,6 +174,8 @@ void MakeItemWindow::BuildControls() {
            {OilBoxCaption, OilBox}}) {
     label->setBuddy(box);
   }
+  toolkit::SetAccessibleText(*GameGroup, "Game", "");
+  toolkit::SetAccessibleText(*QualityGroup, "Quality", "");
   toolkit::SetAccessibleText(*BaseSearch, "Base item", "Type part of a name to narrow the list");
   toolkit::SetAccessibleText(*GoldAmount, "Gold", "");
   toolkit::SetAccessibleText(*BaseList, "Base items", "");

@@ -1,6 +1,5 @@
 // fields: the field table, for finding a field's name and for the shell's completion.
 
-#include <cstdio>
 #include <memory>
 
 #include "programs/kelvorn-item/commands.h"
@@ -12,6 +11,11 @@
 namespace kelvorn::cli {
 
 namespace {
+
+// The text right-aligned in a column of `width`, with the blank that parts it from the column before.
+std::string Column(const std::string& text, std::size_t width) {
+  return " " + std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
 
 std::string OffsetText(const std::optional<std::size_t>& offset) { return offset ? std::to_string(*offset) : "-"; }
 
@@ -27,10 +31,8 @@ int ListFields(bool tsv, Output& out) {
     return Success;
   }
   for (const RecordField& field : RecordFields()) {
-    char columns[32];
-    std::snprintf(columns, sizeof columns, " %3s %3s %2zu\n", OffsetText(field.hifOffset).c_str(),
-                  OffsetText(field.itmOffset).c_str(), field.size);
-    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << Column(OffsetText(field.hifOffset), 3)
+        << Column(OffsetText(field.itmOffset), 3) << Column(std::to_string(field.size), 2) << "\n";
   }
   return Success;
 }

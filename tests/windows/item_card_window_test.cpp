@@ -161,9 +161,8 @@ TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
   EXPECT_EQ(CardWindow->Boxes.NameLine->palette().color(QPalette::WindowText), QColor(0x8C, 0x8C, 0xFF));
   EXPECT_FALSE(CardWindow->Boxes.UniqueBox->isVisibleTo(CardWindow));
   EXPECT_FALSE(CardWindow->Boxes.LostBox->isVisibleTo(CardWindow));
-  const QSize frame(8, 27);
-  EXPECT_FALSE(QRect(Form1->pos(), Form1->size() + frame).intersects(QRect(CardWindow->pos(), CardWindow->size() + frame)));
-  EXPECT_EQ(CardWindow->pos().y(), Form1->pos().y());
+  EXPECT_FALSE(Form1->frameGeometry().intersects(CardWindow->frameGeometry()));
+  EXPECT_EQ(CardWindow->frameGeometry().top(), Form1->frameGeometry().top());
 
   QTest::keyClick(Form1->Edit24, Qt::Key_F2);
   EXPECT_FALSE(CardWindow->isVisible());

@@ -3,6 +3,7 @@
 // made when it first opens; and without game files, the card as before with a line on how to get
 // pictures.
 
+#include <QScreen>
 #include <QApplication>
 #include <QImage>
 #include <QDeadlineTimer>
@@ -327,6 +328,8 @@ TEST_F(ItemPictureWindows, TheGamesDrawingIsTheDefaultWithTheGameFilesAndPlainTe
   CardWindow->ZoomBox->setCurrentIndex(2);
   QApplication::processEvents();
   EXPECT_EQ(CardWindow->GameDrawingImage->pixmap().size(), QSize(864, 180));
+  // Wider than the test's screen at 3x, the window stays on it and scrolls.
+  EXPECT_TRUE(CardWindow->screen()->availableGeometry().contains(CardWindow->frameGeometry()));
 
   dialogs.PickNext(folder.File("card.png"));
   CardWindow->SavePictureButton->click();
