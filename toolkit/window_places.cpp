@@ -19,7 +19,7 @@ bool& Kept() {
 // The file of the places, in a state folder made first when `make`; empty where there is none.
 QString PlacesFile(bool make) {
   const kelvorn::StateFolder folder = kelvorn::OpenStateFolder(make);
-  if (folder.error != 0) return {};
+  if (!folder.refusal.empty() || folder.path.empty()) return {};
   return QFile::decodeName(folder.path.c_str()) + QStringLiteral("/window-places.ini");
 }
 
