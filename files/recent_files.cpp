@@ -26,7 +26,7 @@ bool IsThere(const std::string& path) {
 
 // The paths kept whose files are there.
 std::vector<std::string> KeptPaths(const StateFolder& state) {
-  if (state.error != 0) return {};
+  if (!state.refusal.empty()) return {};
   std::string text;
   try {
     text = ReadTextFile(state.path + listName);
@@ -59,7 +59,7 @@ std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer
 
 void KeepRecentFiles(const std::vector<std::string>& loadedThisRun) {
   const StateFolder state = OpenStateFolder(true);
-  if (state.error != 0) return;
+  if (!state.refusal.empty()) return;
   const std::vector<std::string> kept = KeptPaths(state);
   const std::vector<std::string> files = MergedRecentFiles(loadedThisRun, kept);
   if (files == kept) return;

@@ -27,8 +27,8 @@ std::string Absolute(const std::string& path) {
 
 std::string BytesOf(const ItemRecord& record) { return {record.begin(), record.end()}; }
 
-FileSeen SeenNow(const std::string& path, const FileStamp& stamp, const ItemRecord& record) {
-  return FileSeen{path, stamp, BytesOf(record)};
+LoadedFile SeenNow(const std::string& path, const FileStamp& stamp, const ItemRecord& record) {
+  return LoadedFile{path, stamp, BytesOf(record)};
 }
 
 ItemOrigin UnsavedOrigin(OriginKind kind, const std::string& shownName) {
@@ -130,7 +130,7 @@ void ItemDocument::SaveTo(const std::string& path) {
 }
 
 bool ItemDocument::ChangedOnDisk(const std::string& path) const {
-  const std::optional<FileSeen>& seen = Origin().file;
+  const std::optional<LoadedFile>& seen = Origin().file;
   if (!seen) return false;
   const std::string absolute = Absolute(path);
   const std::optional<FileStamp> now = StampOf(absolute);

@@ -25,7 +25,7 @@ enum class OriginKind : std::uint8_t {
 
 // A file as the item was loaded from it or last saved to it, so that a later save can tell whether
 // another program has written it since.
-struct FileSeen {
+struct LoadedFile {
   std::string path;   // absolute
   FileStamp stamp;
   std::string start;  // its first RecordSize bytes, fewer when it was shorter
@@ -33,7 +33,7 @@ struct FileSeen {
 
 struct ItemOrigin {
   OriginKind kind = OriginKind::Nothing;
-  std::optional<FileSeen> file;  // the file the item was loaded from or last saved to
+  std::optional<LoadedFile> file;  // the file the item was loaded from or last saved to
   // What the window's caption names (a file's path, "new NAME", a hero's slot); none: the editor's
   // title alone.
   std::optional<std::string> shownName;

@@ -89,6 +89,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
   toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
+  toolkit::SetAccessibleText(*CardPicture, "Item card", "The item's picture and the game's boxes");
 
   // As tall as the main window, so that it stands beside it as one piece.
   SetClientSize(clientWidth, mainWindow.height());
@@ -123,7 +124,13 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
     if (window) window->watch_.Request();
   });
   SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
-  pictures.AddOnChange([this] { watch_.Request(); });
+  pictures.AddOnChange([this] {
+    answer_.reset();
+    asked_.reset();
+    boxesAnswer_.reset();
+    boxesAsked_.reset();
+    watch_.Request();
+  });
 }
 
 void ItemCardWindow::OpenOrClose() {
@@ -132,6 +139,10 @@ void ItemCardWindow::OpenOrClose() {
     return;
   }
   Draw();
+  // Tall enough for a few notes under the item's picture; the screen may leave less.
+  if (Notes->height() < card_look::openingNotesHeight) {
+    resize(width(), height() + card_look::openingNotesHeight - Notes->height());
+  }
   PlaceBeside(mainWindow_);
   show();
 }

@@ -9,6 +9,7 @@
 #include "items/field_texts.h"
 #include "items/user_errors.h"
 #include "items/slot_table.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/tab_order.h"
 #include "windows/editing_rules.h"
 
@@ -30,6 +31,7 @@ TForm4::TForm4() {
     Edits[slot] = box;
     tabs.emplace_back(box, static_cast<int>(slot));
   }
+  NameBoxes(Form1->Document.Format());
   Button2 = new toolkit::Button(this, 8, 160, 193, "&Save && Exit");
   Button1 = new toolkit::Button(this, 208, 160, 193, "E&xit");
   Button2->setObjectName("Button2");
@@ -56,11 +58,22 @@ TForm4::TForm4() {
 void TForm4::FormActivate() {
   const ItemDocument& document = Form1->Document;
   if (document.Format() == ItemFormat::None) return;
+  NameBoxes(document.Format());
   const RecordView record = document.Current();
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
     const FieldId field = SlotTable[slot].In(document.Format());
     FollowEditingRules(*Edits[slot], field);
     Edits[slot]->SetText(*ShownText(record, field));
+  }
+}
+
+void TForm4::NameBoxes(ItemFormat format) {
+  if (format == ItemFormat::None) return;
+  // The boxes have no captions: a screen reader names each by its field and where it lies.
+  for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
+    const FieldId field = SlotTable[slot].In(format);
+    const std::string name = std::string(FieldOf(field).name) + ", offset " + std::to_string(*OffsetOf(field, format));
+    toolkit::SetAccessibleText(*Edits[slot], name, "");
   }
 }
 

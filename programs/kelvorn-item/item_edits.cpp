@@ -56,6 +56,8 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
       continue;
     }
     try {
+      // A name ends at its first NUL byte, and a message that quoted one would end there too.
+      if (edit.kind == FieldEdit::Kind::Text && edit.value.find('\0') != std::string::npos) throw NulInTextError();
       Store(record, edit);
       if (auto note = StoreNoteLine(edit)) notes.push_back(std::move(*note));
     } catch (const UserError& error) {
@@ -84,14 +86,17 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     }
     return Success;
   }
-  if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
+  const bool itsOwnFile = SameFileAsItem(item, request.target);
+  if (edited.bytes == item.bytes && itsOwnFile) return Success;
+  // Its own file must still be the one read, or the save would undo what another program wrote.
+  const FileSeen* seen = itsOwnFile ? &item.seen : nullptr;
   if (request.batch != nullptr) {
     request.batch->Add(request.target,
-                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
+                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()), seen);
     return Success;
   }
   try {
-    WriteRecordFile(request.target, edited.bytes);
+    WriteRecordFile(request.target, edited.bytes, seen);
   } catch (const UserError& error) {
     ReportFileError(request.target, error.what());
     return Failure;
