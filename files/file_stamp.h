@@ -1,7 +1,8 @@
 #pragma once
-// What tells whether a file has changed since a program read it: which file the path names, its
-// size and the time of its last write. A save by another program changes one of them (a new file
-// renamed over the old one, or new bytes written into it).
+// What tells whether a file may have changed since a program read it: which file the path names, its
+// size, the time of its last write and the time its status last changed. A save by another program
+// changes one of them (a new file renamed over the old one, or new bytes written into it), even one
+// that puts the time of writing back: setting that time changes the status time.
 
 #include <sys/types.h>
 
@@ -16,6 +17,8 @@ struct FileStamp {
   off_t size;
   long long writtenSeconds;
   long writtenNanoseconds;
+  long long changedSeconds;
+  long changedNanoseconds;
 
   bool operator==(const FileStamp& other) const;
   bool operator!=(const FileStamp& other) const { return !(*this == other); }

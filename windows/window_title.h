@@ -13,7 +13,9 @@ constexpr std::string_view ApplicationTitle = KELVORN_TITLE;
 
 inline std::string CaptionFor(std::string_view path) { return KELVORN_TITLE "   [ " + std::string(path) + " ]"; }
 
-// A made item that has not been saved yet, by its name in the file-name encoding.
-inline std::string CaptionForMade(std::string_view name) { return CaptionFor("new " + std::string(name)); }
+// What the caption names for a made item that has not been saved yet, by its name in the file-name
+// encoding.
+inline std::string MadeItemName(std::string_view name) { return "new " + std::string(name); }
+inline std::string CaptionForMade(std::string_view name) { return CaptionFor(MadeItemName(name)); }
 
 }  // namespace window_title

@@ -10,6 +10,7 @@
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/WhatChangedWindow.h"
 #include "windows/graphic_list_pictures.h"
 #include "windows/item_pictures.h"
 #include "windows/window_title.h"
@@ -25,6 +26,7 @@ void CreateWindows() {
   Form5 = new TForm5;
   Pictures = new ItemPictures;
   CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
+  OfferWhatChangedWindow(*Form1);
   OfferMakeItemWindow(*Form1);
   ShowPicturesInGraphicList(*Form1, *Pictures);
 }
@@ -38,6 +40,8 @@ void DestroyWindows() {
   MakeWindow = nullptr;
   delete CardWindow;
   CardWindow = nullptr;
+  delete ChangesWindow;
+  ChangesWindow = nullptr;
   delete Form5;
   delete Form4;
   delete Form3;
