@@ -34,6 +34,8 @@ StormLibrary Load() {
   Find(library, "SFileGetFileSize", storm.fileSize);
   Find(library, "SFileReadFile", storm.readFile);
   Find(library, "GetLastError", storm.lastError);
+  Find(library, "SCompExplode", storm.explode);
+  Find(library, "SCompImplode", storm.implode);
   return storm;
 }
 

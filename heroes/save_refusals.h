@@ -1,0 +1,24 @@
+#pragma once
+// Why a save is not read or not written, in words that follow the save's name
+// ("kelvorn-item: single_0.sv: is not ..."). Every refusal of the heroes' code is made here.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "files/user_error.h"
+
+namespace kelvorn {
+
+UserError NotInGameLayout(const std::string& detail);
+UserError DamagedSave(const std::string& detail);
+// A file of the save that does not decode with the password the game uses for it.
+UserError DoesNotDecode(std::string_view file, std::string_view password);
+UserError NoHeroFile();
+UserError HeroOfWrongLength(std::size_t length);
+UserError BadInventory(const std::string& detail);
+UserError GameOfOtherGame(std::string_view magic, std::string_view game);
+UserError GameTooShort(std::size_t length);
+UserError UnknownSaveName();
+
+}  // namespace kelvorn
