@@ -69,7 +69,9 @@ int CheckRebuilds(const CheckRequest& request, Output& out) {
     }
     const RecordView after(rebuilt.bytes, item->format);
     for (const FieldChange& change : RebuildChanges(now, rebuilt)) {
-      out << shownPath << ": " << ChangeLine(change.field, now, after) << '\n';
+      out << shownPath << ": " << ChangeLine(change.field, now, after);
+      if (!change.reason.empty()) out << " (" << change.reason << ')';
+      out << '\n';
       changed = true;
     }
   }

@@ -58,6 +58,28 @@ TEST_F(Rebuild, CheckGameNamesEveryFieldARebuildChanges) {
   });
 }
 
+// A value past the bytes the game's packed item keeps for it is named with the reason.
+TEST_F(Rebuild, CheckGameSaysWhatThePackedItemCuts) {
+  Changed("worn.itm", [](RecordView& r) {
+    r.SetWord(FieldId::Durability, 275);
+    r.SetWord(FieldId::MaxDurability, 275);
+  });
+  Changed("identified.itm", [](RecordView& r) {
+    r.SetWord(FieldId::Identified, 2);
+    r.SetByte(FieldId::Quality, 0);
+  });
+  Expect({
+      {{"check", "--game", "worn.itm", "identified.itm"},
+       1,
+       "worn.itm: Durability: 275 -> 19 (13010000 -> 13000000) (the game keeps one byte)\n"
+       "worn.itm: MaxDurability: 275 -> 19 (13010000 -> 13000000) (the game keeps one byte)\n"
+       "identified.itm: Identified:  -> 0 (02000000 -> 00000000) (the game keeps Identified + 2 x Quality in one "
+       "byte)\n"
+       "identified.itm: Quality: Normal -> Magic (00 -> 01) (the game keeps Identified + 2 x Quality in one byte)\n",
+       ""},
+  });
+}
+
 TEST_F(Rebuild, CheckGameSaysWhatItCannotRebuildAndFailsOnTrouble) {
   Changed("store.itm", [](RecordView& r) { r.SetWord(FieldId::CheckCode, 0x406); });
   Changed("price.itm", [](RecordView& r) { r.SetWord(FieldId::Price, 5000); });
