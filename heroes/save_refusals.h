@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/user_error.h"
 
@@ -12,8 +13,9 @@ namespace kelvorn {
 
 UserError NotInGameLayout(const std::string& detail);
 UserError DamagedSave(const std::string& detail);
-// A file of the save that does not decode with the password the game uses for it.
-UserError DoesNotDecode(std::string_view file, std::string_view password);
+// A file of the save that decodes with none of the passwords the game reads it with.
+// `byComputerName`: the last password is the computer's name.
+UserError DoesNotDecode(std::string_view file, const std::vector<std::string>& passwords, bool byComputerName);
 UserError NoHeroFile();
 UserError HeroOfWrongLength(std::size_t length);
 UserError BadInventory(const std::string& detail);
