@@ -4,9 +4,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "heroes/archive_crypt.h"
 #include "heroes/save_refusals.h"
 #include "heroes/sector_compression.h"
+#include "pictures/mpq_crypt.h"
+#include "pictures/picture_error.h"
 
 namespace kelvorn {
 
@@ -49,12 +50,12 @@ void PutHalf(std::string& bytes, std::size_t offset, std::uint16_t value) {
 std::vector<std::uint32_t> TableWords(std::string_view bytes, std::uint32_t offset, std::string_view keyName) {
   std::vector<std::uint32_t> words(tableEntries * 4);
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = WordAt(bytes, offset + 4 * i);
-  DecryptWords(words.data(), words.size(), NameHash(keyName, NameHashKind::Key));
+  DecryptWords(words, HashName(keyName, NameHash::FileKey));
   return words;
 }
 
 void PutTable(std::string& bytes, std::uint32_t offset, std::vector<std::uint32_t> words, std::string_view keyName) {
-  EncryptWords(words.data(), words.size(), NameHash(keyName, NameHashKind::Key));
+  EncryptWords(words, HashName(keyName, NameHash::FileKey));
   for (std::size_t i = 0; i < words.size(); ++i) PutWord(bytes, offset + 4 * i, words[i]);
 }
 
@@ -81,15 +82,15 @@ void CheckHeader(std::string_view bytes) {
 
 std::uint64_t SectorCount(std::uint32_t size) { return (std::uint64_t{size} + sectorSize - 1) / sectorSize; }
 
-// The file in sectors behind their offset table, each imploded where that makes it smaller.
+// The file in sectors behind their offset table, each stored raw, as the game stores a sector that
+// implosion does not make smaller; an encoded file is the output of a stream cipher, which it never
+// does by more than a few bytes, and a reader tells a raw sector by its length alone.
 std::string StoredForm(std::string_view bytes) {
   const std::size_t sectors = static_cast<std::size_t>(SectorCount(static_cast<std::uint32_t>(bytes.size())));
   std::string stored(4 * (sectors + 1), '\0');
   PutWord(stored, 0, static_cast<std::uint32_t>(stored.size()));
   for (std::size_t i = 0; i < sectors; ++i) {
-    const std::string_view sector = bytes.substr(i * sectorSize, sectorSize);
-    const std::optional<std::string> imploded = ImplodeSector(sector);
-    stored += imploded ? *imploded : std::string(sector);
+    stored += bytes.substr(i * sectorSize, sectorSize);
     PutWord(stored, 4 * (i + 1), static_cast<std::uint32_t>(stored.size()));
   }
   return stored;
@@ -135,8 +136,8 @@ std::vector<std::uint32_t> SaveArchive::SectorTable(const BlockEntry& block) con
 }
 
 std::optional<std::size_t> SaveArchive::FindBlock(std::string_view name) const {
-  const std::uint32_t checkA = NameHash(name, NameHashKind::CheckA), checkB = NameHash(name, NameHashKind::CheckB);
-  const std::uint32_t start = NameHash(name, NameHashKind::Start) & (tableEntries - 1);
+  const std::uint32_t checkA = HashName(name, NameHash::NameA), checkB = HashName(name, NameHash::NameB);
+  const std::uint32_t start = HashName(name, NameHash::TableIndex) & (tableEntries - 1);
   for (std::uint32_t i = 0; i < tableEntries; ++i) {
     const HashEntry& hash = hashes_[(start + i) % tableEntries];
     if (hash.block == emptyEntry) break;
@@ -160,9 +161,11 @@ std::optional<std::string> SaveArchive::Read(std::string_view name) const {
       bytes += stored;
       continue;
     }
-    const std::optional<std::string> exploded = ExplodeSector(stored, unpacked);
-    if (!exploded) throw DamagedSave("'" + std::string(name) + "' does not unpack");
-    bytes += *exploded;
+    try {
+      bytes += ExplodeSector(stored, unpacked);
+    } catch (const GameFileError& error) {
+      throw DamagedSave("its file '" + std::string(name) + "' " + error.what());
+    }
   }
   return bytes;
 }

@@ -1,30 +1,14 @@
 #include "heroes/sector_compression.h"
 
-#include "pictures/storm_library.h"
+#include "pictures/archive_reader.h"
+#include "pictures/picture_error.h"
 
 namespace kelvorn {
 
-std::optional<std::string> ExplodeSector(std::string_view stored, std::size_t size) {
-  std::string bytes(size, '\0');
-  int length = static_cast<int>(size);
-  std::string input(stored);
-  if (!Storm().explode(bytes.data(), &length, input.data(), static_cast<int>(input.size())) ||
-      static_cast<std::size_t>(length) != size) {
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-std::optional<std::string> ImplodeSector(std::string_view bytes) {
-  std::string input(bytes);
-  std::string imploded(bytes.size(), '\0');
-  int length = static_cast<int>(imploded.size());
-  if (!Storm().implode(imploded.data(), &length, input.data(), static_cast<int>(input.size())) ||
-      static_cast<std::size_t>(length) >= bytes.size()) {
-    return std::nullopt;
-  }
-  imploded.resize(static_cast<std::size_t>(length));
-  return imploded;
+std::string ExplodeSector(std::string_view stored, std::size_t size) {
+  const std::vector<std::uint8_t> exploded = ExplodeInReader({stored.begin(), stored.end()}, size);
+  if (exploded.size() != size) throw GameFileError("is damaged: a packed block unpacks to another size");
+  return std::string(exploded.begin(), exploded.end());
 }
 
 }  // namespace kelvorn

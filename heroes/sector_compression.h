@@ -1,19 +1,16 @@
 #pragma once
 // The PKWARE DCL implosion that the game stores a save's sectors with. Exploding reads a save's
-// bytes, which come from outside, and this file is the one place that does it.
+// bytes, which come from outside: it is done in the archive reader process, and this file is the
+// one place that asks it.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kelvorn {
 
-// The sector's bytes, or none when they do not explode to exactly `size` bytes. Throws
-// GameFileError when the library that explodes cannot be loaded.
-std::optional<std::string> ExplodeSector(std::string_view stored, std::size_t size);
-// The sector imploded, in binary mode, or none when that does not make it smaller: the game then
-// stores it raw.
-std::optional<std::string> ImplodeSector(std::string_view bytes);
+// The sector's bytes. Throws GameFileError, whose text follows the name of the file they are from,
+// when they do not explode to exactly `size` bytes, also when the reader stopped on them.
+std::string ExplodeSector(std::string_view stored, std::size_t size);
 
 }  // namespace kelvorn

@@ -1,6 +1,7 @@
 #include "pictures/game_pictures.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -27,13 +28,14 @@ std::string FileName(const std::string& path) { return std::filesystem::path(pat
 struct OpenedArchive {
   std::unique_ptr<MpqArchive> archive;
   std::string problem;  // the whole reason, starting with the archive's path
+  FileState state;      // of the file the archive was opened from, or tried
 };
 
 // One file as read from one archive: its bytes, none when the archive does not hold it, or why it
 // could not be read.
 struct ReadFile {
   std::optional<std::vector<std::uint8_t>> bytes;
-  std::string problem;  // the whole reason, starting with the file's name
+  std::string problem;  // the whole reason, starting with the archive's name
 };
 
 // Why a file could not be found or read: the whole reason, starting with the file's or the archive's name.
@@ -55,11 +57,23 @@ struct GamePictures::Files {
   std::map<std::string, OpenedArchive> opened;                   // by the archive's path
   std::map<std::pair<std::string, std::string>, ReadFile> read;  // by archive and name
 
+  // The archive, opened again when its name now leads to another file or another state of it, so
+  // that an archive copied anew, or still being copied at the last try, is read as it is now.
   const OpenedArchive& Open(const std::string& path) {
+    const FileState now = FileStateOf(path);
+    auto found = opened.find(path);
+    if (found != opened.end() && found->second.state != now) {
+      opened.erase(found);
+      for (auto file = read.begin(); file != read.end();) {
+        file = file->first.first == path ? read.erase(file) : std::next(file);
+      }
+    }
     auto [place, fresh] = opened.try_emplace(path);
     if (fresh) {
+      place->second.state = now;
       try {
         place->second.archive = std::make_unique<MpqArchive>(path);
+        place->second.state = place->second.archive->State();
       } catch (const GameFileError& error) {
         place->second.problem = path + " " + error.what();
       } catch (...) {
@@ -76,7 +90,7 @@ struct GamePictures::Files {
       try {
         place->second.bytes = archive.ReadFile(name);
       } catch (const GameFileError& error) {
-        place->second.problem = name + " in " + archive.Path() + " " + error.what();
+        place->second.problem = archive.Path() + " " + error.what();
       } catch (...) {
         read.erase(place);
         throw;
@@ -116,6 +130,14 @@ GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
 const GameArchives& GamePictures::Archives() const { return files_->archives; }
+
+const std::vector<std::uint8_t>& GamePictures::GameFile(ItemFormat game, const std::string& name) {
+  try {
+    return files_->Find(game, name).bytes;
+  } catch (const UnreadableFile& reason) {
+    throw GameFileError(reason.what());
+  }
+}
 
 RgbaPicture GamePictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
   const std::optional<GraphicPlace> place = GraphicPlaceOf(graphic);

@@ -6,13 +6,16 @@
 // Nothing is read before the first picture is asked for. Then each archive is opened once, and each
 // of the four files is read once, from the first archive of the game's search order that holds it,
 // and kept; no other file of an archive is read. A failure is kept too, so that a broken archive is
-// not read again for each picture. The archives stay open as long as the GamePictures.
+// not read again for each picture, until the archive changes on disk: an archive whose name leads
+// to another file, or to one of another size or time, is opened again at the next request.
 //
 // One GamePictures is used from one thread at a time; one moved from may only be assigned to or
 // destroyed.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "items/item_record.h"
 #include "pictures/game_archives.h"
@@ -37,6 +40,11 @@ class GamePictures {
   RgbaPicture Picture(std::int32_t graphic, ItemFormat game, bool usable);
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
+
+  // Any file of the game's archives, from the first archive of the game's search order that holds
+  // it, read as the pictures' own files are (kept after the first read). Throws GameFileError with
+  // the whole reason for the user, starting with the file's or the archive's name.
+  const std::vector<std::uint8_t>& GameFile(ItemFormat game, const std::string& name);
 
   const GameArchives& Archives() const;
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "files/user_error.h"
-#include "heroes/archive_crypt.h"
 #include "heroes/save_archive.h"
+#include "pictures/mpq_crypt.h"
 #include "support/save_encoder.h"
 #include "support/temp_folder.h"
 #include "support/test_archive.h"
@@ -35,9 +35,9 @@ TEST(SaveArchive, ReadsEveryFileAndLooksUpNamesInAnyCase) {
 }
 
 TEST(SaveArchive, NameHashesAndTheTablesFirstBytesAreTheGames) {
-  EXPECT_EQ(NameHash("hero", NameHashKind::Start), 0xF212DBD3u);
-  EXPECT_EQ(NameHash("game", NameHashKind::CheckA), 0x23D15381u);
-  EXPECT_EQ(NameHash("perml00", NameHashKind::CheckB), 0x0BD9A364u);
+  EXPECT_EQ(HashName("hero", NameHash::TableIndex), 0xF212DBD3u);
+  EXPECT_EQ(HashName("game", NameHash::NameA), 0x23D15381u);
+  EXPECT_EQ(HashName("perml00", NameHash::NameB), 0x0BD9A364u);
   // A save of a hero alone, its 1288 encoded bytes stored raw: the archive of the worked example.
   const SaveArchive archive(test_save::Archive({files[0]}));
   const std::string written = archive.Replaced({{"hero", files[0].bytes}});

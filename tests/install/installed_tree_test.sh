@@ -23,6 +23,7 @@ for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
+[ -x "$prefix/libexec/kelvorn/kelvorn-archive-reader" ] || fail "the archive reader is not installed in libexec/kelvorn"
 file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
