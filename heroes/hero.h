@@ -38,6 +38,9 @@ struct Hero {
 // "Warrior", "Rogue", ...; "class N" for a number the game has not.
 std::string HeroClassName(std::int32_t heroClass, ItemFormat game);
 
+// The item at the slot, or none where the hero has none.
+const HeroItem* ItemAt(const Hero& hero, const HeroSlot& slot);
+
 // Throws BadInventory (save_refusals.h) when a grid does not match its list.
 Hero ReadHero(const HeroSave& save);
 

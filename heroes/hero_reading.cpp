@@ -88,6 +88,13 @@ std::string HeroClassName(std::int32_t heroClass, ItemFormat game) {
   return std::string(classNames[heroClass]);
 }
 
+const HeroItem* ItemAt(const Hero& hero, const HeroSlot& slot) {
+  for (const HeroItem& item : hero.items) {
+    if (item.slot == slot) return &item;
+  }
+  return nullptr;
+}
+
 Hero ReadHero(const HeroSave& save) {
   Hero hero;
   hero.game = save.kind.game;

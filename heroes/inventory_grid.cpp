@@ -14,7 +14,9 @@ std::string CellText(std::size_t cell) {
   return "column " + std::to_string(cell % GridColumns + 1) + ", row " + std::to_string(cell / GridColumns + 1);
 }
 
-std::size_t BottomLeftOf(const std::vector<std::size_t>& cells) {
+}  // namespace
+
+std::size_t BottomLeftCell(const std::vector<std::size_t>& cells) {
   std::size_t column = GridColumns, row = 0;
   for (const std::size_t cell : cells) {
     column = std::min(column, cell % GridColumns);
@@ -22,8 +24,6 @@ std::size_t BottomLeftOf(const std::vector<std::size_t>& cells) {
   }
   return row * GridColumns + column;
 }
-
-}  // namespace
 
 std::vector<std::vector<std::size_t>> ItemCells(const InventoryGrid& grid, std::size_t count) {
   if (count > InventoryCount) {
@@ -48,7 +48,7 @@ std::vector<std::vector<std::size_t>> ItemCells(const InventoryGrid& grid, std::
   for (std::size_t item = 0; item < count; ++item) {
     const std::string name = "item " + std::to_string(item + 1);
     if (drawnAt[item] == grid.size()) throw BadInventory(name + " has no cell it is drawn at");
-    const std::size_t bottomLeft = BottomLeftOf(cells[item]);
+    const std::size_t bottomLeft = BottomLeftCell(cells[item]);
     const std::size_t left = bottomLeft % GridColumns, bottom = bottomLeft / GridColumns;
     std::size_t right = left, top = bottom;
     for (const std::size_t cell : cells[item]) {
@@ -94,7 +94,7 @@ std::optional<std::size_t> FirstFreePlace(const InventoryGrid& grid, CellSize si
 
 void MarkItem(InventoryGrid& grid, const std::vector<std::size_t>& cells, std::size_t listIndex) {
   const auto number = static_cast<std::int8_t>(listIndex + 1);
-  const std::size_t bottomLeft = BottomLeftOf(cells);
+  const std::size_t bottomLeft = BottomLeftCell(cells);
   for (const std::size_t cell : cells) grid[cell] = cell == bottomLeft ? number : static_cast<std::int8_t>(-number);
 }
 

@@ -31,6 +31,8 @@ bool AllFree(const InventoryGrid& grid, const std::vector<std::size_t>& cells);
 // The bottom-left cell of the first free rectangle of that size, trying each column from the left
 // and in it each row from the top; none where there is no room.
 std::optional<std::size_t> FirstFreePlace(const InventoryGrid& grid, CellSize size);
+// The bottom-left cell of an item's cells, where the game draws it.
+std::size_t BottomLeftCell(const std::vector<std::size_t>& cells);
 // Marks the cells of the item at `listIndex`: +n at its bottom-left cell, -n at the others.
 void MarkItem(InventoryGrid& grid, const std::vector<std::size_t>& cells, std::size_t listIndex);
 // Clears every cell of the item at `listIndex`.

@@ -45,8 +45,10 @@ std::optional<SaveKind> SaveKindOfPath(std::string_view path) {
 
 std::vector<std::string> SavePasswords(const SaveKind& kind, const std::string& computerName) {
   if (kind.singlePlayer) return {singlePassword};
-  if (kind.game == ItemFormat::Itm) return {diabloMultiPassword, computerName};
-  return {computerName};
+  std::vector<std::string> passwords;
+  if (kind.game == ItemFormat::Itm) passwords.push_back(diabloMultiPassword);
+  if (!computerName.empty()) passwords.push_back(computerName);
+  return passwords;
 }
 
 std::string SinglePlayerPassword() { return singlePassword; }

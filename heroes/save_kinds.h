@@ -22,7 +22,8 @@ struct SaveKind {
 std::optional<SaveKind> SaveKindOfPath(std::string_view path);
 
 // The passwords the game reads the save's files with, in the order it tries them. A multiplayer
-// Hellfire save, and an old multiplayer Diablo one, is encoded with the Windows computer's name.
+// Hellfire save, and an old multiplayer Diablo one, is encoded with the Windows computer's name,
+// tried only where one is known.
 std::vector<std::string> SavePasswords(const SaveKind& kind, const std::string& computerName);
 // The password the game writes a single-player save's files with.
 std::string SinglePlayerPassword();

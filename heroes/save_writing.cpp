@@ -1,0 +1,47 @@
+#include "heroes/save_writing.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "files/whole_file_write.h"
+#include "heroes/save_file.h"
+#include "heroes/save_refusals.h"
+
+namespace kelvorn {
+
+namespace {
+
+constexpr int mostCopiesASecond = 99;
+
+}  // namespace
+
+std::string KeptCopyPath(const std::string& path, long long time) {
+  const std::time_t when = static_cast<std::time_t>(time);
+  std::tm local{};
+  ::localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return path + ".kelvorn-" + stamp;
+}
+
+std::string ReplaceSave(const std::string& path, const std::string& read, const std::string& bytes) {
+  if (ReadSaveBytes(path) != read) throw SaveChanged();
+  const std::string stamped = KeptCopyPath(path, static_cast<long long>(std::time(nullptr)));
+  // A second save within the same second keeps its copy under the next free number.
+  std::string copy = stamped;
+  for (int number = 2; !WriteNewFile(copy, read); ++number) {
+    if (number > mostCopiesASecond) throw KeptCopyThere(stamped);
+    copy = stamped + "-" + std::to_string(number);
+  }
+  try {
+    WriteWholeFile(path, bytes);
+  } catch (...) {
+    ::unlink(copy.c_str());
+    throw;
+  }
+  return copy;
+}
+
+}  // namespace kelvorn
