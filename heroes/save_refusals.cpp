@@ -9,14 +9,14 @@ UserError NotInGameLayout(const std::string& detail) {
 
 UserError DamagedSave(const std::string& detail) { return UserError("is a damaged save: " + detail); }
 
-UserError DoesNotDecode(std::string_view file, const std::vector<std::string>& passwords, bool byComputerName) {
+UndecodableSave DoesNotDecode(std::string_view file, const std::vector<std::string>& passwords, bool byComputerName) {
   std::string tried;
   for (const std::string& password : passwords) tried += (tried.empty() ? "\"" : ", nor with \"") + password + "\"";
   const std::string why = byComputerName ? " (a multiplayer hero of Hellfire, or an old one of Diablo, decodes only "
                                            "with the name of the Windows computer that wrote it)"
                                          : "";
-  if (tried.empty()) return UserError("its file '" + std::string(file) + "' does not decode without a computer name" + why);
-  return UserError("its file '" + std::string(file) + "' does not decode with the password " + tried + why);
+  if (tried.empty()) return UndecodableSave("its file '" + std::string(file) + "' does not decode without a computer name" + why);
+  return UndecodableSave("its file '" + std::string(file) + "' does not decode with the password " + tried + why);
 }
 
 UserError NoHeroFile() { return UserError("is a save without a hero: it holds no file 'hero'"); }

@@ -15,8 +15,12 @@ namespace kelvorn {
 UserError NotInGameLayout(const std::string& detail);
 UserError DamagedSave(const std::string& detail);
 // A file of the save that decodes with none of the passwords the game reads it with.
+class UndecodableSave : public UserError {
+ public:
+  using UserError::UserError;
+};
 // `byComputerName`: the last password is the computer's name.
-UserError DoesNotDecode(std::string_view file, const std::vector<std::string>& passwords, bool byComputerName);
+UndecodableSave DoesNotDecode(std::string_view file, const std::vector<std::string>& passwords, bool byComputerName);
 UserError NoHeroFile();
 UserError HeroOfWrongLength(std::size_t length);
 UserError BadInventory(const std::string& detail);

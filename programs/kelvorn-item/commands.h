@@ -21,5 +21,9 @@ Command SetupBasesCommand(CLI::App& program);
 Command SetupAffixesCommand(CLI::App& program);
 Command SetupUniquesCommand(CLI::App& program);
 Command SetupRebuildCommand(CLI::App& program);
+Command SetupHeroesCommand(CLI::App& program);
+Command SetupHeroCommand(CLI::App& program);
+Command SetupTakeCommand(CLI::App& program);
+Command SetupPutCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

@@ -58,7 +58,7 @@ _kelvorn_item() {
       --game) [[ $command != check ]] && { game=${words[index + 1],,}; ((index++)); } ;;
       -o | --output | --catalogue | --fields | --game-files | --for | --base | --prefix | --suffix | --unique | \
         --roll | --prefix-roll | --suffix-roll | --armor | --spell | --charges | --gold | --oil | --worn | --level | \
-        --seed) ((index++)) ;;
+        --seed | --computer-name) ((index++)) ;;
       -*) ;;
       *)
         [[ $positionals -eq 0 ]] && first=${words[index]}
@@ -92,7 +92,7 @@ _kelvorn_item() {
     --suffix) _kelvorn_item_names "${words[0]}" affixes "$game" suffix; return ;;
     --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --spell | --gold | --oil | --worn | --level | --seed) return ;;
+    --spell | --gold | --oil | --worn | --level | --seed | --computer-name) return ;;
   esac
   if [[ $cur == --fields=* ]]; then
     _kelvorn_item_field_list "${cur#--fields=}"
@@ -104,7 +104,7 @@ _kelvorn_item() {
       COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
-        affixes uniques' -- "$cur"))
+        affixes uniques heroes hero take put' -- "$cur"))
     fi
     return
   fi
@@ -122,6 +122,10 @@ _kelvorn_item() {
       check) options+=' --game --single-player' ;;
       rebuild) options+=' --json -o --output --single-player' ;;
       bases | uniques) options+=' --game --json --names' ;;
+      heroes) options+=' --computer-name' ;;
+      hero) options+=' --json --computer-name' ;;
+      take) options+=' -o --output --computer-name' ;;
+      put) options+=' --dry-run --computer-name' ;;
       affixes) options+=' --game --for --with-spell --json --names' ;;
       new)
         options+=' --base --prefix --suffix --unique --roll --prefix-roll --suffix-roll --armor --spell --charges'
@@ -146,6 +150,17 @@ _kelvorn_item() {
       ;;
     show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
+    heroes) _filedir -d ;;
+    hero | take | put)
+      local saves='@([sS][vV]|[hH][sS][vV]|[dD][rR][vV])' slots='head left-ring right-ring amulet left-hand right-hand chest'
+      slots+=" $(printf 'inv%d ' {1..40}) $(printf 'belt%d ' {1..8})"
+      [[ $command == put ]] && slots+=' inventory inv@'
+      case $positionals in
+        0) _filedir "$saves" ;;
+        1) [[ $command != hero ]] && mapfile -t COMPREPLY < <(_kelvorn_item_matching "$slots" "$cur") ;;
+        2) [[ $command == put ]] && _filedir "$items" ;;
+      esac
+      ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi
       ;;

@@ -38,6 +38,11 @@ expect "kelvorn-item apply --d" "--dry-run"
 expect "kelvorn-item --q" "--quiet"
 expect "kelvorn-item set a.hif --q" "--quiet"
 expect "kelvorn-item --quiet set a.hif pric" "Price="
+expect "kelvorn-item her" "heroes hero"
+expect "kelvorn-item take single_0.sv left-" "left-ring left-hand"
+expect "kelvorn-item put single_0.sv INVE" "inventory"
+expect "kelvorn-item put single_0.sv belt" "belt1 belt2 belt3 belt4 belt5 belt6 belt7 belt8"
+expect "kelvorn-item put --d" "--dry-run"
 
 [ $failures -eq 0 ] || { echo "$failures completions wrong"; exit 1; }
 echo "completions in order"

@@ -61,13 +61,13 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
        2,
        "",
        "kelvorn-item: 'bogus' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, heroes, hero, take, put" +
            std::string(hint)},
       {{"help"},
        2,
        "",
        "kelvorn-item: 'help' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, heroes, hero, take, put" +
            std::string(hint)},
       {{"--bogus"}, 2, "", "kelvorn-item: The following argument was not expected: --bogus" + std::string(hint)},
       {{"show", "--json", "--tsv", "a.hif"}, 2, "", "kelvorn-item: --json excludes --tsv" + std::string(hint)},
