@@ -67,9 +67,12 @@ constexpr std::array<NoteWording, NoteKindCount> wordings{{
     {NoteKind::StrengthStillRequired, "{0} prints {1}, yet {2} is {3}: the requirement line still reads {4}"},
     {NoteKind::ChargesWithoutMax,
      "{0} is 0, so the game prints no charges line for this staff, whatever {1} holds ({2})"},
-    {NoteKind::RebuiltDifferently, "In a multiplayer game the game rebuilds this item from its seed: {0}"},
+    {NoteKind::RebuiltDifferently,
+     "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game "
+     "rebuilds this item from its seed: {0}"},
     {NoteKind::NotRebuiltHere,
-     "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here ({0})"},
+     "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game "
+     "rebuilds this item from its seed; this kind is not rebuilt here ({0})"},
     {NoteKind::UnstorableText, "{0}: {1}"},
     {NoteKind::EmptyBoxes, "Empty, so the save stops at the first of them with {0}: {1}"},
     {NoteKind::UnheldCharacters, "{0}: {1} not in the game's code page (Windows-1252); the save stores {2} as \"?\""},

@@ -48,7 +48,7 @@ class RebuildNote : public ::testing::Test {
 };
 
 TEST_F(RebuildNote, NamesEachEditedFieldWithItsValueNowAndAfterTheRebuild) {
-  const std::string start = "In a multiplayer game the game rebuilds this item from its seed: ";
+  const std::string start = "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed: ";
   struct Edit {
     const char* what;
     std::function<void(RecordView&)> change;
@@ -124,7 +124,7 @@ TEST_F(RebuildNote, KindsNotRebuiltHereSaySoWithTheRebuildsReason) {
     record.SetWord(F::CheckCode, kind.checkCode);
     const ItemCard card = BuildItemCard(record);
     EXPECT_EQ(RebuildNoteTexts(card),
-              std::vector<std::string>{"In a multiplayer game the game rebuilds this item from its seed; this kind is "
+              std::vector<std::string>{"In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed; this kind is "
                                        "not rebuilt here (" + kind.reason + ")."});
     EXPECT_EQ(card.notes.back().fields, (std::vector<FieldId>{F::TransferCode, F::UniCode, F::CheckCode}));
   }

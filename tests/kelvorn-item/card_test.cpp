@@ -66,7 +66,7 @@ class Card : public ItemTool {
 
 // Items set up by hand are not as a game made them: a multiplayer game rebuilds each of these as
 // gold (TransferCode 0), which the card's last note names field by field.
-const std::string rebuiltAsGold = "  \u2022 In a multiplayer game the game rebuilds this item from its seed: ";
+const std::string rebuiltAsGold = "  \u2022 In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed: ";
 const std::string swordRebuildNote =
     rebuiltAsGold +
     "ItemType 00 would become 0B, Name \"Short Sword\" would become \"Gold\", IdentifiedName \"Jagged Short Sword\" "
@@ -289,7 +289,7 @@ TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
   EXPECT_EQ(drawn.status, 0) << drawn.err;
   EXPECT_EQ(drawn.out.find("Notes:"), std::string::npos) << drawn.out;
   const std::string edited =
-      "In a multiplayer game the game rebuilds this item from its seed: Price 5000 would become 810 and Prefix 04 "
+      "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed: Price 5000 would become 810 and Prefix 04 "
       "would become 02.";
   const ProgramRun text = Run({"card", "edited.itm"});
   EXPECT_NE(text.out.find("Notes:\n  \u2022 " + edited + "\n"), std::string::npos) << text.out;
@@ -297,7 +297,7 @@ TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
   EXPECT_EQ(notes[0]["notes"], nlohmann::json::parse(R"([{"text": ")" + edited +
                                                      R"(", "fields": ["Price", "Prefix"]}])"));
   EXPECT_EQ(notes[1]["notes"][0]["text"],
-            "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here (CheckCode "
+            "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed; this kind is not rebuilt here (CheckCode "
             "0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
   EXPECT_EQ(notes[1]["notes"][0]["fields"], nlohmann::json::array({"TransferCode", "UniCode", "CheckCode"}));
 }

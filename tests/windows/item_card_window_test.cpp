@@ -121,7 +121,7 @@ class ItemCard : public WindowTest {
                 notes.end());
     return notes;
   }
-  static constexpr char rebuildNoteStart[] = "In a multiplayer game the game rebuilds this item from its seed";
+  static constexpr char rebuildNoteStart[] = "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed";
 
   // Where a note names a control as the designer named it: "Edit9", "ComboBox13".
   static std::optional<std::string> ControlNameIn(const std::string& text) {
@@ -206,13 +206,13 @@ TEST_F(ItemCard, SaysWhatAMultiplayerGameRebuildsOfAnEditedItemByTheLabels) {
   TypeOver(Form1->Edit30, "5000");
   TypeOver(Form1->ComboBox4, "04");
   EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "In a multiplayer game the game rebuilds this item from its seed: Price of identified "
+                             "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed: Price of identified "
                              "item 5000 would become 810 and Prefix 04 - +% to hit and +% damage would become 02 - +% "
                              "damage."});
 
   TypeOver(Form1->Edit33, "1034");
   EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "In a multiplayer game the game rebuilds this item from its seed; this kind is not "
+                             "In a multiplayer game, and in a new single-player game started with a hero that carries it, the game rebuilds this item from its seed; this kind is not "
                              "rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
                              "store's rules, not known here)."});
 }
