@@ -131,11 +131,21 @@ GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
 const GameArchives& GamePictures::Archives() const { return files_->archives; }
 
-const std::vector<std::uint8_t>& GamePictures::GameFile(ItemFormat game, const std::string& name) {
+GamePictures::ArchiveFile GamePictures::GameFile(ItemFormat game, const std::string& path) {
   try {
-    return files_->Find(game, name).bytes;
+    const FoundFile found = files_->Find(game, path);
+    return {found.bytes, found.archive};
   } catch (const UnreadableFile& reason) {
-    throw GameFileError(reason.what());
+    throw PictureError(reason.what());
+  }
+}
+
+Palette GamePictures::TownPalette(ItemFormat game) {
+  const ArchiveFile palette = GameFile(game, TownPalettePath);
+  try {
+    return ReadPalette(palette.bytes);
+  } catch (const GameFileError& error) {
+    throw PictureError(std::string(TownPalettePath) + " in " + palette.archive + " " + error.what());
   }
 }
 

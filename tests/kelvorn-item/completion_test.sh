@@ -43,6 +43,9 @@ expect "kelvorn-item take single_0.sv left-" "left-ring left-hand"
 expect "kelvorn-item put single_0.sv INVE" "inventory"
 expect "kelvorn-item put single_0.sv belt" "belt1 belt2 belt3 belt4 belt5 belt6 belt7 belt8"
 expect "kelvorn-item put --d" "--dry-run"
+expect "kelvorn-item card a.hif --p" "--png"
+expect "kelvorn-item card a.hif --png --sc" "--scale"
+expect "kelvorn-item card a.hif --png --scale " "1 2 3 4 5 6 7 8"
 
 [ $failures -eq 0 ] || { echo "$failures completions wrong"; exit 1; }
 echo "completions in order"
