@@ -51,6 +51,9 @@ class TForm1 : public toolkit::Form {
   // the lists are filled and every control shows it. The caption names the item until it is saved;
   // no file is the item's yet, so the save dialog suggests none.
   void ShowMadeItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes);
+  // An item that comes from no file, such as one taken from a hero, shown the same way with the
+  // caption given (in the file-name encoding).
+  void ShowUnsavedItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes, const std::string& caption);
   void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About

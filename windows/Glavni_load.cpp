@@ -47,6 +47,13 @@ void TForm1::LoadItem(const std::string& path) {
 }
 
 void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
+  ItemRecord made = bytes;
+  const QString name = toolkit::ToDisplay(ReadName(RecordView(made, format).NameField(FieldId::IdentifiedName)),
+                                          toolkit::CodePage::Western1252);
+  ShowUnsavedItem(format, bytes, window_title::CaptionForMade(QFile::encodeName(name).toStdString()));
+}
+
+void TForm1::ShowUnsavedItem(ItemFormat format, const ItemRecord& bytes, const std::string& caption) {
   RecordView record = RecordOf(format);
   record.Bytes() = bytes;
   shownFile_.clear();
@@ -56,9 +63,7 @@ void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
   FormatLoaded();
   SaveDialog1.SetFileName("");
   ScanSectionMarks();
-  const QString name = toolkit::ToDisplay(ReadName(record.NameField(FieldId::IdentifiedName)),
-                                          toolkit::CodePage::Western1252);
-  SetCaption(window_title::CaptionForMade(QFile::encodeName(name).toStdString()));
+  SetCaption(caption);
   ShowRecord(record);
 }
 

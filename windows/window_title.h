@@ -16,4 +16,9 @@ inline std::string CaptionFor(std::string_view path) { return KELVORN_TITLE "   
 // A made item that has not been saved yet, by its name in the file-name encoding.
 inline std::string CaptionForMade(std::string_view name) { return CaptionFor("new " + std::string(name)); }
 
+// An item taken from a hero: "hero Aldric: left hand", the hero's name in the file-name encoding.
+inline std::string CaptionForHeroItem(std::string_view hero, std::string_view place) {
+  return CaptionFor("hero " + std::string(hero) + ": " + std::string(place));
+}
+
 }  // namespace window_title
