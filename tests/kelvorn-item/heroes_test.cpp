@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "item_tool_fixture.h"
 #include "support/test_hero.h"
 
@@ -92,6 +94,30 @@ TEST_F(HeroCommands, PutsAnItemInAndKeepsTheOldSave) {
   EXPECT_EQ(Save(copy.substr(0, copy.size() - 1)), before);
   EXPECT_NE(Run({"hero", "single_0.sv"}).out.find("belt2\t-\tPotion of Healing\twhole, from the game file\n"),
             std::string::npos);
+}
+
+TEST_F(HeroCommands, FindsHellfiresMultiplayerHeroesInWinesWindowsFolder) {
+  std::filesystem::create_directories(folder.File("wine/drive_c/windows"));
+  test_hero::Hero hero = test_hero::Equipped(ItemFormat::Hif);
+  hero.withGame = false;
+  const std::string save = folder.File("wine/drive_c/windows/hrinfo_0.drv");
+  folder.WriteText("wine/drive_c/windows/hrinfo_0.drv",
+                   test_hero::Save(hero, test_hero::HeroFile(hero), "", "KELVORNBOX"));
+  const std::vector<std::string> environment = {"WINEPREFIX=" + folder.File("wine"), "HOME=" + folder.File("home")};
+  const ProgramRun found = Run({"heroes", "--computer-name", "KELVORNBOX"}, environment);
+  EXPECT_EQ(found.status, 0) << found.err;
+  EXPECT_EQ(found.out, save + "\tHellfire multiplayer\tAldric\tWarrior\t12\n");
+  const ProgramRun wrong = Run({"hero", save, "--computer-name", "OTHERBOX"}, environment);
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.err, "kelvorn-item: " + save +
+                           ": its file 'hero' does not decode with the password \"OTHERBOX\" (a multiplayer hero of "
+                           "Hellfire, or an old one of Diablo, decodes only with the name of the Windows computer "
+                           "that wrote it)\nkelvorn-item: note: the computer name tried is \"OTHERBOX\", as "
+                           "--computer-name gives it\n");
+  WriteRecord("potion.hif", test_hero::PlainItem(ItemFormat::Hif, 77, 55));
+  const ProgramRun put = Run({"put", save, "inventory", "potion.hif", "--computer-name", "KELVORNBOX"}, environment);
+  EXPECT_EQ(put.status, 1);
+  EXPECT_EQ(put.err, "kelvorn-item: " + save + ": is a multiplayer save: Kelvorn writes only single-player heroes\n");
 }
 
 }  // namespace
