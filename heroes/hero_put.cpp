@@ -18,6 +18,8 @@ namespace {
 constexpr char heroFile[] = "hero";
 constexpr char gameFile[] = "game";
 constexpr std::int32_t goldIndex = 0;
+// The most a pile of gold holds: Diablo's limit, and Hellfire's with the Auric amulet worn.
+constexpr PerGame<std::int32_t> largestPile{5000, 10000};
 
 // A decoded file with its places: the hero file, or the game file.
 struct Holder {
@@ -104,6 +106,10 @@ PutResult PutItem(const HeroSave& save, const PutPlace& place, const ItemRecord&
   RecordView record(bytes, game);
   const BaseItem& base = CheckedBase(record, game);
   const CellSize size = SizeOf(record, game);
+  if (record.Word(FieldId::TransferCode) == goldIndex) {
+    const std::int32_t amount = record.Word(FieldId::UnidPrice);
+    if (amount < 1 || amount > largestPile.Of(game)) throw PileOutOfRange(amount, largestPile.Of(game));
+  }
 
   std::string hero = save.hero;
   std::optional<std::string> gameBytes = save.game;

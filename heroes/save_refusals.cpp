@@ -108,6 +108,11 @@ UserError NotForTheBelt() {
   return UserError("takes only items of one cell that can be used on the belt, and no gold");
 }
 
+UserError PileOutOfRange(std::int32_t amount, std::int32_t largest) {
+  return UserError("takes no pile of " + std::to_string(amount) + " gold: a pile holds 1 to " +
+                   std::to_string(largest) + " in the hero's game");
+}
+
 UserError SaveChanged() {
   return UserError("has changed since it was read, and is left as it is; close the game and try again");
 }

@@ -42,6 +42,7 @@ UserError CellsTaken(std::size_t width, std::size_t height, std::size_t cell);
 UserError NoSuchInventoryItem(std::size_t index, std::size_t count);
 UserError DoesNotFitThere(std::size_t width, std::size_t height, std::size_t index);
 UserError NotForTheBelt();
+UserError PileOutOfRange(std::int32_t amount, std::int32_t largest);
 // The save changed on disk between reading it and writing it.
 UserError SaveChanged();
 UserError KeptCopyThere(const std::string& copy);

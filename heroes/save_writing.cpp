@@ -15,20 +15,20 @@ namespace {
 
 constexpr int mostCopiesASecond = 99;
 
-}  // namespace
-
-std::string KeptCopyPath(const std::string& path, long long time) {
-  const std::time_t when = static_cast<std::time_t>(time);
+// NAME.kelvorn-YYYYMMDD-HHMMSS for a save written at `time`, in local time.
+std::string KeptCopyPath(const std::string& path, std::time_t time) {
   std::tm local{};
-  ::localtime_r(&when, &local);
+  ::localtime_r(&time, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   return path + ".kelvorn-" + stamp;
 }
 
+}  // namespace
+
 std::string ReplaceSave(const std::string& path, const std::string& read, const std::string& bytes) {
   if (ReadSaveBytes(path) != read) throw SaveChanged();
-  const std::string stamped = KeptCopyPath(path, static_cast<long long>(std::time(nullptr)));
+  const std::string stamped = KeptCopyPath(path, std::time(nullptr));
   // A second save within the same second keeps its copy under the next free number.
   std::string copy = stamped;
   for (int number = 2; !WriteNewFile(copy, read); ++number) {

@@ -12,7 +12,4 @@ namespace kelvorn {
 // Returns the kept copy's path. Throws UserError; when any step fails, nothing is left written.
 std::string ReplaceSave(const std::string& path, const std::string& read, const std::string& bytes);
 
-// The kept copy's path for a save written at `time` (seconds since the epoch).
-std::string KeptCopyPath(const std::string& path, long long time);
-
 }  // namespace kelvorn

@@ -111,6 +111,8 @@ TEST(HeroPut, RefusalsLeaveTheSaveAsItWas) {
       {"a place past the grid", "single_0.sv", test_hero::Equipped(game), "inv@1,2", sword, game},
       {"an item the hero has not", "single_0.sv", test_hero::Equipped(game), "inv9", potion, game},
       {"a full inventory", "single_0.sv", full, "inventory", potion, game},
+      {"a pile larger than the game's", "single_0.sv", test_hero::Equipped(game), "inventory",
+       test_hero::PlainItem(game, 0, 7, 5001), game},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
