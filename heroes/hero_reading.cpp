@@ -107,12 +107,12 @@ Hero ReadHero(const HeroSave& save) {
   hero.level = ReadPlace(source, places.level);
   hero.gold = ReadPlace(source, places.gold);
 
-  const std::size_t heroCount = static_cast<std::size_t>(ReadPlace(save.hero, packed.count));
+  const std::size_t heroCount = CheckedCount(ReadPlace(save.hero, packed.count));
   const std::vector<std::vector<std::size_t>> heroCells = ItemCells(GridOf(save.hero, packed), heroCount);
   std::size_t count = heroCount;
   std::vector<std::vector<std::size_t>> cells = heroCells;
   if (save.game) {
-    count = static_cast<std::size_t>(ReadPlace(*save.game, places.count));
+    count = CheckedCount(ReadPlace(*save.game, places.count));
     cells = ItemCells(GridOf(*save.game, places), count);
     if (ReadPlace(save.hero, packed.gold) != hero.gold) {
       hero.differences.push_back("the hero file keeps " + std::to_string(ReadPlace(save.hero, packed.gold)) +

@@ -14,6 +14,11 @@ std::string CellText(std::size_t cell) {
   return "column " + std::to_string(cell % GridColumns + 1) + ", row " + std::to_string(cell / GridColumns + 1);
 }
 
+UserError TooManyItems(long long count) {
+  return BadInventory("it counts " + std::to_string(count) + " items, and the game holds " +
+                      std::to_string(InventoryCount));
+}
+
 }  // namespace
 
 std::size_t BottomLeftCell(const std::vector<std::size_t>& cells) {
@@ -25,11 +30,13 @@ std::size_t BottomLeftCell(const std::vector<std::size_t>& cells) {
   return row * GridColumns + column;
 }
 
+std::size_t CheckedCount(std::int32_t count) {
+  if (count < 0 || static_cast<std::size_t>(count) > InventoryCount) throw TooManyItems(count);
+  return static_cast<std::size_t>(count);
+}
+
 std::vector<std::vector<std::size_t>> ItemCells(const InventoryGrid& grid, std::size_t count) {
-  if (count > InventoryCount) {
-    throw BadInventory("it counts " + std::to_string(count) + " items, and the game holds " +
-                       std::to_string(InventoryCount));
-  }
+  if (count > InventoryCount) throw TooManyItems(static_cast<long long>(count));
   std::vector<std::vector<std::size_t>> cells(count);
   std::vector<std::size_t> drawnAt(count, grid.size());
   for (std::size_t cell = 0; cell < grid.size(); ++cell) {

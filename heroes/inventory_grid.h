@@ -19,6 +19,9 @@ struct CellSize {
   std::size_t width, height;
 };
 
+// A count of items as a file holds it; throws BadInventory for one below 0 or past the list's 40.
+std::size_t CheckedCount(std::int32_t count);
+
 // The cells of each of the `count` items of the list, in the grid's order. Throws BadInventory
 // (save_refusals.h) for a count past the list's 40, a cell that names no item of the list, and an
 // item with no bottom-left cell, two of them, or cells that are not its rectangle.
