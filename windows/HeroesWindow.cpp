@@ -238,8 +238,12 @@ void HeroesWindow::PutBackButtonClick() {
     place.slot = *takenSlot_;
   }
   const std::string name = ReadName(record.NameField(FieldId::IdentifiedName));
-  const std::string where = backWhereItWas ? SlotName(*takenSlot_) : "the first free place of the inventory";
-  if (!toolkit::AskYesNo("Put " + name + " into " + hero_->name + "'s " + where + "? " + closeTheGame)) return;
+  std::string question = backWhereItWas ? "Put " + name + " back into " + hero_->name + "'s " + SlotName(*takenSlot_) + "?"
+                                        : "Put " + name + " into the first free place of " + hero_->name + "'s inventory?";
+  if (takenSave_ == save_->path && takenSlot_ && !backWhereItWas) {
+    question += " It came from " + PlaceWords(*takenSlot_) + ", where Kelvorn puts no item back.";
+  }
+  if (!toolkit::AskYesNo(question + " " + closeTheGame)) return;
   const PutResult result = PutItem(*save_, place, bytes, CurrentFormat);
   const std::string copy = ReplaceSave(save_->path, save_->archive.Bytes(), result.archive);
   const std::string path = save_->path;

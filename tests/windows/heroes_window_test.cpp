@@ -59,6 +59,8 @@ TEST_F(HeroesWindowTest, PutBackWritesTheItemWhereItCameFromOnceAsked) {
   messages.AnswerNext(false);
   HeroesForm->PutBackButton->click();
   EXPECT_EQ(TempFolder::Read(save), before);
+  ASSERT_FALSE(MessageTexts().empty());
+  EXPECT_EQ(MessageTexts().back().substr(0, 42), "Put Short Sword back into Aldric's inv3? C");
 
   messages.AnswerNext(true);
   HeroesForm->PutBackButton->click();
@@ -69,6 +71,22 @@ TEST_F(HeroesWindowTest, PutBackWritesTheItemWhereItCameFromOnceAsked) {
   EXPECT_EQ(shown.back().substr(0, said.size()), said);
   const Hero hero = ReadHero(OpenHeroSave(save, ""));
   EXPECT_EQ(ItemAt(hero, {SlotArea::Inventory, 2})->cells, (std::vector<std::size_t>{19, 29, 39}));
+}
+
+TEST_F(HeroesWindowTest, AnItemFromABodySlotGoesToTheFirstFreePlaceSayingSo) {
+  OpenWithSave();
+  Choose(1);  // left-hand
+  HeroesForm->TakeButton->click();
+  messages.AnswerNext(true);
+  HeroesForm->PutBackButton->click();
+  const std::vector<std::string> shown = MessageTexts();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("into the first free place of Aldric's inventory? It came from left hand, where Kelvorn "
+                          "puts no item back."),
+            std::string::npos)
+      << shown[0];
+  EXPECT_EQ(shown[1].substr(0, 44), "Put Short Sword into inv4 (column 3, row 3).");
+  EXPECT_EQ(HeroesForm->ShownHero()->items.size(), 8u);
 }
 
 }  // namespace
