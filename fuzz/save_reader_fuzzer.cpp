@@ -37,7 +37,7 @@ void ReadArchive(const std::string& bytes) {
   try {
     const SaveArchive archive(bytes);
     const char* names[] = {"hero", "game", "perml00"};
-    std::vector<ArchiveFile> files;
+    std::vector<NamedFile> files;
     for (const char* name : names) {
       if (std::optional<std::string> file = archive.Read(name)) files.push_back({name, *file});
     }

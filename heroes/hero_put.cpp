@@ -152,7 +152,7 @@ PutResult PutItem(const HeroSave& save, const PutPlace& place, const ItemRecord&
   for (Holder& holder : holders) WritePlace(holder.bytes, holder.places.gold, gold);
 
   const std::string password = SinglePlayerPassword();
-  std::vector<ArchiveFile> files{{heroFile, EncodeSaveFile(hero, password)}};
+  std::vector<NamedFile> files{{heroFile, EncodeSaveFile(hero, password)}};
   if (gameBytes) files.push_back({gameFile, EncodeSaveFile(*gameBytes, password)});
   result.archive = save.archive.Replaced(files);
   return result;

@@ -170,9 +170,9 @@ std::optional<std::string> SaveArchive::Read(std::string_view name) const {
   return bytes;
 }
 
-std::string SaveArchive::Replaced(const std::vector<ArchiveFile>& files) const {
-  std::map<std::size_t, const ArchiveFile*> replaced;
-  for (const ArchiveFile& file : files) {
+std::string SaveArchive::Replaced(const std::vector<NamedFile>& files) const {
+  std::map<std::size_t, const NamedFile*> replaced;
+  for (const NamedFile& file : files) {
     const std::optional<std::size_t> index = FindBlock(file.name);
     if (!index) throw std::logic_error("a file not in the save replaced: " + file.name);
     replaced[*index] = &file;

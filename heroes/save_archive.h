@@ -12,7 +12,7 @@
 
 namespace kelvorn {
 
-struct ArchiveFile {
+struct NamedFile {
   std::string name;
   std::string bytes;
 };
@@ -30,7 +30,7 @@ class SaveArchive {
   // The archive, in the game's layout, with the bytes of these files replaced; each must be in the
   // archive already. Every other file is carried over as stored, byte for byte, under its own hash
   // entry; only where the files lie changes.
-  std::string Replaced(const std::vector<ArchiveFile>& files) const;
+  std::string Replaced(const std::vector<NamedFile>& files) const;
 
   const std::string& Bytes() const { return bytes_; }
 
