@@ -1,9 +1,7 @@
 #include "heroes/save_search.h"
 
-#include <dirent.h>
-
 #include <algorithm>
-#include <memory>
+#include <filesystem>
 
 #include "heroes/save_kinds.h"
 
@@ -11,11 +9,12 @@ namespace kelvorn {
 
 std::vector<std::string> SavesIn(const std::string& folder) {
   std::vector<std::string> saves;
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-  if (!listing) return saves;
+  std::error_code unreadable;
   const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  while (const dirent* entry = ::readdir(listing.get())) {
-    if (SaveKindOfPath(entry->d_name)) saves.push_back(prefix + entry->d_name);
+  for (std::filesystem::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+       entry.increment(unreadable)) {
+    const std::string name = entry->path().filename().string();
+    if (SaveKindOfPath(name)) saves.push_back(prefix + name);
   }
   std::sort(saves.begin(), saves.end());
   return saves;

@@ -1,7 +1,5 @@
 #include "heroes/save_writing.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 
@@ -38,7 +36,7 @@ std::string ReplaceSave(const std::string& path, const std::string& read, const 
   try {
     WriteWholeFile(path, bytes);
   } catch (...) {
-    ::unlink(copy.c_str());
+    std::remove(copy.c_str());
     throw;
   }
   return copy;
