@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cards/item_card.h"
+#include "game/hero_layouts.h"
 #include "heroes/hero_put.h"
 #include "heroes/save_kinds.h"
 #include "heroes/save_search.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int margin = 8;
 constexpr int rowPitch = 28;
 constexpr int listWidth = hero_inventory_look::width;
-constexpr int listHeight = 150;
+constexpr int listHeight = 110;
 constexpr int cardLeft = margin + listWidth + 12;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + margin;
 constexpr int buttonWidth = 96;
@@ -91,6 +92,8 @@ void HeroesWindow::BuildControls() {
   Inventory = new HeroInventory(this, margin, top);
   CardPicture->move(cardLeft, top);
   top += hero_inventory_look::height + 8;
+  Slots = new HeroSlotStrip(this, margin, top);
+  top += hero_strip_look::height + 8;
   ItemList = new toolkit::ListBox(this, margin, top, listWidth, listHeight);
   top += listHeight + 8;
   StatusLine = new toolkit::Label(this, margin, top, clientWidth - 2 * margin, 34, closeTheGame);
@@ -103,6 +106,7 @@ void HeroesWindow::BuildControls() {
 
   toolkit::SetAccessibleText(*SaveBox, "Save", "The game's saves found; F4 opens the list");
   toolkit::SetAccessibleText(*ItemList, "Items", "Every item the hero carries, by its place");
+  SetHint(Slots, "Head, left ring, right ring, amulet, left hand, right hand, chest; then the belt's eight slots");
   SetHint(TakeButton, "Shows the chosen item in the main window, as a load does");
   SetHint(PutBackButton, "Writes the main window's item into the hero, where it came from");
 
@@ -112,6 +116,7 @@ void HeroesWindow::BuildControls() {
   });
   ItemList->SetOnChange([this] { ChooseItem(ItemList->ItemIndex()); });
   Inventory->SetOnChoose([this](int index) { ChooseItem(index); });
+  Slots->SetOnChoose([this](int index) { ChooseItem(index); });
   OpenButton->SetOnClick([this] { OpenButtonClick(); });
   TakeButton->SetOnClick([this] { TakeButtonClick(); });
   PutBackButton->SetOnClick([this] { PutBackButtonClick(); });
@@ -167,6 +172,7 @@ void HeroesWindow::OpenSave(const std::string& path) {
 void HeroesWindow::ShowHero() {
   std::vector<std::string> entries;
   std::vector<HeroInventory::Shown> shown;
+  std::vector<HeroSlotStrip::Shown> boxes;
   if (hero_) {
     HeroLine->SetText(hero_->name + ", " + HeroClassName(hero_->heroClass, hero_->game) + ", level " +
                       std::to_string(hero_->level) + ", " + std::to_string(hero_->gold) + " gold (" +
@@ -174,22 +180,26 @@ void HeroesWindow::ShowHero() {
     for (const HeroItem& item : hero_->items) {
       entries.push_back(SlotName(item.slot) + ": " + CardName(item, hero_->game));
       QImage picture;
-      if (!item.cells.empty()) {
-        ItemRecord bytes = item.record;
-        const RecordView record(bytes, hero_->game);
-        try {
-          picture = pictures_.Picture(record.Word(FieldId::Graphic), hero_->game, record.Word(FieldId::UseAllowed) != 0);
-        } catch (const PictureError&) {
-          // Without the game files the cells stay bare; the card still names the item.
-        }
+      ItemRecord bytes = item.record;
+      const RecordView record(bytes, hero_->game);
+      try {
+        picture = pictures_.Picture(record.Word(FieldId::Graphic), hero_->game, record.Word(FieldId::UseAllowed) != 0);
+      } catch (const PictureError&) {
+        // Without the game files the cells stay bare; the card still names the item.
       }
+      const int index = static_cast<int>(shown.size());
       shown.push_back({item.cells, picture});
+      if (item.slot.area == SlotArea::Body) boxes.push_back({static_cast<int>(item.slot.index), index, picture});
+      if (item.slot.area == SlotArea::Belt) {
+        boxes.push_back({static_cast<int>(BodySlotCount + item.slot.index), index, picture});
+      }
     }
   } else {
     HeroLine->SetText("");
   }
   ItemList->SetItems(entries);
   Inventory->Show(std::move(shown), -1);
+  Slots->Show(std::move(boxes));
   PutBackButton->setEnabled(save_ && save_->kind.singlePlayer);
   ChooseItem(-1);
 }
@@ -203,6 +213,7 @@ const HeroItem* HeroesWindow::ChosenItem() const {
 void HeroesWindow::ChooseItem(int index) {
   if (ItemList->ItemIndex() != index) ItemList->SetItemIndex(index);
   Inventory->Choose(index);
+  Slots->Choose(index);
   const HeroItem* item = ChosenItem();
   TakeButton->setEnabled(item != nullptr);
   std::optional<ItemCard> card;

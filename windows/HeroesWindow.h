@@ -17,6 +17,7 @@
 #include "toolkit/list_box.h"
 #include "windows/Glavni.h"
 #include "windows/hero_inventory.h"
+#include "windows/hero_slot_strip.h"
 #include "windows/item_card_boxes.h"
 #include "windows/item_pictures.h"
 
@@ -28,6 +29,7 @@ class HeroesWindow : public toolkit::Form {
   toolkit::Button* OpenButton;
   toolkit::Label* HeroLine;
   HeroInventory* Inventory;
+  HeroSlotStrip* Slots;  // the body slots and the belt
   toolkit::ListBox* ItemList;  // every item: body slots, inventory, belt
   QWidget* CardPicture;
   ItemCardBoxes Boxes;

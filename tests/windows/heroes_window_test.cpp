@@ -43,6 +43,11 @@ TEST_F(HeroesWindowTest, ShowsTheHeroAndTakesAnItemIntoTheMainWindow) {
   // A click on the grid's cell chooses the item there: the Buckler at the top left.
   QTest::mouseClick(HeroesForm->Inventory, Qt::LeftButton, {}, HeroInventory::CellRect(10).center());
   EXPECT_EQ(HeroesForm->ItemList->ItemIndex(), 2);
+  // The body slots and the belt: the left hand's box, and the belt's first.
+  QTest::mouseClick(HeroesForm->Slots, Qt::LeftButton, {}, HeroSlotStrip::BoxRect(4).center());
+  EXPECT_EQ(HeroesForm->ItemList->ItemIndex(), 1);
+  QTest::mouseClick(HeroesForm->Slots, Qt::LeftButton, {}, HeroSlotStrip::BoxRect(7).center());
+  EXPECT_EQ(HeroesForm->ItemList->ItemIndex(), 5);
 
   Choose(1);
   HeroesForm->TakeButton->click();
