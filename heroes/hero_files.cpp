@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/game_values.h"
 #include "heroes/byte_places.h"
 
 namespace kelvorn {
@@ -76,6 +77,12 @@ PackedItem HeroFileItem(std::string_view hero, const HeroSlot& slot) {
 
 void SetHeroFileItem(std::string& hero, const HeroSlot& slot, const PackedItem& packed) {
   std::copy(packed.begin(), packed.end(), hero.begin() + static_cast<std::ptrdiff_t>(ItemOffset(PackedHeroPlaces(), slot)));
+}
+
+bool MeetsRequirements(const RecordView& record, std::string_view file, const HeroPlaces& places) {
+  return ReadPlace(file, places.strength) >= GameValue(record, FieldId::StrRequired) &&
+         ReadPlace(file, places.magic) >= GameValue(record, FieldId::MagRequired) &&
+         ReadPlace(file, places.dexterity) >= GameValue(record, FieldId::DexRequired);
 }
 
 InventoryGrid GridOf(std::string_view bytes, const HeroPlaces& places) {

@@ -26,6 +26,10 @@ PackedItem EmptyPackedItem();
 PackedItem HeroFileItem(std::string_view hero, const HeroSlot& slot);
 void SetHeroFileItem(std::string& hero, const HeroSlot& slot, const PackedItem& packed);
 
+// Whether the stats a file holds meet the item's requirements, as the game reads them: the game
+// file's current ones, or the hero file's base ones, without what worn items add.
+bool MeetsRequirements(const RecordView& record, std::string_view file, const HeroPlaces& places);
+
 InventoryGrid GridOf(std::string_view bytes, const HeroPlaces& places);
 void SetGrid(std::string& bytes, const HeroPlaces& places, const InventoryGrid& grid);
 

@@ -2,7 +2,6 @@
 
 #include "game/base_items.h"
 #include "game/game_codes.h"
-#include "game/game_values.h"
 #include "game/games.h"
 #include "game/graphic_sizes.h"
 #include "heroes/byte_places.h"
@@ -40,13 +39,6 @@ const BaseItem& CheckedBase(const RecordView& record, ItemFormat game) {
   if (base == nullptr || base->itemClass == ItemClassCode("ICLASS_NONE")) throw NoSuchBaseItem(index, GameName(game));
   if (base->miscId == MiscIdCode("IMISC_EAR")) throw EarRefused();
   return *base;
-}
-
-// Whether the hero's stats meet the item's requirements, as the game reads them (ItemMinStats).
-bool UsableBy(const RecordView& record, std::string_view stats, const HeroPlaces& places) {
-  return ReadPlace(stats, places.strength) >= GameValue(record, FieldId::StrRequired) &&
-         ReadPlace(stats, places.magic) >= GameValue(record, FieldId::MagRequired) &&
-         ReadPlace(stats, places.dexterity) >= GameValue(record, FieldId::DexRequired);
 }
 
 // The sum of the piles of gold in the inventory and on the belt, from the hero file's packed items.
@@ -144,7 +136,7 @@ PutResult PutItem(const HeroSave& save, const PutPlace& place, const ItemRecord&
     }
   }
 
-  result.usable = UsableBy(record, main.bytes, main.places);
+  result.usable = MeetsRequirements(record, main.bytes, main.places);
   record.SetWord(FieldId::UseAllowed, result.usable ? 1 : 0);
   SetHeroFileItem(hero, result.slot, PackItem(record));
   if (gameBytes) SetGameFileItem(*gameBytes, game, result.slot, bytes);

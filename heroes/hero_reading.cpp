@@ -21,8 +21,9 @@ std::string NameOf(std::string_view bytes, BytePlace place) {
   return std::string(name.substr(0, name.find('\0')));
 }
 
-// The item as every game rebuilds it from the hero file's packed form.
-HeroItem PackedHeroItem(const PackedItem& packed, const HeroSlot& slot, ItemFormat game) {
+// The item as every game rebuilds it from the hero file's packed form, UseAllowed from the hero's
+// base stats, as the game sets it when it reads the hero (where worn items add none).
+HeroItem PackedHeroItem(const PackedItem& packed, const HeroSlot& slot, ItemFormat game, std::string_view hero) {
   HeroItem item;
   item.slot = slot;
   RecordView record(item.record, game);
@@ -33,6 +34,8 @@ HeroItem PackedHeroItem(const PackedItem& packed, const HeroSlot& slot, ItemForm
   } else {
     item.notRebuilt = rebuilt.notRebuiltReason;
   }
+  RecordView made(item.record, game);
+  made.SetWord(FieldId::UseAllowed, MeetsRequirements(made, hero, PackedHeroPlaces()) ? 1 : 0);
   return item;
 }
 
@@ -73,7 +76,7 @@ void AddItem(Hero& hero, const HeroSave& save, const HeroSlot& slot, std::vector
     item.difference = DifferenceOf(item, packed, hero.game);
   } else {
     if (IsEmptySlot(packed)) return;
-    item = PackedHeroItem(packed, slot, hero.game);
+    item = PackedHeroItem(packed, slot, hero.game, save.hero);
     if (save.game) item.difference = "only the hero file holds an item here, which Load Game does not show";
   }
   item.cells = std::move(cells);

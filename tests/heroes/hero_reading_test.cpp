@@ -91,6 +91,18 @@ TEST(HeroReading, WithoutAGameFileEveryItemIsRebuiltFromItsPackedForm) {
   }
 }
 
+TEST(HeroReading, ARebuiltItemIsUsableWhereTheHerosBaseStatsMeetItsRequirements) {
+  for (const int strength : {18, 17}) {
+    TempFolder folder;
+    test_hero::Hero made = test_hero::Equipped(ItemFormat::Itm);
+    made.withGame = false;
+    made.strength = strength;  // the Short Sword asks for 18
+    const Hero hero = ReadHero(OpenHeroSave(folder.WriteText("single_0.sv", test_hero::Save(made)), ""));
+    ItemRecord sword = ItemAt(hero, {SlotArea::Body, 4})->record;
+    EXPECT_EQ(RecordView(sword, ItemFormat::Itm).Word(FieldId::UseAllowed), strength >= 18 ? 1 : 0) << strength;
+  }
+}
+
 TEST(HeroReading, NamesWhereTheHeroFileDiffersFromTheGameFile) {
   TempFolder folder;
   test_hero::Hero made = test_hero::Equipped(ItemFormat::Itm);
