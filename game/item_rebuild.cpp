@@ -8,6 +8,7 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/making_texts.h"
 #include "game/packed_item.h"
 #include "items/encodings.h"
 
@@ -67,7 +68,7 @@ std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index,
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
   if (base->itemClass == Codes().noClass) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
-  if (base->miscId == Codes().ear) return "the game rebuilds an ear from its hero's name, by rules not known here";
+  if (base->miscId == Codes().ear) return EarNotRebuiltText();
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
     return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "

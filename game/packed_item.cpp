@@ -79,10 +79,6 @@ const PackedSlot& SlotOf(FieldId field) {
   throw std::logic_error(std::string(FieldOf(field).name) + " is not in the packed item");
 }
 
-std::string ByteCount(std::size_t size) {
-  return size == 1 ? "one byte" : size == 2 ? "two bytes" : std::to_string(size) + " bytes";
-}
-
 std::uint32_t Unsigned(const PackedItem& packed, std::size_t offset, std::size_t size) {
   std::uint32_t value = 0;
   for (std::size_t byte = size; byte-- > 0;) value = value << 8 | packed[offset + byte];
@@ -139,12 +135,25 @@ std::vector<FieldId> FieldsCutByPacking(const RecordView& record) {
   return cut;
 }
 
-std::optional<std::string> PackedWidthReason(FieldId field) {
+std::optional<SharedBytes> SharedBytesOf(FieldId field) {
   for (const PackedSlot& slot : Layout()) {
     if (slot.shared && (slot.field == field || *slot.shared == field)) {
-      return "the game keeps " + std::string(FieldOf(slot.field).name) + " + " + std::to_string(slot.factor) + " x " +
-             std::string(FieldOf(*slot.shared).name) + " in " + ByteCount(slot.size);
+      return SharedBytes{slot.field, slot.factor, *slot.shared, slot.size};
     }
+  }
+  return std::nullopt;
+}
+
+std::string ByteCount(std::size_t size) {
+  return size == 1 ? "one byte" : size == 2 ? "two bytes" : std::to_string(size) + " bytes";
+}
+
+std::optional<std::string> PackedWidthReason(FieldId field) {
+  if (const std::optional<SharedBytes> shared = SharedBytesOf(field)) {
+    return "the game keeps " + std::string(FieldOf(shared->first).name) + " + " + std::to_string(shared->factor) +
+           " x " + std::string(FieldOf(shared->second).name) + " in " + ByteCount(shared->size);
+  }
+  for (const PackedSlot& slot : Layout()) {
     if (slot.field == field && slot.size < FieldOf(field).size) {
       return "the game keeps " + ByteCount(slot.size);
     }

@@ -41,6 +41,18 @@ bool IsEmptySlot(const PackedItem& packed);
 // unpacking the record changes them.
 std::vector<FieldId> FieldsCutByPacking(const RecordView& record);
 
+// Two fields the packed item keeps in the same bytes, as `first` + factor x `second`.
+struct SharedBytes {
+  FieldId first;
+  std::int64_t factor;
+  FieldId second;
+  std::size_t size;
+};
+std::optional<SharedBytes> SharedBytesOf(FieldId field);
+
+// "one byte", "two bytes".
+std::string ByteCount(std::size_t size);
+
 // Why the packing cuts the field ("the game keeps one byte"); none for a field it keeps whole or
 // does not hold.
 std::optional<std::string> PackedWidthReason(FieldId field);

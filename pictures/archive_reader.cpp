@@ -75,6 +75,11 @@ class Reader {
     return process_ ? process_->Id() : 0;
   }
 
+  void Stop() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    process_.reset();
+  }
+
  private:
   // Stops the reader after a request that went wrong, and says why.
   GameFileError End(ReaderDeadline deadline, const std::string& fault = "") {
@@ -90,9 +95,11 @@ class Reader {
   std::unique_ptr<ReaderProcess> process_;
 };
 
+// Never destroyed: a request may still run on another thread as the program ends, and the reader
+// ends with the program anyway.
 Reader& TheReader() {
-  static Reader reader;
-  return reader;
+  static Reader* const reader = new Reader;
+  return *reader;
 }
 
 }  // namespace
@@ -127,6 +134,8 @@ std::vector<std::uint8_t> ExplodeInReader(const std::vector<std::uint8_t>& compr
   if (reply.kind != ReplyKind::Bytes) throw GameFileError("is damaged: a packed block cannot be unpacked");
   return std::move(reply.bytes);
 }
+
+void StopArchiveReader() { TheReader().Stop(); }
 
 long ArchiveReaderProcessId() { return TheReader().Id(); }
 

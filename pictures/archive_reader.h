@@ -28,6 +28,9 @@ std::optional<std::vector<std::uint8_t>> ReadArchiveFile(int archive, const std:
 // `size` above the reader's limit (64 MiB) "is too large to unpack".
 std::vector<std::uint8_t> ExplodeInReader(const std::vector<std::uint8_t>& compressed, std::size_t size);
 
+// Ends the reader now, waiting for its end; the next request starts another.
+void StopArchiveReader();
+
 // The reader's process id, 0 when none runs now: for tests.
 long ArchiveReaderProcessId();
 

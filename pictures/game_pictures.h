@@ -41,6 +41,11 @@ class GamePictures {
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
 
+  // Reads the files that every picture of the CEL file needs (the CEL file and the palette), as
+  // Picture reads them. Throws PictureError as GameFile does, so that a caller drawing many
+  // pictures can say it once.
+  void ReadFilesOf(CelFile file, ItemFormat game);
+
   // A file of the game's archives by its path in them (CtrlPan\SmalText.CEL), from the first archive
   // of the game's search order that holds it, read once and kept like the pictures' own files.
   // Throws PictureError, whose text starts with the file's or the archive's name, when no archive

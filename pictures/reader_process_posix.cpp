@@ -75,6 +75,8 @@ ReaderProcess::ReaderProcess() {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // What StormLib says as it fails (a failed assertion) is said again in our own words.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, theirs, ReaderSocket);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t id = 0;

@@ -67,7 +67,7 @@ bool WriteAll(const std::vector<std::uint8_t>& bytes) {
 
 int main() {
   CheckLeaksBeforeConfinement();
-  if (!ConfineThisProcess()) {
+  if (!ConfineThisProcess(Socket)) {
     std::perror("kelvorn-archive-reader: cannot set its limits");
     return 1;
   }

@@ -92,7 +92,8 @@ Command SetupCheckCommand(CLI::App& program) {
   check->add_option("FILE", request->files, "Item files")->type_name("")->required();
   return {check, [request](const ProgramOptions&, Output& out) {
             return request->game ? CheckRebuilds(*request, out) : CheckItems(request->files, out);
-          }};
+          },
+          false, true};
 }
 
 }  // namespace kelvorn::cli

@@ -38,7 +38,7 @@ int TakeItem(const TakeRequest& request) {
       ReportFileError(request.save, "its hero has no item at " + SlotName(*slot));
       return Failure;
     }
-    if (!OutputTakes({request.out, hero.game, item->record}, request.out)) return UsageFailure;
+    if (!OutputTakes({request.out, hero.game, item->record, {}}, request.out)) return UsageFailure;
     WriteRecordFile(request.out, item->record);
     if (!item->fullRecord) {
       ReportFileNote(request.save, SlotName(*slot) + " comes from the hero file's packed form" +

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -77,9 +82,19 @@ TEST(ArchiveReader, RefusesWhatCannotBeExploded) {
 }
 
 TEST(ArchiveReader, RunsUnderItsLimits) {
+  // A descriptor this process leaves open to its children by mistake is not the reader's.
+  StopArchiveReader();
+  const int leftOpen = ::open("/dev/null", O_RDONLY);
   ExplodeInReader(Implode(Bytes(3000, 0x5A)), 3000);
+  ::close(leftOpen);
   const long reader = ArchiveReaderProcessId();
   ASSERT_NE(reader, 0);
+  std::vector<std::string> descriptors;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(reader) + "/fd")) {
+    descriptors.push_back(entry.path().filename());
+  }
+  std::sort(descriptors.begin(), descriptors.end());
+  EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(ProcessLine(reader, "status", "NoNewPrivs:\t"), "1");
   // Where the kernel has seccomp, the reader is under a filter (2).
   const std::string seccomp = ProcessLine(reader, "status", "Seccomp:\t");

@@ -182,6 +182,14 @@ TEST(GamePictures, AnArchiveThatChangesOnDiskIsOpenedAgain) {
   std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
   game.Archive("DIABDAT.MPQ", FullGame(5));
   ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 5, 5);
+
+  // A file read before the archive changed stays as it was read, for whoever still holds it.
+  const GamePictures::ArchiveFile held = pictures.GameFile(ItemFormat::Itm, TownPal);
+  std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
+  game.Archive("DIABDAT.MPQ", FullGame(6));
+  EXPECT_EQ(pictures.GameFile(ItemFormat::Itm, TownPal).bytes, PaletteFile(6));
+  EXPECT_EQ(held.bytes, PaletteFile(5));
+  EXPECT_EQ(held.archive, game.root.File("DIABDAT.MPQ"));
 }
 
 TEST(GamePictures, AnArchiveTheUserMayNotReadIsSaidToBeSo) {
@@ -259,6 +267,16 @@ TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
        [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + 32)); },
        0x3C, ItemFormat::Itm, true,
        "3C: {g}/DIABDAT.MPQ is damaged: its hash table (16 entries at {hash}) runs past the end of the file"},
+      {"an archive cut inside its header",
+       [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + 20)); },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged: it ends inside its header"},
+      {"a header that says it is 16 bytes long",
+       [&](const GameFolder& g) {
+         Bytes shortHeader = fullArchive;
+         shortHeader[4] = 16;
+         g.root.Write("DIABDAT.MPQ", shortHeader);
+       },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged: its header is shorter than an archive's header"},
       {"an archive with a spoilt file",
        [&](const GameFolder& g) {
          Bytes spoilt = fullArchive;
