@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pictures/reader_protocol.h"
+#include "programs/kelvorn-archive-reader/leak_check.h"
 #include "programs/kelvorn-archive-reader/reader_limits.h"
 #include "programs/kelvorn-archive-reader/storm_requests.h"
 
@@ -65,6 +66,7 @@ bool WriteAll(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 int main() {
+  CheckLeaksBeforeConfinement();
   if (!ConfineThisProcess(Socket)) {
     std::perror("kelvorn-archive-reader: cannot set its limits");
     return 1;

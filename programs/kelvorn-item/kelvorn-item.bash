@@ -75,7 +75,7 @@ _kelvorn_item() {
       --game=*) game=${words[index]#--game=} game=${game,,} ;;
       -o | --output | --catalogue | --fields | --format | --game-files | --for | --base | --prefix | --suffix | --unique | \
         --roll | --prefix-roll | --suffix-roll | --armor | --spell | --charges | --gold | --oil | --worn | --level | \
-        --seed) ((index++)) ;;
+        --seed | --computer-name) ((index++)) ;;
       -*) ;;
       *)
         [[ $positionals -eq 0 ]] && first=${words[index]}
@@ -111,7 +111,7 @@ _kelvorn_item() {
     --spell) _kelvorn_item_names "${words[0]}" spells "$game"; return ;;
     --oil) _kelvorn_item_names "${words[0]}" oils hellfire; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --gold | --worn | --level | --seed) return ;;
+    --gold | --worn | --level | --seed | --computer-name) return ;;
     --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W 'itm hif' -- "$cur")); return ;;
   esac
@@ -139,7 +139,7 @@ _kelvorn_item() {
       COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
-        affixes uniques spells oils help' -- "$cur"))
+        affixes uniques spells oils heroes hero take put help' -- "$cur"))
     fi
     return
   fi
@@ -160,6 +160,10 @@ _kelvorn_item() {
       oils) options+=' --json --tsv --names' ;;
       affixes) options+=' --game --for --with-spell --json --tsv --names' ;;
       fields) options+=' --tsv' ;;
+      heroes) options+=' --computer-name' ;;
+      hero) options+=' --json --computer-name' ;;
+      take) options+=' -o --output --computer-name' ;;
+      put) options+=' --dry-run --computer-name' ;;
       new)
         options+=' --base --prefix --suffix --unique --roll --prefix-roll --suffix-roll --armor --spell --charges'
         options+=' --gold --oil --identified --unidentified --worn --level --seed --unique-monster --only-good'
@@ -183,9 +187,20 @@ _kelvorn_item() {
       ;;
     show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
+    heroes) _filedir -d ;;
+    hero | take | put)
+      local saves='@([sS][vV]|[hH][sS][vV]|[dD][rR][vV])' slots='head left-ring right-ring amulet left-hand right-hand chest'
+      slots+=" $(printf 'inv%d ' {1..40}) $(printf 'belt%d ' {1..8})"
+      [[ $command == put ]] && slots+=' inventory inv@'
+      case $positionals in
+        0) _filedir "$saves" ;;
+        1) [[ $command != hero ]] && mapfile -t COMPREPLY < <(_kelvorn_item_matching "$slots" "$cur") ;;
+        2) [[ $command == put ]] && _filedir "$items" ;;
+      esac
+      ;;
     help)
       ((positionals == 0)) && COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures
-        new rebuild bases affixes uniques spells oils' -- "$cur"))
+        new rebuild bases affixes uniques spells oils heroes hero take put' -- "$cur"))
       ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi

@@ -7,6 +7,7 @@
 #include "windows/Convert.h"
 #include "windows/Glavni.h"
 #include "windows/Help.h"
+#include "windows/HeroesWindow.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
@@ -28,6 +29,7 @@ void CreateWindows() {
   CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
   OfferWhatChangedWindow(*Form1);
   OfferMakeItemWindow(*Form1);
+  OfferHeroesWindow(*Form1, *Pictures);
   ShowPicturesInGraphicList(*Form1, *Pictures);
 }
 
@@ -38,6 +40,8 @@ void LoadAtStart(const std::string& path) {
 void DestroyWindows() {
   delete MakeWindow;
   MakeWindow = nullptr;
+  delete HeroesForm;
+  HeroesForm = nullptr;
   delete CardWindow;
   CardWindow = nullptr;
   delete ChangesWindow;
