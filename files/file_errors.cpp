@@ -37,7 +37,9 @@ UserError FileError(int errorNumber, const std::string& path) {
     case ETXTBSY:
       return UserError("File access denied");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
       return UserError("Disk full");
     default:
       return UserError("I/O error " + std::to_string(errorNumber));

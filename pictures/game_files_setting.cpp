@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/file_paths.h"
+#include "files/folders.h"
 #include "files/text_file.h"
 #include "files/user_error.h"
 #include "files/whole_file_write.h"
@@ -38,7 +39,7 @@ bool HoldsControlCharacters(std::string_view text) {
 // they name. A folder that cannot be made shows in the write that follows.
 void MakeFolders(const std::string& folder) {
   for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
-    ::mkdir(folder.substr(0, end).c_str(), 0700);
+    MakeFolder(folder.substr(0, end), true);
   }
 }
 

@@ -51,7 +51,12 @@ TEST_F(ItemFiles, AFailedReadChangesNothing) {
       {folder.File("no-such-folder/x.hif"), "Invalid filename"},
       {"", "Invalid filename"},
       {folder.Path(), "File access denied"},
+#ifdef _WIN32
+      {"NUL", "File access denied"},
+      {"\\\\.\\C:", "File access denied"},
+#else
       {"/dev/null", "File access denied"},
+#endif
       {folder.Write("plain.txt", {}) + "/x.hif", "Invalid filename"},
   };
   for (const auto& [path, text] : cases) {
