@@ -9,6 +9,8 @@ windows_packages=(googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-pos
 windows_toolchain=$project_root/cmake/mingw-w64.cmake
 windows_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelvorn
 mingw_sysroot=/usr/x86_64-w64-mingw32
+# libstdc++, libgcc_s and the others of the compiler, as DLLs.
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null || echo /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc.a)")
 
 # The flags qtbase is configured with: only what the editor uses, every bundled library in place of a
 # system one, and the two features Debian's source cannot build for Windows (it drops the tablet
@@ -139,4 +141,34 @@ build_qtbase() {
   source=$(source_folder qt6-base)
   build_with_cmake "$source" "$windows_cache/build/qtbase" "$prefix" "${qtbase_flags[@]}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+}
+
+# Wine in a prefix of the build's own, never the user's ~/.wine, where the editor would find the
+# player's own game files; quiet, without the offers to install .NET and a browser engine; finding
+# the compiler's runtime DLLs and those of the prefix LIBRARIES as Windows finds DLLs on its PATH.
+# use_private_wine LIBRARIES
+use_private_wine() {
+  local libraries=$1
+  export WINEPREFIX=$project_root/build-windows/wine
+  export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPATH="Z:$mingw_runtime;Z:$mingw_sysroot/lib;Z:$libraries/bin"
+  if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+  fi
+}
+
+# host_tools BUILD: the generator and what the comparison needs, built for this machine.
+host_tools() {
+  configure "$1" -DBUILD_TESTING=ON -DKELVORN_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$1" --target facts_to_cpp kelvorn-item made_up_game
+}
+
+# configure_windows BUILD PREFIX HOST_BUILD [CMAKE_ARGS...]: a build for Windows on the libraries of
+# PREFIX, its tables made by the generator of HOST_BUILD.
+configure_windows() {
+  local build=$1 prefix=$2 host=$3
+  shift 3
+  configure "$build" -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DKELVORN_WINDOWS_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DKELVORN_HOST_FACTS_TO_CPP="$host/game/facts_to_cpp" "$@" >/dev/null
 }
