@@ -18,6 +18,8 @@ constexpr char PathSeparator = '/';
 std::string FolderOf(const std::string& path);
 // "" for a path that ends in a separator.
 std::string NameOf(const std::string& path);
+// "/", on Windows also "\\".
+bool IsPathSeparator(char c);
 // A path that names its place without the current folder: "/..." on POSIX; "C:\...", "C:/..." and
 // "\\server\share\..." on Windows.
 bool IsAbsolutePath(std::string_view path);

@@ -1,6 +1,7 @@
 #pragma once
-// Windows' own folders, in UTF-8: where the program is, and the user's application data that moves
-// with them (%APPDATA%) and that stays on the machine (%LOCALAPPDATA%). "" where one cannot be told.
+// Windows' own folders, in UTF-8: where the program is, the user's application data that moves with
+// them (%APPDATA%) and that stays on the machine (%LOCALAPPDATA%), the folders programs are
+// installed to and the drive of the system ("C:"). "" where one cannot be told.
 
 #include <string>
 
@@ -13,6 +14,9 @@ constexpr char WindowsProgramFolderName[] = "Kelvorn";
 std::string ProgramFolder();
 std::string RoamingAppData();
 std::string LocalAppData();
+std::string ProgramFiles();
+std::string ProgramFilesX86();
+std::string SystemDrive();
 #endif
 
 }  // namespace kelvorn

@@ -9,6 +9,7 @@
 
 #include "files/file_paths.h"
 #include "files/folders.h"
+#include "files/known_folders.h"
 #include "files/text_file.h"
 #include "files/user_error.h"
 #include "files/whole_file_write.h"
@@ -25,7 +26,6 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
 bool HoldsControlCharacters(std::string_view text) {
   for (const char c : text) {
@@ -38,8 +38,8 @@ bool HoldsControlCharacters(std::string_view text) {
 // Makes each missing folder of the path, for the user alone, as the XDG rules ask of the folders
 // they name. A folder that cannot be made shows in the write that follows.
 void MakeFolders(const std::string& folder) {
-  for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
-    MakeFolder(folder.substr(0, end), true);
+  for (std::size_t end = 1; end < folder.size(); ++end) {
+    if (IsPathSeparator(folder[end])) MakeFolder(folder.substr(0, end), true);
   }
 }
 
@@ -49,9 +49,22 @@ SettingsEnvironment ProcessSettingsEnvironment() { return {Variable("HOME"), Var
 
 std::string SettingsFilePath(const SettingsEnvironment& environment) {
   constexpr char file[] = "/kelvorn/kelvorn.conf";
-  if (IsAbsolute(environment.xdgConfigHome)) return environment.xdgConfigHome + file;
-  if (IsAbsolute(environment.home)) return environment.home + "/.config" + file;
+  if (IsAbsolutePath(environment.xdgConfigHome)) return environment.xdgConfigHome + file;
+  if (IsAbsolutePath(environment.home)) return environment.home + "/.config" + file;
   return "";
+}
+
+std::string WindowsSettingsFilePath(const std::string& appData) {
+  if (appData.empty()) return "";
+  return appData + "\\" + WindowsProgramFolderName + "\\kelvorn.conf";
+}
+
+std::string ProcessSettingsFilePath() {
+#ifdef _WIN32
+  return WindowsSettingsFilePath(RoamingAppData());
+#else
+  return SettingsFilePath(ProcessSettingsEnvironment());
+#endif
 }
 
 std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) {
@@ -72,7 +85,7 @@ std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) 
     if (line.substr(0, GameFilesKey.size()) != GameFilesKey) continue;
     if (place) return std::nullopt;
     const std::string_view value = line.substr(GameFilesKey.size());
-    if (!IsAbsolute(value) || HoldsControlCharacters(value)) return std::nullopt;
+    if (!IsAbsolutePath(value) || HoldsControlCharacters(value)) return std::nullopt;
     place = std::string(value);
   }
   return place;
@@ -80,9 +93,13 @@ std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) 
 
 void RememberChosenGameFiles(const std::string& settingsFile, const std::string& place) {
   if (settingsFile.empty()) {
+#ifdef _WIN32
+    throw UserError("The choice cannot be remembered: Windows names no folder %APPDATA%");
+#else
     throw UserError("The choice cannot be remembered: neither XDG_CONFIG_HOME nor HOME names a folder");
+#endif
   }
-  if (!IsAbsolute(place)) throw std::invalid_argument("not a full path: " + place);
+  if (!IsAbsolutePath(place)) throw std::invalid_argument("not a full path: " + place);
   if (HoldsControlCharacters(place)) {
     throw UserError("The choice cannot be remembered: the name " + place + " holds a line break or another control character");
   }

@@ -22,12 +22,12 @@ void ItemPictures::Choose(const std::string& place) {
   commandLinePlace_.reset();
   Use(std::move(search));
   for (const toolkit::Handler& handler : onChange_) handler();
-  RememberChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment()), place);
+  RememberChosenGameFiles(ProcessSettingsFilePath(), place);
 }
 
 const GameArchiveSearch& ItemPictures::Search() {
   if (!search_) {
-    const std::optional<std::string> remembered = ReadChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment()));
+    const std::optional<std::string> remembered = ReadChosenGameFiles(ProcessSettingsFilePath());
     Use(FindGameArchives(GameFileCandidates(commandLinePlace_, remembered, DefaultGameFolders())));
   }
   return *search_;

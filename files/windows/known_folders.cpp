@@ -38,4 +38,14 @@ std::string RoamingAppData() { return Known(FOLDERID_RoamingAppData); }
 
 std::string LocalAppData() { return Known(FOLDERID_LocalAppData); }
 
+std::string ProgramFiles() { return Known(FOLDERID_ProgramFilesX64); }
+
+std::string ProgramFilesX86() { return Known(FOLDERID_ProgramFilesX86); }
+
+std::string SystemDrive() {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetSystemWindowsDirectoryW(folder, MAX_PATH);
+  return length >= 2 && length < MAX_PATH && folder[1] == L':' ? Utf8Text(std::wstring(folder, 2)) : "";
+}
+
 }  // namespace kelvorn

@@ -17,7 +17,7 @@ std::optional<GamePictures> OpenGamePictures(const GameFilesOption& gameFiles) {
   const std::optional<std::string> given =
       gameFiles.option->count() > 0 ? std::optional<std::string>(gameFiles.place) : std::nullopt;
   const GameArchiveSearch search = FindGameArchives(GameFileCandidates(
-      given, ReadChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment())), DefaultGameFolders()));
+      given, ReadChosenGameFiles(ProcessSettingsFilePath()), DefaultGameFolders()));
   if (!search.found) {
     ReportError(NoGameArchivesText(search));
     return std::nullopt;
