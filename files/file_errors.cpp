@@ -60,6 +60,10 @@ UserError OldContentsKeptError(const UserError& reason, const std::string& copyP
   return UserError(std::string(reason.what()) + "; the old contents are kept in " + copyPath);
 }
 
+UserError NewContentsKeptError(const UserError& reason, const std::string& newPath) {
+  return UserError(std::string(reason.what()) + "; the new contents are kept in " + newPath);
+}
+
 UserError NotRemovedError(const UserError& reason, const std::string& path) {
   return UserError(std::string(reason.what()) + "; " + path + " could not be removed");
 }

@@ -74,10 +74,10 @@ bool SaveNew(const std::wstring& full, std::string_view bytes, const std::string
   return true;
 }
 
-// The errors with which a file stays where it is and its folder takes no file renamed over it.
+// The errors with which ReplaceFileW leaves both files under their own names, the target as it was,
+// and the folder or the file takes no replacing.
 bool RefusesReplacing(DWORD error) {
-  return error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED ||
-         error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_SHARING_VIOLATION ||
+  return error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION ||
          error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_PARAMETER;
 }
 
@@ -94,6 +94,12 @@ bool ReplaceByNewFile(const std::wstring& target, const Place& place, DWORD attr
   if (!ReplaceFileW(target.c_str(), made.path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                     nullptr)) {
     const DWORD error = GetLastError();
+    // The old file is gone and the new one still has its own name: it takes the file's name now,
+    // or stays for the user.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+      if (MoveFileExW(made.path.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+      throw NewContentsKeptError(FileError(LastErrno(), shownPath), ShownPath(made.path));
+    }
     DeleteFileW(made.path.c_str());
     if (RefusesReplacing(error)) return false;
     throw FileError(ErrnoOf(error), shownPath);
@@ -131,13 +137,13 @@ void RewriteInPlace(const std::wstring& target, const Place& place, const Handle
   if (const int error = KeepOldBytes(place, facts, old, copy)) throw FileError(error, shownPath);
   if (const int error = WriteWhole(file.Get(), bytes)) {
     const UserError reason = FileError(error, shownPath);
-    if (WriteWhole(file.Get(), old) != 0) throw OldContentsKeptError(reason, Utf8Text(copy.path));
+    if (WriteWhole(file.Get(), old) != 0) throw OldContentsKeptError(reason, ShownPath(copy.path));
     copy.handle.Close();
-    if (!DeleteFileW(copy.path.c_str())) throw NotRemovedError(reason, Utf8Text(copy.path));
+    if (!DeleteFileW(copy.path.c_str())) throw NotRemovedError(reason, ShownPath(copy.path));
     throw reason;
   }
   copy.handle.Close();
-  if (!DeleteFileW(copy.path.c_str())) throw SavedButNotRemovedError(Utf8Text(copy.path));
+  if (!DeleteFileW(copy.path.c_str())) throw SavedButNotRemovedError(ShownPath(copy.path));
 }
 
 // False when the file is gone by now, for a new one to take its name.

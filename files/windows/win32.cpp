@@ -83,6 +83,14 @@ int FullPath(const std::string& path, std::wstring& full) {
   return NamesDevice(full) ? EACCES : 0;
 }
 
+std::string ShownPath(const std::wstring& path) {
+  constexpr std::wstring_view longForm = L"\\\\?\\";
+  constexpr std::wstring_view longShare = L"\\\\?\\UNC\\";
+  if (path.compare(0, longShare.size(), longShare) == 0) return Utf8Text(L"\\\\" + path.substr(longShare.size()));
+  if (path.compare(0, longForm.size(), longForm) == 0) return Utf8Text(path.substr(longForm.size()));
+  return Utf8Text(path);
+}
+
 int ErrnoOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:

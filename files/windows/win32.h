@@ -46,6 +46,9 @@ std::string Utf8Text(const std::wstring& wide);
 // which is no file to read or save over.
 int FullPath(const std::string& path, std::wstring& full);
 
+// A path as the user is shown it: without the "\\?\" of Win32's long form.
+std::string ShownPath(const std::wstring& path);
+
 // The errno whose text tells the user what the Win32 error `error` means.
 int ErrnoOf(DWORD error);
 inline int LastErrno() { return ErrnoOf(GetLastError()); }

@@ -10,6 +10,7 @@
 #include "files/file_stamp.h"
 #include "files/file_start.h"
 #include "files/whole_file_write.h"
+#include "files/windows/win32.h"
 #include "files/write_batch.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
@@ -120,6 +121,15 @@ TEST(WindowsSaving, BatchSavesEachFileAndReportsEachFailure) {
   EXPECT_FALSE(errors[0]);
   EXPECT_EQ(errors[1].value_or(""), "Invalid filename");
   EXPECT_EQ(ReadFileStart(good, 400), PatternText(400, 8));
+}
+
+TEST(WindowsSaving, PathsAreShownWithoutTheLongForm) {
+  const std::pair<std::wstring, std::string> cases[] = {
+      {L"\\\\?\\C:\\Games\\ITEM.HIF", "C:\\Games\\ITEM.HIF"},
+      {L"\\\\?\\UNC\\server\\share\\ITEM.HIF", "\\\\server\\share\\ITEM.HIF"},
+      {L"C:\\\u00c9P\u00c9E.HIF", "C:\\\xc3\x89P\xc3\x89" "E.HIF"},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(ShownPath(path), shown);
 }
 
 }  // namespace
