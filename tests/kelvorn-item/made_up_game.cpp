@@ -1,8 +1,9 @@
 // Writes the archives of a made-up game into a folder, for runs of kelvorn-item outside the tests:
-// DIABDAT.MPQ and hellfire.mpq, each with every file the pictures need.
+// DIABDAT.MPQ and hellfire.mpq, each with every file the pictures and the card's drawing need.
 //   made_up_game FOLDER
 #include <iostream>
 
+#include "support/test_box_art.h"
 #include "support/test_game.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +13,11 @@ int main(int argc, char** argv) {
   }
   try {
     const std::string folder = argv[1];
-    WriteTestArchive(folder + "/DIABDAT.MPQ", kelvorn::FullGame(1));
-    WriteTestArchive(folder + "/hellfire.mpq", kelvorn::FullGame(2));
+    for (const auto& [name, seed] : {std::pair{"/DIABDAT.MPQ", 1}, std::pair{"/hellfire.mpq", 2}}) {
+      std::vector<TestArchiveFile> files = kelvorn::FullGame(seed);
+      for (TestArchiveFile& art : box_art::BoxArtFiles()) files.push_back(std::move(art));
+      WriteTestArchive(folder + name, files);
+    }
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -30,6 +30,8 @@ steps=(
   'convert sword.hif sword.itm'
   'convert bow.itm bow.hif'
   'convert sword.hif ÉPÉE.ITM'
+  'convert bow.itm bow.hif'
+  'set bow.itm Durability=1 -o ./bow.itm'
   'show ÉPÉE.ITM'
   'convert sword.hif sword.hif'
   'diff sword.hif bow.hif'
@@ -45,6 +47,7 @@ steps=(
   'picture bow.itm -o bow.png --game-files game/DIABDAT.MPQ'
   'picture sword.hif -o none.png --game-files nowhere'
   'pictures -o sheet --game-files game'
+  'card --png -o card.png --scale 2 --game-files game ring.hif'
 )
 
 prepare() {
