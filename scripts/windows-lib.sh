@@ -23,45 +23,56 @@ qtbase_flags=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON)
 
-# A Debian source list that mirrors the machine's own binary sources, kept in the cache: source
-# packages come from the same archive and suites, and /etc/apt stays as it is.
+# A Debian source list that mirrors the machine's own binary sources, kept in the cache with apt's
+# lists and cache for it: source packages come from the same archive and suites, and /etc/apt and
+# apt's own state stay as they are.
 prepare_source_lists() {
-  local lists=$windows_cache/apt
-  mkdir -p "$lists/sources.list.d" "$lists/lists/partial"
-  : >"$lists/sources.list.d/kelvorn-src.sources"
+  local apt=$windows_cache/apt
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
     [ -e "$file" ] || continue
-    sed -n '/^Types:.*\bdeb\b/,/^$/p' "$file" | sed 's/^Types:.*/Types: deb-src/' >>"$lists/sources.list.d/kelvorn-src.sources"
-    echo >>"$lists/sources.list.d/kelvorn-src.sources"
-  done
-  : >"$lists/sources.list.d/kelvorn-src.list"
+    # Each stanza of binary packages, as one of source packages.
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \t\n]|$)/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+      "$file"
+  done >"$apt/sources.list.d/kelvorn-src.sources"
   if [ -e /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$lists/sources.list.d/kelvorn-src.list"
-  fi
-  apt_source_options=(-o "Dir::Etc::SourceParts=$lists/sources.list.d" -o "Dir::Etc::SourceList=/dev/null"
-    -o "Dir::State::Lists=$lists/lists")
+    sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' /etc/apt/sources.list
+  fi >"$apt/sources.list.d/kelvorn-src.list"
+  apt_source_options=(-o "Dir::Etc::SourceParts=$apt/sources.list.d" -o "Dir::Etc::SourceList=/dev/null"
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=$(id -un)")
   apt-get "${apt_source_options[@]}" update -qq
 }
 
-# source_folder PACKAGE: unpacks Debian's source of PACKAGE under the cache (once) and prints its folder.
+# source_folder PACKAGE [VERSION]: unpacks Debian's source of PACKAGE (VERSION, else the archive's own)
+# under the cache, once, and prints its folder.
 source_folder() {
-  local package=$1 sources=$windows_cache/sources
-  mkdir -p "$sources"
+  local package=$1 version=${2:-}
+  local sources=$windows_cache/sources/$package${version:+-$version}
   local folder
-  folder=$(find "$sources" -maxdepth 1 -type d -name "$package-*" -print -quit)
+  folder=$(find "$sources" -mindepth 1 -maxdepth 1 -type d -print -quit 2>/dev/null)
   if [ -z "$folder" ]; then
     [ -n "${apt_source_options+set}" ] || prepare_source_lists >&2
-    (cd "$sources" && apt-get "${apt_source_options[@]}" source -qq "$package" >&2)
-    folder=$(find "$sources" -maxdepth 1 -type d -name "$package-*" -print -quit)
+    rm -rf "$sources"
+    mkdir -p "$sources"
+    (cd "$sources" && apt-get "${apt_source_options[@]}" source -qq "$package${version:+=$version}" >&2)
+    folder=$(find "$sources" -mindepth 1 -maxdepth 1 -type d -print -quit)
   fi
-  [ -n "$folder" ] || { echo "No source of $package" >&2; return 1; }
+  [ -n "$folder" ] || { echo "No source of $package $version" >&2; return 1; }
   echo "$folder"
 }
 
+# The version of the source unpacked in FOLDER.
+source_version() { sed -n 's/^Version: //p' "$1"/../*.dsc; }
+
+# qtbase's source is the version of the build machine's own Qt, whose tools (moc, rcc, uic) build it
+# and the programs.
+qtbase_source() { source_folder qt6-base "$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"; }
+
 # The prefixes where what is built for Windows is installed, each named by a digest of its flags and
 # the versions it is built from and with, so that a cached build is reused only while both are the
-# same: the core's libraries (StormLib, libpng, GoogleTest, the header-only CLI11 and JSON) apart from
+# same (StormLib's and libpng's sources are the archive's when first fetched, and stay in the cache):
+# the core's libraries (StormLib, libpng, GoogleTest, the header-only CLI11 and JSON) apart from
 # qtbase, which only the editor needs and which takes long to build.
 cache_key() { sha256sum | cut -c1-16; }
 core_prefix() {
@@ -78,13 +89,16 @@ qtbase_prefix() {
 }
 
 # build_with_cmake SOURCE BUILD PREFIX [CMAKE_ARGS...]: a library built for Windows and installed in PREFIX.
+# The build folder is made afresh and removed once installed: it is needed again only when the prefix is.
 build_with_cmake() {
   local source=$1 build=$2 prefix=$3
   shift 3
+  rm -rf "$build"
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
     -DKELVORN_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >/dev/null
   cmake --build "$build"
   cmake --install "$build" >/dev/null
+  rm -rf "$build"
 }
 
 # StormLib as libstorm.dll, with its bundled compression and crypto libraries.
@@ -138,7 +152,7 @@ build_qtbase() {
   local prefix=$1
   [ -e "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && return 0
   local source
-  source=$(source_folder qt6-base)
+  source=$(qtbase_source)
   build_with_cmake "$source" "$windows_cache/build/qtbase" "$prefix" "${qtbase_flags[@]}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
