@@ -14,6 +14,10 @@ namespace {
 bool FolderOfExists(const std::string& path) {
   std::string folder = FolderOf(path);
   if (folder.empty()) folder = ".";
+#ifdef _WIN32
+  // Windows' stat takes no separator after a folder's name, though a drive's root (C:\) needs its own.
+  while (folder.size() > 1 && IsPathSeparator(folder.back()) && folder[folder.size() - 2] != ':') folder.pop_back();
+#endif
   struct stat status {};
   return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

@@ -131,8 +131,12 @@ void RewriteInPlace(const std::wstring& target, const Place& place, const Handle
   const Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) throw FileError(LastErrno(), shownPath);
+  // Its size now, which another program may have changed since it was looked at.
+  HandleFacts now;
+  if (const int error = FactsOf(file.Get(), now)) throw FileError(error, shownPath);
+  if (now.size > LargestFileRead) throw FileTooLargeError();
   std::string old;
-  if (const int error = ReadStart(file.Get(), facts.size, old)) throw FileError(error, shownPath);
+  if (const int error = ReadStart(file.Get(), now.size, old)) throw FileError(error, shownPath);
   SaveFile copy;
   if (const int error = KeepOldBytes(place, facts, old, copy)) throw FileError(error, shownPath);
   if (const int error = WriteWhole(file.Get(), bytes)) {
