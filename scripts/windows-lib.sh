@@ -9,8 +9,8 @@ windows_packages=(googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-pos
 windows_toolchain=$project_root/cmake/mingw-w64.cmake
 windows_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelvorn
 mingw_sysroot=/usr/x86_64-w64-mingw32
-# libstdc++, libgcc_s and the others of the compiler, as DLLs.
-mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null || echo /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc.a)")
+# The folder of libstdc++, libgcc_s and the others of the compiler, as DLLs (once it is installed).
+mingw_runtime() { dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)"; }
 
 # The flags qtbase is configured with: only what the editor uses, every bundled library in place of a
 # system one, and the two features Debian's source cannot build for Windows (it drops the tablet
@@ -165,7 +165,7 @@ use_private_wine() {
   local libraries=$1
   export WINEPREFIX=$project_root/build-windows/wine
   export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
-  export WINEPATH="Z:$mingw_runtime;Z:$mingw_sysroot/lib;Z:$libraries/bin"
+  export WINEPATH="Z:$(mingw_runtime);Z:$mingw_sysroot/lib;Z:$libraries/bin"
   if [ ! -e "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
