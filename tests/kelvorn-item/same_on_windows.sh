@@ -46,6 +46,7 @@ steps=(
   'picture sword.hif -o sword.png --game-files game'
   'picture bow.itm -o bow.png --game-files game/DIABDAT.MPQ'
   'picture sword.hif -o none.png --game-files nowhere'
+  'picture sword.hif -o cut.png --game-files cut/DIABDAT.MPQ'
   'pictures -o sheet --game-files game'
   'card --png -o card.png --scale 2 --game-files game ring.hif'
 )
@@ -55,6 +56,9 @@ prepare() {
   mkdir -p "$1/game"
   cp "$catalogue" "$1/Data.txt"
   "$made_up_game" "$1/game"
+  # An archive cut short, as a copy that stopped.
+  mkdir "$1/cut"
+  head -c 40000 "$1/game/DIABDAT.MPQ" >"$1/cut/DIABDAT.MPQ"
 }
 
 # run TOOL FOLDER: every step, its outputs as files of the folder's results/.
