@@ -8,6 +8,8 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/making_texts.h"
+#include "game/packed_item.h"
 #include "items/encodings.h"
 
 namespace kelvorn {
@@ -27,8 +29,8 @@ constexpr FieldId takenFromElsewhere[] = {
     FieldId::Unknown362, FieldId::Unknown363, FieldId::VitRequired, FieldId::UseAllowed, FieldId::Unknown392,
 };
 
-// Fields of which only the low two bytes are the game's; the two above are padding.
-constexpr FieldId paddedWords[] = {FieldId::CheckCode, FieldId::SpellLevel};
+// A field of which only the low two bytes are the game's; the two above are padding.
+constexpr FieldId paddedWord = FieldId::SpellLevel;
 
 struct RebuildCodes {
   std::int32_t ear = MiscIdCode("IMISC_EAR");
@@ -49,7 +51,7 @@ void CopyBytes(const RecordView& from, ItemRecord& to, FieldId field, std::size_
 }
 
 std::string Hex4(std::uint32_t value) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
   return text;
 }
@@ -66,7 +68,7 @@ std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index,
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
   if (base->itemClass == Codes().noClass) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
-  if (base->miscId == Codes().ear) return "the game rebuilds an ear from its hero's name, by rules not known here";
+  if (base->miscId == Codes().ear) return EarNotRebuiltText();
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
     return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "
@@ -106,9 +108,18 @@ bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
 
 RebuiltItem RebuildItem(const RecordView& record, Players players) {
   const ItemFormat game = record.Format();
-  const std::int32_t index = record.Word(FieldId::TransferCode);
-  const std::int32_t seed = record.Word(FieldId::UniCode);
-  const std::uint32_t info = static_cast<std::uint32_t>(record.Word(FieldId::CheckCode)) & creation_info::GameBits;
+  // The game makes the item again from what its packed item keeps, at the packed item's widths.
+  const PackedItem packed = PackItem(record);
+  if (IsEmptySlot(packed)) {
+    return NotRebuilt(record, "the game keeps TransferCode in two bytes, and " + std::to_string(EmptySlotIndex) +
+                                  " there marks an empty place: the hero loses the item");
+  }
+  ItemRecord keptBytes = record.Bytes();
+  RecordView kept(keptBytes, game);
+  UnpackItem(packed, kept);
+  const std::int32_t index = kept.Word(FieldId::TransferCode);
+  const std::int32_t seed = kept.Word(FieldId::UniCode);
+  const std::uint32_t info = static_cast<std::uint32_t>(kept.Word(FieldId::CheckCode));
   const BaseItem* base = BaseItemOf(index, game);
   if (const std::optional<std::string> unknown = UnknownKind(base, index, info, game)) return NotRebuilt(record, *unknown);
 
@@ -116,7 +127,7 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
   bool dropped = false;
   try {
     if (index == 0) {
-      MakeGold(item, *base, record.Word(FieldId::UnidPrice), seed, record.Word(FieldId::CheckCode));
+      MakeGold(item, *base, kept.Word(FieldId::UnidPrice), seed, kept.Word(FieldId::CheckCode));
     } else if (info == 0) {
       MakeStartingItem(item, *base, index, seed);
     } else {
@@ -135,10 +146,11 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
     result.keptUnknown.push_back(FieldId::UniqueNumber);
   }
   result.bytes = item.Bytes();
-  for (const FieldId field : keptByTheGame) CopyBytes(record, result.bytes, field);
+  for (const FieldId field : keptByTheGame) CopyBytes(kept, result.bytes, field);
+  result.cutByPacking = FieldsCutByPacking(record);
   for (const FieldId field : takenFromElsewhere) CopyBytes(record, result.bytes, field);
   for (const FieldId field : result.keptUnknown) CopyBytes(record, result.bytes, field);
-  for (const FieldId field : paddedWords) CopyBytes(record, result.bytes, field, 2);
+  CopyBytes(record, result.bytes, paddedWord, 2);
   return result;
 }
 
@@ -149,7 +161,10 @@ std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltI
   const RecordView after(bytes, record.Format());
   for (const RecordField& field : RecordFields()) {
     if (!record.Has(field.id) || SameBytes(record, after, field.id)) continue;
-    changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id)});
+    const bool cut = std::find(rebuilt.cutByPacking.begin(), rebuilt.cutByPacking.end(), field.id) !=
+                     rebuilt.cutByPacking.end();
+    changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id),
+                       cut ? PackedWidthReason(field.id).value_or("") : ""});
   }
   return changes;
 }

@@ -4,6 +4,7 @@
 
 #include "files/file_errors.h"
 #include "files/regular_file.h"
+#include "files/windows/file_seen_check.h"
 #include "files/windows/save_files.h"
 
 namespace kelvorn {
@@ -85,11 +86,23 @@ bool RefusesReplacing(DWORD error) {
 // owner, streams and attributes. False, with the target as it was, where its folder takes no new
 // file or no replacing.
 bool ReplaceByNewFile(const std::wstring& target, const Place& place, DWORD attributes, std::string_view bytes,
-                      const std::string& shownPath) {
+                      const FileSeen* seen, const std::string& shownPath) {
   SaveFile made;
   if (const int error = FillNewFile(place, bytes, attributes, made)) {
     if (error == EACCES) return false;
     throw FileError(error, shownPath);
+  }
+  if (seen != nullptr) {
+    // Looked at again just before the file is replaced, while the new one waits.
+    const Handle now(CreateFileW(target.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr));
+    try {
+      if (!now.IsOpen()) throw GoneSinceReadError();
+      RequireAsSeen(now.Get(), *seen);
+    } catch (const UserError&) {
+      DeleteFileW(made.path.c_str());
+      throw;
+    }
   }
   if (!ReplaceFileW(target.c_str(), made.path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                     nullptr)) {
@@ -127,10 +140,11 @@ int KeepOldBytes(const Place& place, const HandleFacts& facts, std::string_view 
 // Writes the new bytes into the file itself, its old ones kept on disk until the new ones are and
 // put back if the write fails.
 void RewriteInPlace(const std::wstring& target, const Place& place, const HandleFacts& facts, std::string_view bytes,
-                    const std::string& shownPath) {
+                    const FileSeen* seen, const std::string& shownPath) {
   const Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) throw FileError(LastErrno(), shownPath);
+  if (seen != nullptr) RequireAsSeen(file.Get(), *seen);
   // Its size now, which another program may have changed since it was looked at.
   HandleFacts now;
   if (const int error = FactsOf(file.Get(), now)) throw FileError(error, shownPath);
@@ -150,15 +164,19 @@ void RewriteInPlace(const std::wstring& target, const Place& place, const Handle
   if (!DeleteFileW(copy.path.c_str())) throw SavedButNotRemovedError(ShownPath(copy.path));
 }
 
-// False when the file is gone by now, for a new one to take its name.
-bool SaveOverExisting(const std::wstring& full, std::string_view bytes, const std::string& shownPath) {
+// False when the file is gone by now, for a new one to take its name; one that was read (`seen`) and
+// is gone is not made again.
+bool SaveOverExisting(const std::wstring& full, std::string_view bytes, const FileSeen* seen,
+                      const std::string& shownPath) {
   Handle old(CreateFileW(full.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
   if (!old.IsOpen()) {
     const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND && seen != nullptr) throw GoneSinceReadError();
     if (error == ERROR_FILE_NOT_FOUND) return false;
     throw FileError(ErrnoOf(error), shownPath);
   }
+  if (seen != nullptr) RequireAsSeen(old.Get(), *seen);
   HandleFacts facts;
   if (GetFileType(old.Get()) != FILE_TYPE_DISK) throw FileError(EACCES, shownPath);
   if (const int error = FactsOf(old.Get(), facts)) throw FileError(error, shownPath);
@@ -169,8 +187,9 @@ bool SaveOverExisting(const std::wstring& full, std::string_view bytes, const st
   old.Close();
   const Place place = PlaceOf(target);
   // Every name of a file with hard links must show the new bytes.
-  if (facts.links > 1 || !ReplaceByNewFile(target, place, facts.attributes & userAttributes, bytes, shownPath)) {
-    RewriteInPlace(target, place, facts, bytes, shownPath);
+  if (facts.links > 1 ||
+      !ReplaceByNewFile(target, place, facts.attributes & userAttributes, bytes, seen, shownPath)) {
+    RewriteInPlace(target, place, facts, bytes, seen, shownPath);
   }
   RemoveLeftovers(place.folder, SaveFilePrefix(place.name, SaveFileKind::NewBytes));
   RemoveLeftovers(place.folder, SaveFilePrefix(place.name, SaveFileKind::OldBytes));
@@ -185,11 +204,11 @@ std::wstring FullPathOrThrow(const std::string& path) {
 
 }  // namespace
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+void WriteWholeFile(const std::string& path, std::string_view bytes, const FileSeen* seen) {
   const std::wstring full = FullPathOrThrow(path);
   // A file made or removed by another program meanwhile is met on the next round.
   for (int round = 0; round < 3; ++round) {
-    if (SaveOverExisting(full, bytes, path) || SaveNew(full, bytes, path)) return;
+    if (SaveOverExisting(full, bytes, seen, path) || SaveNew(full, bytes, path)) return;
   }
   throw FileError(EACCES, path);
 }

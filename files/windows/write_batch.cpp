@@ -21,10 +21,10 @@ WriteBatch::WriteBatch() : mostWaiting_(savesPerBatch) {}
 
 WriteBatch::~WriteBatch() = default;
 
-void WriteBatch::Add(const std::string& path, std::string bytes) {
+void WriteBatch::Add(const std::string& path, std::string bytes, const FileSeen* seen) {
   Entry& entry = entries_.emplace_back();
   try {
-    WriteWholeFile(path, bytes);
+    WriteWholeFile(path, bytes, seen);
   } catch (const UserError& error) {
     entry.error = error.what();
   }

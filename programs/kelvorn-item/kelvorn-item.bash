@@ -23,18 +23,34 @@ _kelvorn_item_field_list() {
 }
 
 # The names the program lists with --names for one game, those that start with what is typed (in any
-# case), quoted for the shell.
+# case), quoted for the shell: inside the quotes the user opened, else with backslashes. The oils are
+# Hellfire's alone. A suffix is
+# matched with or without its "of ", as the program takes it.
 _kelvorn_item_names() {
-  local program=$1 list=$2 game=$3 filter=$4 name
+  local program=$1 list=$2 game=$3 filter=${4-} name
   [[ -n $game ]] || return
-  local typed=${cur//\\/}
+  local quote="" typed=$cur
+  case $typed in
+    \'* | \"*) quote=${typed:0:1} typed=${typed:1} ;;
+    *) typed=${typed//\\/} ;;
+  esac
   while IFS= read -r name; do
     case $filter in
       prefix) [[ $name == "of "* ]] && continue ;;
-      suffix) [[ $name == "of "* ]] || continue ;;
+      suffix)
+        [[ $name == "of "* ]] || continue
+        [[ ${typed,,} == "of "* || ${typed,,} == "o" || ${typed,,} == "of" ]] || name=${name#of }
+        ;;
     esac
-    [[ ${name,,} == "${typed,,}"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
-  done < <("$program" "$list" --game "$game" --names 2>/dev/null)
+    [[ ${name,,} == "${typed,,}"* ]] || continue
+    if [[ $quote == "'" ]]; then
+      COMPREPLY+=("'${name//\'/\'\\\'\'}'")
+    elif [[ -n $quote ]]; then
+      COMPREPLY+=("\"${name//\"/\\\"}\"")
+    else
+      COMPREPLY+=("$(printf '%q' "$name")")
+    fi
+  done < <(if [[ $list == oils ]]; then "$program" oils --names; else "$program" "$list" --game "$game" --names; fi 2>/dev/null)
 }
 
 _kelvorn_item() {
@@ -56,7 +72,8 @@ _kelvorn_item() {
   for ((index = index + 1; index < cword; index++)); do
     case ${words[index]} in
       --game) [[ $command != check ]] && { game=${words[index + 1],,}; ((index++)); } ;;
-      -o | --output | --catalogue | --fields | --game-files | --for | --base | --prefix | --suffix | --unique | \
+      --game=*) game=${words[index]#--game=} game=${game,,} ;;
+      -o | --output | --catalogue | --fields | --format | --game-files | --for | --base | --prefix | --suffix | --unique | \
         --roll | --prefix-roll | --suffix-roll | --armor | --spell | --charges | --gold | --oil | --worn | --level | \
         --seed) ((index++)) ;;
       -*) ;;
@@ -91,21 +108,38 @@ _kelvorn_item() {
     --prefix) _kelvorn_item_names "${words[0]}" affixes "$game" prefix; return ;;
     --suffix) _kelvorn_item_names "${words[0]}" affixes "$game" suffix; return ;;
     --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
+    --spell) _kelvorn_item_names "${words[0]}" spells "$game"; return ;;
+    --oil) _kelvorn_item_names "${words[0]}" oils hellfire; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --spell | --gold | --oil | --worn | --level | --seed) return ;;
+    --gold | --worn | --level | --seed) return ;;
     --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
+    --format) COMPREPLY=($(compgen -W 'itm hif' -- "$cur")); return ;;
   esac
-  if [[ $cur == --fields=* ]]; then
-    _kelvorn_item_field_list "${cur#--fields=}"
-    return
-  fi
+  # An option and its value in one word.
+  case $cur in
+    --fields=*)
+      _kelvorn_item_field_list "${cur#--fields=}"
+      return
+      ;;
+    --game=*)
+      mapfile -t COMPREPLY < <(_kelvorn_item_matching 'diablo hellfire' "${cur#--game=}" --game=)
+      return
+      ;;
+    --catalogue=*)
+      local typed=${cur#--catalogue=} file
+      cur=$typed
+      _filedir txt
+      for ((file = 0; file < ${#COMPREPLY[@]}; file++)); do COMPREPLY[file]=--catalogue=${COMPREPLY[file]}; done
+      return
+      ;;
+  esac
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
     else
       COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
-        affixes uniques' -- "$cur"))
+        affixes uniques spells oils help' -- "$cur"))
     fi
     return
   fi
@@ -114,16 +148,18 @@ _kelvorn_item() {
     # The program's own options where the command has a use for them: --quiet where it tells notes.
     local options='--help'
     case $command in
-      show) options+=' --catalogue --quiet --json --tsv --fields' ;;
+      show) options+=' --catalogue --quiet --json --tsv --fields --format' ;;
       card) options+=' --catalogue --json --png -o --output --scale --game-files' ;;
       set) options+=' --quiet --dry-run -o --output' ;;
-      apply) options+=' --quiet --dry-run' ;;
+      apply) options+=' --quiet --dry-run --force' ;;
       picture) options+=' -o --output --no-tint --game-files' ;;
       pictures) options+=' -o --output --game --game-files' ;;
       check) options+=' --game --single-player' ;;
       rebuild) options+=' --json -o --output --single-player' ;;
-      bases | uniques) options+=' --game --json --names' ;;
-      affixes) options+=' --game --for --with-spell --json --names' ;;
+      bases | uniques | spells) options+=' --game --json --tsv --names' ;;
+      oils) options+=' --json --tsv --names' ;;
+      affixes) options+=' --game --for --with-spell --json --tsv --names' ;;
+      fields) options+=' --tsv' ;;
       new)
         options+=' --base --prefix --suffix --unique --roll --prefix-roll --suffix-roll --armor --spell --charges'
         options+=' --gold --oil --identified --unidentified --worn --level --seed --unique-monster --only-good'
@@ -147,6 +183,10 @@ _kelvorn_item() {
       ;;
     show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
+    help)
+      ((positionals == 0)) && COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures
+        new rebuild bases affixes uniques spells oils' -- "$cur"))
+      ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi
       ;;

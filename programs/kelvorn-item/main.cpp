@@ -10,6 +10,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/parse_failure.h"
@@ -37,6 +42,8 @@ constexpr CommandSetup commandSetups[] = {
     SetupBasesCommand,
     SetupAffixesCommand,
     SetupUniquesCommand,
+    SetupSpellsCommand,
+    SetupOilsCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
@@ -68,8 +75,25 @@ int main(int argc, char** argv) {
   std::vector<Command> commands;
   for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
 
+  // "help" and "help COMMAND", as git and most tools take them: the program's help, or the command's.
+  std::vector<char*> words(argv, argv + argc);
+  char helpOption[] = "--help";
+  if (argc >= 2 && std::string_view(argv[1]) == "help") {
+    words.assign({argv[0]});
+    if (argc >= 3) {
+      const std::string command = argv[2];
+      std::vector<std::string> names;
+      for (const CLI::App* subcommand : app.get_subcommands({})) names.push_back(subcommand->get_name());
+      if (std::find(names.begin(), names.end(), command) == names.end()) {
+        ReportError(kelvorn::UnknownCommandError(command, names).what());
+        return UsageFailure;
+      }
+      words.push_back(argv[2]);
+    }
+    words.push_back(helpOption);
+  }
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(words.size()), words.data());
   } catch (const CLI::ParseError& error) {
     return ExitForParseFailure(app, error);
   }
@@ -79,9 +103,12 @@ int main(int argc, char** argv) {
   if (quiet) SilenceNotes();
   Output out;
   int status = Success;
+  bool answers = false;
   try {
     for (const Command& command : commands) {
-      if (command.app->parsed()) status = RunCommand(command, options, out);
+      if (!command.app->parsed()) continue;
+      answers = command.answers;
+      status = RunCommand(command, options, out);
     }
   } catch (const UsageError& error) {
     out.Flush();
@@ -90,7 +117,7 @@ int main(int argc, char** argv) {
   }
   if (!out.Flush()) {
     ReportOutputFailure(out);
-    return Failure;
+    return answers ? static_cast<int>(Trouble) : static_cast<int>(Failure);
   }
   return status;
 }

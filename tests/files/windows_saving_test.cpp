@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "files/file_errors.h"
+#include "files/file_errors.h"
 #include "files/file_stamp.h"
 #include "files/file_start.h"
 #include "files/whole_file_write.h"
@@ -96,6 +97,23 @@ TEST(WindowsSaving, RemovesWhatADeadSaveLeftButNotWhatARunningOneHolds) {
   std::vector<std::string> names = folder.Names();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".ITEM.HIF.kelvorn-Held00", ".ITEM.HIF.kelvorn-notmine", "ITEM.HIF"}));
+}
+
+TEST(WindowsSaving, AFileChangedOrGoneSinceItWasReadIsLeftAsItIs) {
+  TempFolder folder;
+  const std::string path = folder.WriteText("ITEM.HIF", PatternText(400, 1));
+  FileSeen seen;
+  ReadFileStart(path, 400, &seen);
+  folder.WriteText("ITEM.HIF", PatternText(400, 2));  // another program's save, within the same second
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, PatternText(400, 3), &seen); }), ChangedSinceReadError().what());
+  EXPECT_EQ(ReadFileStart(path, 400), PatternText(400, 2));
+  ReadFileStart(path, 400, &seen);
+  WriteWholeFile(path, PatternText(400, 4), &seen);
+  EXPECT_EQ(ReadFileStart(path, 400), PatternText(400, 4));
+  ReadFileStart(path, 400, &seen);
+  std::filesystem::remove(std::filesystem::u8path(path));
+  EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, PatternText(400, 5), &seen); }), GoneSinceReadError().what());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 TEST(WindowsSaving, StampsTellFilesApartAndSeeChanges) {

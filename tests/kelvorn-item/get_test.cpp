@@ -24,6 +24,7 @@ TEST_F(Get, TheShownTextsOneALine) {
       {{"get", "a.hif", "identifiedname", "SPELLLEVEL", "Quality", "HifOnly396"}, 0, "R\u00F6hre\n-1\nUnique\n0\n", ""},
       // A flag the check box cannot show has no text, and keeps its line.
       {{"get", "a.hif", "Identified", "Price"}, 0, "\n0\n", ""},
+      {{"get", "a.hif", "Price", "price"}, 0, "0\n0\n", ""},
   });
 }
 

@@ -27,6 +27,7 @@ steps=(
   'show --json bow.itm >bow.json'
   'apply <bow.json'
   'apply bow.json'
+  'apply < <(cat bow.json)'
   'convert sword.hif sword.itm'
   'convert bow.itm bow.hif'
   'convert sword.hif ÉPÉE.ITM'
