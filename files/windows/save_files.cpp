@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <random>
 
-#include "files/known_folders.h"
 
 namespace kelvorn {
 
@@ -59,14 +58,6 @@ void RemoveLeftovers(const std::wstring& folder, const std::wstring& prefix) {
     if (IsLeftoverName(found.cFileName, prefix)) DeleteFileW((folder + L"\\" + found.cFileName).c_str());
   } while (FindNextFileW(search, &found));
   FindClose(search);
-}
-
-int OpenStateFolder(std::wstring& folder) {
-  const std::string base = LocalAppData();
-  if (base.empty()) return ENOENT;
-  folder = WideText(base + "\\" + WindowsProgramFolderName);
-  if (CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-  return LastErrno();
 }
 
 int WriteWhole(HANDLE file, std::string_view bytes) {

@@ -29,10 +29,6 @@ int MakeSaveFile(const std::wstring& folder, const std::wstring& prefix, SaveFil
 // Removes the files of `folder` named by `prefix` and six letters or digits that no save holds.
 void RemoveLeftovers(const std::wstring& folder, const std::wstring& prefix);
 
-// The user's own folder for what a save keeps, %LOCALAPPDATA%\Kelvorn, made when missing; 0 or the
-// errno.
-int OpenStateFolder(std::wstring& folder);
-
 // Writes all of `bytes` at the start of the file, which then ends there, and waits for the disk; 0
 // or the errno.
 int WriteWhole(HANDLE file, std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include "files/file_errors.h"
 #include "files/regular_file.h"
+#include "files/state_folder.h"
 #include "files/windows/file_seen_check.h"
 #include "files/windows/save_files.h"
 
@@ -124,9 +125,10 @@ bool ReplaceByNewFile(const std::wstring& target, const Place& place, DWORD attr
 int KeepOldBytes(const Place& place, const HandleFacts& facts, std::string_view old, SaveFile& copy) {
   int error = MakeSaveFile(place.folder, SaveFilePrefix(place.name, SaveFileKind::OldBytes), copy);
   if (error != 0) {
-    std::wstring state;
+    const StateFolder state = OpenStateFolder(true);
     const std::wstring tag = place.name + L"-" + std::to_wstring(facts.volume) + L"-" + std::to_wstring(facts.index);
-    if (OpenStateFolder(state) != 0 || MakeSaveFile(state, SaveFilePrefix(tag, SaveFileKind::OldBytes), copy) != 0) {
+    if (!state.refusal.empty() ||
+        MakeSaveFile(WideText(state.path), SaveFilePrefix(tag, SaveFileKind::OldBytes), copy) != 0) {
       return error;
     }
   }
