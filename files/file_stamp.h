@@ -4,17 +4,17 @@
 // changes one of them (a new file renamed over the old one, or new bytes written into it), even one
 // that puts the time of writing back: setting that time changes the status time.
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace kelvorn {
 
 struct FileStamp {
-  dev_t device;
-  ino_t inode;
-  off_t size;
+  // Which file: the device and inode, on Windows the volume serial and file index.
+  std::uint64_t device;
+  std::uint64_t inode;
+  std::uint64_t size;
   long long writtenSeconds;
   long writtenNanoseconds;
   long long changedSeconds;

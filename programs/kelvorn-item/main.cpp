@@ -1,5 +1,13 @@
 // kelvorn-item: the item files of the editor from the shell, one command per job.
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -47,6 +55,12 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Item files and pictures travel through the standard streams as bytes, and the texts are UTF-8,
+  // as the manifest makes the arguments.
+  for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
+  ::SetConsoleOutputCP(CP_UTF8);
+#endif
   CLI::App app(
       "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints their "
       "item cards, draws their pictures from the game's own files, makes items as the game makes them, and "

@@ -46,14 +46,18 @@ TEST_F(ItemFiles, AFailedReadChangesNothing) {
   document.LoadFile(folder.Write("first.hif", Pattern(400, 1)));
   const ItemRecord before = document.Record(ItemFormat::Hif);
   std::filesystem::create_directory(folder.File("folder.hif"));
+#ifndef _WIN32
   ::mkfifo(folder.File("pipe.hif").c_str(), 0600);
+#endif
   const std::pair<std::string, std::string> cases[] = {
       {folder.Write("short.hif", Pattern(399, 5)), "Read beyond end of file"},
       {folder.Write("empty.hif", {}), "Read beyond end of file"},
       {folder.File("missing.hif"), "File not found"},
       {folder.File("no-such-folder/x.hif"), "Invalid filename"},
       {folder.File("folder.hif"), "File access denied"},
+#ifndef _WIN32
       {folder.File("pipe.hif"), "File access denied"},
+#endif
       {folder.Write("plain.txt", {}) + "/x.hif", "Invalid filename"},
   };
   for (const auto& [path, text] : cases) {
@@ -62,7 +66,15 @@ TEST_F(ItemFiles, AFailedReadChangesNothing) {
     EXPECT_EQ(document.Origin().saveName, folder.File("first.hif")) << path;
   }
   const std::pair<std::string, std::string> unnamed[] = {
-      {"", "Invalid filename"}, {folder.Path(), "File access denied"}, {"/dev/null", "File access denied"}};
+      {"", "Invalid filename"},
+      {folder.Path(), "File access denied"},
+#ifdef _WIN32
+      {"NUL", "File access denied"},
+      {"\\\\.\\C:", "File access denied"},
+#else
+      {"/dev/null", "File access denied"},
+#endif
+  };
   for (const auto& [path, text] : unnamed) EXPECT_EQ(ErrorOf([&] { ReadRecordFile(path); }), text) << path;
 }
 
