@@ -1,6 +1,10 @@
 #include "heroes/save_kinds.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -61,7 +65,13 @@ std::string ComputerNameOfHost(std::string_view hostName) {
 
 std::string ThisComputerName() {
   char host[256] = {};
+#ifdef _WIN32
+  // The name Windows gives the computer, which is the one the game reads.
+  DWORD size = sizeof host;
+  if (!GetComputerNameA(host, &size)) return {};
+#else
   if (::gethostname(host, sizeof host - 1) != 0) return {};
+#endif
   return ComputerNameOfHost(host);
 }
 

@@ -16,7 +16,11 @@ constexpr int mostCopiesASecond = 99;
 // NAME.kelvorn-YYYYMMDD-HHMMSS for a save written at `time`, in local time.
 std::string KeptCopyPath(const std::string& path, std::time_t time) {
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &time);
+#else
   ::localtime_r(&time, &local);
+#endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   return path + ".kelvorn-" + stamp;
