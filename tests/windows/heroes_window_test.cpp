@@ -52,8 +52,8 @@ TEST_F(HeroesWindowTest, ShowsTheHeroAndTakesAnItemIntoTheMainWindow) {
   Choose(1);
   HeroesForm->TakeButton->click();
   EXPECT_EQ(Form1->Caption(), window_title::CaptionFor(window_title::HeroItemName("Aldric", "left hand")));
-  EXPECT_EQ(ItmRecord, *test_hero::Equipped(ItemFormat::Itm).body[4]);
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), *test_hero::Equipped(ItemFormat::Itm).body[4]);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
 }
 
 TEST_F(HeroesWindowTest, PutBackWritesTheItemWhereItCameFromOnceAsked) {
