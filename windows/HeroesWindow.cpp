@@ -93,6 +93,10 @@ void HeroesWindow::BuildControls() {
   CardPicture->move(cardLeft, top);
   top += hero_inventory_look::height + 8;
   Slots = new HeroSlotStrip(this, margin, top);
+  // Drawn controls without captions; a screen reader names them by what they show.
+  toolkit::SetAccessibleText(*Inventory, "Hero's inventory", "");
+  toolkit::SetAccessibleText(*CardPicture, "Item card", "");
+  toolkit::SetAccessibleText(*Slots, "Hero's equipped items", "");
   top += hero_strip_look::height + 8;
   ItemList = new toolkit::ListBox(this, margin, top, listWidth, listHeight);
   top += listHeight + 8;

@@ -108,7 +108,7 @@ TEST(ShippedTexts, HelpsFirstPageNamesTheKeysOfTheSideWindows) {
   const std::string help = FileBytes("Help.txt");
   const std::string firstPage = help.substr(0, help.find("1. LOADING AND SAVING"));
   ASSERT_LT(firstPage.size(), help.size());
-  for (const char* key : {"F2 opens", "F3", "Esc closes"}) {
+  for (const char* key : {"F2 opens", "F3", "F5", "F6", "Esc closes"}) {
     EXPECT_NE(firstPage.find(key), std::string::npos) << key;
   }
 }

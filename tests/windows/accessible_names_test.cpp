@@ -13,9 +13,11 @@
 #include "windows/Convert.h"
 #include "windows/Glavni_layout.h"
 #include "windows/Help.h"
+#include "windows/HeroesWindow.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/WhatChangedWindow.h"
 #include "window_fixture.h"
 
 namespace {
@@ -110,9 +112,9 @@ void Walk(QAccessibleInterface* at, const std::string& path, std::vector<std::pa
 }
 
 TEST_F(AccessibleNames, AWalkThroughEveryWindowFindsNoControlUnnamedAndOnlyTheMainWindowAWindow) {
-  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
-  OpenOrCloseMakeItemWindow(*Form1);
-  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, CardWindow, MakeWindow}) {
+  OpenSideWindowsByTheirKeys();
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, CardWindow, MakeWindow,
+                                                         ChangesWindow, HeroesForm}) {
     window->show();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
     EXPECT_EQ(accessible->role(), window == Form1 ? QAccessible::Window : QAccessible::Dialog);

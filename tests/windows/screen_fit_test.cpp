@@ -3,17 +3,21 @@
 // side windows off the main window's name row and file buttons where the screen leaves room, and
 // the controls of a window larger than the screen scrolled, not cut off.
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <functional>
 
 #include "windows/About.h"
 #include "windows/Convert.h"
 #include "windows/Help.h"
+#include "windows/HeroesWindow.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/WhatChangedWindow.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,6 +38,16 @@ void WaitUntilFramed(QWidget& window) {
   ASSERT_NE(window.frameGeometry().size(), window.size()) << "the window manager framed no window";
   // Its last moves, once framed.
   QTest::qWait(100);
+}
+
+void ActivateAndWait(QWidget& window) {
+  window.activateWindow();
+  const QDeadlineTimer deadline(60000);
+  while (!deadline.hasExpired() && QApplication::activeWindow() != &window) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &window) << "the window manager gave the window no focus";
 }
 
 QRect GlobalRect(const QWidget& control) { return {control.mapToGlobal(QPoint(0, 0)), control.size()}; }
@@ -75,12 +89,22 @@ class ScreenFit : public kelvorn::WindowTest {
 TEST_F(ScreenFit, TheMainAndSideWindowsStandInsideTheScreenAndOffTheNameRow) {
   Form1->show();
   ExpectInside(*Form1);
-  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
-  ExpectInside(*CardWindow);
-  ExpectOffTheNameRowAndFileButtons(*CardWindow);
-  QTest::keyClick(Form1->Edit24, Qt::Key_F3);
-  ExpectInside(*MakeWindow);
-  ExpectOffTheNameRowAndFileButtons(*MakeWindow);
+  // Each side window as its key has opened it.
+  const std::pair<Qt::Key, std::function<toolkit::Form*()>> sides[] = {
+      {Qt::Key_F2, [] { return CardWindow; }},
+      {Qt::Key_F3, [] { return MakeWindow; }},
+      {Qt::Key_F5, [] { return ChangesWindow; }},
+      {Qt::Key_F6, [] { return HeroesForm; }},
+  };
+  for (const auto& [key, window] : sides) {
+    // The key is the main window's while it is the active window; the side window opened last took
+    // that from it.
+    ActivateAndWait(*Form1);
+    QTest::keyClick(Form1->Edit24, key);
+    ASSERT_NE(window(), nullptr);
+    ExpectInside(*window());
+    ExpectOffTheNameRowAndFileButtons(*window());
+  }
 }
 
 TEST_F(ScreenFit, TheModalWindowsStandInsideTheScreen) {

@@ -2,6 +2,7 @@
 // The program's windows as the program creates them, started in a folder of the test's own with a
 // catalogue and a help file, and with the dialogs and message boxes scripted.
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "catalogue/catalogue.h"
 #include "items/item_files.h"
 #include "programs/kelvorn/program.h"
+#include "support/active_window.h"
 #include "support/modal.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_messages.h"
@@ -74,6 +76,15 @@ class WindowTest : public ::testing::Test {
     DuringNextModal during([&](QWidget& window) { use(static_cast<Window&>(window)); });
     opener->click();
     EXPECT_TRUE(during.Ran());
+  }
+
+  // Opens the side windows by their keys, F2, F3, F5 and F6, each pressed in the main window while it
+  // is the active one: the side window opened before may have taken that from it.
+  static void OpenSideWindowsByTheirKeys() {
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6}) {
+      ShowActive(*Form1);
+      QTest::keyClick(Form1->Edit24, key);
+    }
   }
 
   // The texts of the message boxes shown so far.

@@ -7,14 +7,17 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "windows/About.h"
 #include "windows/Convert.h"
 #include "windows/Help.h"
+#include "windows/HeroesWindow.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/WhatChangedWindow.h"
 #include "support/active_window.h"
 #include "toolkit/colors.h"
 #include "window_fixture.h"
@@ -23,6 +26,11 @@ namespace kelvorn {
 namespace {
 
 class WindowKeys : public WindowTest {};
+
+// The windows that stand open beside the main window, once their keys have opened them.
+std::vector<toolkit::Form*> SideWindows() {
+  return {CardWindow, MakeWindow, ChangesWindow, HeroesForm};
+}
 
 // Escape where the focus is, as the user presses it.
 void PressEscape(QWidget& window) {
@@ -42,10 +50,8 @@ TEST_F(WindowKeys, EscapeClosesEachModalWindowAndUnknownValuesStoresNothing) {
 }
 
 TEST_F(WindowKeys, EscapeClosesTheSideWindowsButNotTheMainWindow) {
-  ShowActive(*Form1);
-  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
-  QTest::keyClick(Form1->Edit24, Qt::Key_F3);
-  for (toolkit::Form* side : {static_cast<toolkit::Form*>(CardWindow), static_cast<toolkit::Form*>(MakeWindow)}) {
+  OpenSideWindowsByTheirKeys();
+  for (toolkit::Form* side : SideWindows()) {
     ASSERT_TRUE(side->isVisible());
     ShowActive(*side);
     PressEscape(*side);
@@ -73,16 +79,19 @@ std::map<int, std::vector<std::string>> AccessKeys(QWidget& window) {
 }
 
 TEST_F(WindowKeys, NoWindowGivesAnAccessKeyTwiceNorTakesLoadOrSaveBesideTheMainWindow) {
-  OpenOrCloseMakeItemWindow(*Form1);
+  OpenSideWindowsByTheirKeys();
   const std::map<int, std::vector<std::string>> mainKeys = AccessKeys(*Form1);
   const std::vector<int> loadAndSave{QKeySequence::mnemonic(Form1->BitBtn1->text())[0].toCombined(),
                                      QKeySequence::mnemonic(Form1->BitBtn2->text())[0].toCombined()};
-  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, CardWindow, MakeWindow}) {
+  std::vector<QWidget*> windows{Form1, Form2, Form3, Form4, Form5};
+  for (toolkit::Form* side : SideWindows()) windows.push_back(side);
+  for (QWidget* window : windows) {
     const std::string title = window->windowTitle().toStdString();
     const std::map<int, std::vector<std::string>> keys = AccessKeys(*window);
     for (const auto& [key, texts] : keys) EXPECT_EQ(texts.size(), 1u) << title << ": " << testing::PrintToString(texts);
     // The modal windows are the specification's, and the main window takes no keys while one is open.
-    if (window != CardWindow && window != MakeWindow) continue;
+    const std::vector<toolkit::Form*> sides = SideWindows();
+    if (std::find(sides.begin(), sides.end(), window) == sides.end()) continue;
     for (const int fileKey : loadAndSave) EXPECT_EQ(keys.count(fileKey), 0u) << title << " takes a key of Load or Save";
   }
   EXPECT_EQ(mainKeys.size(), 8u) << "the main window's eight buttons";
