@@ -30,16 +30,6 @@ constexpr FieldId takenFromElsewhere[] = {
 // Fields of which only the low two bytes are the game's; the two above are padding.
 constexpr FieldId paddedWords[] = {FieldId::CheckCode, FieldId::SpellLevel};
 
-struct RebuildCodes {
-  std::int32_t ear = MiscIdCode("IMISC_EAR");
-  std::int32_t noClass = ItemClassCode("ICLASS_NONE");
-};
-
-const RebuildCodes& Codes() {
-  static const RebuildCodes codes;
-  return codes;
-}
-
 void CopyBytes(const RecordView& from, ItemRecord& to, FieldId field, std::size_t skip = 0) {
   const std::optional<std::size_t> offset = OffsetOf(field, from.Format());
   if (!offset) return;
@@ -65,8 +55,8 @@ RebuiltItem NotRebuilt(const RecordView& record, std::string reason) {
 std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index, std::uint32_t info, ItemFormat game) {
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
-  if (base->itemClass == Codes().noClass) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
-  if (base->miscId == Codes().ear) return "the game rebuilds an ear from its hero's name, by rules not known here";
+  if (base->itemClass == codes::ICLASS_NONE) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
+  if (base->miscId == codes::IMISC_EAR) return "the game rebuilds an ear from its hero's name, by rules not known here";
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
     return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/facts_data.h"
 #include "game/games.h"
+#include "game/tables/misc_lines.h"
 
 namespace kelvorn {
 
@@ -13,13 +13,9 @@ using LinesById = std::map<std::int32_t, std::vector<GameText>>;
 
 // One row per line: the rows of a misc id are its lines in order.
 LinesById ReadMiscLines(ItemFormat game) {
-  const FactsReader table(facts::MiscLinesTsv);
-  const FactsColumn id = table.Column("id"), line = table.Column("line"), games = table.Column("game");
   LinesById lines;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    if (InGame(table.GamesOf(row, games), game)) {
-      lines[table.Number(row, id)].push_back(CompileGameText(table.Text(row, line), game));
-    }
+  for (const facts::MiscLinesRow& row : facts::MiscLinesRows) {
+    if (InGame(row.game, game)) lines[row.id].push_back(CompileGameText(row.line, game));
   }
   return lines;
 }

@@ -1,32 +1,23 @@
 #include "game/powers.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 
-#include "game/facts_data.h"
+#include "game/tables/item_powers.h"
 
 namespace kelvorn {
 
 namespace {
 
-// Power ids are signed bytes.
+// Power ids are signed bytes (the table's schema holds them to that range).
 constexpr std::int32_t lowestPowerId = -128;
 constexpr std::size_t powerIdCount = 256;
 
 using PowerTexts = std::array<GameText, powerIdCount>;
 
 std::vector<Power> ReadPowers() {
-  const FactsReader table(facts::ItemPowersTsv);
-  const FactsColumn id = table.Column("id"), enumName = table.Column("enum"),
-                    recordFields = table.Column("record_fields"), text = table.Column("text");
   std::vector<Power> powers;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    const std::int32_t powerId = table.Number(row, id);
-    if (powerId < lowestPowerId || powerId >= lowestPowerId + static_cast<std::int32_t>(powerIdCount)) {
-      table.Fault(row, id, "is not a signed byte");
-    }
-    powers.push_back({powerId, table.Text(row, enumName), table.Text(row, recordFields), table.Text(row, text)});
+  for (const facts::ItemPowersRow& row : facts::ItemPowersRows) {
+    powers.push_back({row.id, row.enumName, row.recordFields, row.text});
   }
   return powers;
 }
@@ -45,13 +36,6 @@ PowerTexts CompiledFor(ItemFormat game) {
 const std::vector<Power>& Powers() {
   static const std::vector<Power> powers = ReadPowers();
   return powers;
-}
-
-std::int32_t PowerIdNamed(std::string_view enumName) {
-  for (const Power& power : Powers()) {
-    if (power.enumName == enumName) return power.id;
-  }
-  throw std::logic_error("no power is called " + std::string(enumName));
 }
 
 const GameText& PowerText(std::int32_t id, ItemFormat game) {

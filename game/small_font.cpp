@@ -1,9 +1,6 @@
 #include "game/small_font.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "game/facts_data.h"
+#include "game/tables/small_font.h"
 
 namespace kelvorn {
 
@@ -13,18 +10,20 @@ namespace {
 // the table names the frame's letter, and "(none)" for the frame that draws nothing.
 constexpr std::string_view undrawn = "(none)";
 
-std::array<FontGlyph, 256> ReadGlyphs() {
-  const FactsReader table(facts::SmallFontTsv);
-  const FactsColumn byte = table.Column("byte"), glyph = table.Column("glyph"), width = table.Column("width");
-  std::array<FontGlyph, 256> glyphs{};
-  if (table.Rows() != glyphs.size()) {
-    throw std::logic_error(std::string(facts::SmallFontTsv.file) + ": not one row for each byte");
+constexpr bool OneRowPerByteInOrder() {
+  std::size_t byte = 0;
+  for (const facts::SmallFontRow& row : facts::SmallFontRows) {
+    if (row.byte != static_cast<std::int32_t>(byte++)) return false;
   }
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    if (table.Number(row, byte) != static_cast<std::int32_t>(row)) table.Fault(row, byte, "is out of order");
-    const std::int32_t pixels = table.Number(row, width);
-    if (pixels < 0 || pixels > 255) table.Fault(row, width, "is out of range");
-    glyphs[row] = {static_cast<std::uint8_t>(pixels), table.Text(row, glyph) != undrawn};
+  return byte == 256;
+}
+static_assert(OneRowPerByteInOrder(), "small_font.tsv has one row for each byte, in order");
+
+std::array<FontGlyph, 256> ReadGlyphs() {
+  std::array<FontGlyph, 256> glyphs{};
+  for (std::size_t byte = 0; byte < glyphs.size(); ++byte) {
+    const facts::SmallFontRow& row = facts::SmallFontRows[byte];
+    glyphs[byte] = {static_cast<std::uint8_t>(row.width), row.glyph != undrawn};
   }
   return glyphs;
 }

@@ -5,6 +5,7 @@
 
 #include "game/affixes.h"
 #include "game/base_items.h"
+#include "game/game_codes.h"
 #include "game/graphic_sizes.h"
 #include "game/misc_ids.h"
 #include "game/powers.h"
@@ -80,7 +81,7 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   EXPECT_EQ(cleaver.baseType, "UITYPE_CLEAVER");
   ASSERT_EQ(cleaver.powers.size(), 3u);
   EXPECT_EQ(cleaver.powers[1].enumName, "IPL_SETDAM");
-  EXPECT_EQ(cleaver.powers[1].id, PowerIdNamed("IPL_SETDAM"));
+  EXPECT_EQ(cleaver.powers[1].id, codes::IPL_SETDAM);
   EXPECT_EQ(cleaver.powers[1].param1, 4);
   EXPECT_EQ(cleaver.powers[1].param2, 24);
   EXPECT_EQ(UniqueOf(1, hellfire)->graphic, 77);
@@ -104,7 +105,7 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   ASSERT_NE(AffixOf(AffixKind::Prefix, 0, diablo), nullptr);
   const Affix& tin = *AffixOf(AffixKind::Prefix, 0, diablo);
   EXPECT_EQ(tin.name, "Tin");
-  EXPECT_EQ(tin.powerId, PowerIdNamed("IPL_TOHIT_CURSE"));
+  EXPECT_EQ(tin.powerId, codes::IPL_TOHIT_CURSE);
   EXPECT_FALSE(tin.useful);
   EXPECT_EQ(tin.multiplier, -3);
 
@@ -118,7 +119,7 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   EXPECT_EQ(StaffBookSpellOf(18, diablo)->bookLevel, -1);
   EXPECT_EQ(StaffBookSpellOf(18, hellfire)->bookLevel, 14);
 
-  EXPECT_EQ(PowerIdNamed("IPL_INVALID"), -1);
+  EXPECT_EQ(codes::IPL_INVALID, -1);
   EXPECT_EQ(MiscIds().back().enumName, "IMISC_INVALID");
 }
 
