@@ -9,6 +9,7 @@
 #include "game/game_values.h"
 #include "game/item_generation.h"
 #include "items/encodings.h"
+#include "items/field_bytes.h"
 
 namespace kelvorn {
 
@@ -29,14 +30,6 @@ constexpr FieldId takenFromElsewhere[] = {
 
 // Fields of which only the low two bytes are the game's; the two above are padding.
 constexpr FieldId paddedWords[] = {FieldId::CheckCode, FieldId::SpellLevel};
-
-void CopyBytes(const RecordView& from, ItemRecord& to, FieldId field, std::size_t skip = 0) {
-  const std::optional<std::size_t> offset = OffsetOf(field, from.Format());
-  if (!offset) return;
-  const std::size_t size = FieldOf(field).size;
-  std::copy(from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + skip),
-            from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + size), to.begin() + static_cast<std::ptrdiff_t>(*offset + skip));
-}
 
 std::string Hex4(std::uint32_t value) {
   char text[8];
@@ -85,13 +78,6 @@ std::string ValueText(const RecordView& record, FieldId field) {
   return std::to_string(GameValue(record, field));
 }
 
-bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
-  const std::size_t offset = *OffsetOf(field, a.Format());
-  return std::equal(a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset),
-                    a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset + FieldOf(field).size),
-                    b.Bytes().begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
 }  // namespace
 
 RebuiltItem RebuildItem(const RecordView& record, Players players) {
@@ -125,10 +111,11 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
     result.keptUnknown.push_back(FieldId::UniqueNumber);
   }
   result.bytes = item.Bytes();
-  for (const FieldId field : keptByTheGame) CopyBytes(record, result.bytes, field);
-  for (const FieldId field : takenFromElsewhere) CopyBytes(record, result.bytes, field);
-  for (const FieldId field : result.keptUnknown) CopyBytes(record, result.bytes, field);
-  for (const FieldId field : paddedWords) CopyBytes(record, result.bytes, field, 2);
+  const RecordView rebuilt(result.bytes, game);
+  for (const FieldId field : keptByTheGame) CopyField(record, rebuilt, field);
+  for (const FieldId field : takenFromElsewhere) CopyField(record, rebuilt, field);
+  for (const FieldId field : result.keptUnknown) CopyField(record, rebuilt, field);
+  for (const FieldId field : paddedWords) CopyField(record, rebuilt, field, 2);
   return result;
 }
 
@@ -138,7 +125,7 @@ std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltI
   ItemRecord bytes = rebuilt.bytes;
   const RecordView after(bytes, record.Format());
   for (const RecordField& field : RecordFields()) {
-    if (!record.Has(field.id) || SameBytes(record, after, field.id)) continue;
+    if (!record.Has(field.id) || SameField(record, after, field.id)) continue;
     changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id)});
   }
   return changes;

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QTimer>
 #include <initializer_list>
-#include <random>
 #include <utility>
 
+#include "game/game_random.h"
 #include "game/item_generation.h"
 #include "windows/ItemCardWindow_look.h"
 #include "windows/main_window_card.h"
@@ -34,12 +34,6 @@ constexpr int rowPitch = 24;
 constexpr int baseListHeight = 150;
 constexpr int refusalHeight = 56;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + card_look::margin;
-
-// A fresh seed as the game draws one: a non-negative 32-bit number.
-std::int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
-}
 
 }  // namespace
 

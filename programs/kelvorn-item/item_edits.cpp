@@ -4,6 +4,7 @@
 
 #include "files/write_batch.h"
 #include "items/code_pages.h"
+#include "items/field_bytes.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
@@ -82,7 +83,7 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     const RecordView before = original.View();
     const RecordView after = changed.View();
     for (const RecordField& field : RecordFields()) {
-      if (after.Has(field.id) && !SameBytes(before, after, field.id)) {
+      if (after.Has(field.id) && !SameField(before, after, field.id)) {
         out << request.linePrefix << ChangeLine(field.id, before, after) << '\n';
       }
     }

@@ -5,8 +5,8 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 
+#include "game/game_random.h"
 #include "game/item_maker.h"
 #include "items/item_files.h"
 #include "items/user_errors.h"
@@ -53,12 +53,6 @@ struct NewRequest {
 std::optional<Roll> RollOf(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   return RollOfText(*text);
-}
-
-// A fresh seed as the game draws one: a non-negative 32-bit number.
-std::int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
 }
 
 ItemChoices ChoicesOf(const NewRequest& request, ItemFormat game, std::int32_t base) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/hex_digits.h"
 #include "items/item_record.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
@@ -22,11 +23,10 @@ struct ToolCase {
 };
 
 inline std::string HexOf(const std::string& bytes) {
-  constexpr char digits[] = "0123456789abcdef";
   std::string hex;
   for (const char c : bytes) {
-    hex += digits[static_cast<unsigned char>(c) >> 4];
-    hex += digits[static_cast<unsigned char>(c) & 0xF];
+    hex += kelvorn::hexDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kelvorn::hexDigits[static_cast<unsigned char>(c) & 0xF];
   }
   return hex;
 }
