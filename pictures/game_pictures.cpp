@@ -115,7 +115,6 @@ GamePictures::~GamePictures() = default;
 GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
-const GameArchives& GamePictures::Archives() const { return files_->archives; }
 
 RgbaPicture GamePictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
   const std::optional<GraphicPlace> place = GraphicPlaceOf(graphic);

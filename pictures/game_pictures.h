@@ -38,8 +38,6 @@ class GamePictures {
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
 
-  const GameArchives& Archives() const;
-
  private:
   struct Files;
   std::unique_ptr<Files> files_;
