@@ -93,9 +93,12 @@ TEST(RecordLayout, FieldsOutsideTheLayoutAreRefused) {
   EXPECT_THROW(RecordOf(ItemFormat::None), std::logic_error);
 }
 
+// Taken when the test program starts, before any test writes to the records, so that the test holds
+// whichever tests run before it.
+const bool recordsStartedZero = HifRecord == ItemRecord{} && ItmRecord == ItemRecord{};
+
 TEST(RecordLayout, TheProgramsRecordsStartZero) {
-  EXPECT_EQ(HifRecord, ItemRecord{});
-  EXPECT_EQ(ItmRecord, ItemRecord{});
+  EXPECT_TRUE(recordsStartedZero);
   EXPECT_EQ(&RecordOf(ItemFormat::Hif).Bytes(), &HifRecord);
   EXPECT_EQ(&RecordOf(ItemFormat::Itm).Bytes(), &ItmRecord);
 }

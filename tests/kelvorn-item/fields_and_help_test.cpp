@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "item_tool_fixture.h"
 
 using namespace kelvorn;
@@ -21,11 +23,29 @@ TEST_F(FieldsAndHelp, FieldsListsTheFieldTable) {
   EXPECT_EQ(run.out, expected);
 }
 
+// The commands the program's own help lists under "Subcommands:", so that a new one is walked too.
+std::vector<std::string> DeclaredCommands(const std::string& help) {
+  std::vector<std::string> commands;
+  const std::size_t list = help.find("\nSubcommands:\n");
+  if (list == std::string::npos) return commands;
+  std::istringstream lines(help.substr(list + 14));
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return commands;
+}
+
 TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
-  for (const std::string command : {"show", "card", "get", "set", "apply", "convert", "diff", "check", "fields"}) {
+  const ProgramRun help = Run({"--help"});
+  ASSERT_EQ(help.status, 0);
+  const std::vector<std::string> commands = DeclaredCommands(help.out);
+  std::string listed;
+  for (const std::string& command : commands) listed += (listed.empty() ? "" : ", ") + command;
+  EXPECT_NE(Run({"paint"}).err.find("the commands are " + listed + "\n"), std::string::npos) << listed;
+  for (const std::string& command : commands) {
     const ProgramRun run = Run({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
-    EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command), run.out.find("Usage:")) << run.out;
+    EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command + " "), run.out.find("Usage:")) << run.out;
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
   }
   Expect({
