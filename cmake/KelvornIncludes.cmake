@@ -5,6 +5,9 @@
 #   kelvorn_include_root(TARGET PUBLIC|PRIVATE PATH...): PATHs are relative to the source root
 function(kelvorn_include_root target scope)
   set(root ${PROJECT_BINARY_DIR}/include_roots/${target})
+  # Made afresh each time, so that a path no longer listed is gone; removing the links leaves the
+  # folders they point to alone.
+  file(REMOVE_RECURSE ${root})
   foreach(path ${ARGN})
     get_filename_component(parent ${root}/${path} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})

@@ -14,8 +14,10 @@ using LinesById = std::map<std::int32_t, std::vector<GameText>>;
 // One row per line: the rows of a misc id are its lines in order.
 LinesById ReadMiscLines(ItemFormat game) {
   LinesById lines;
-  for (const facts::MiscLinesRow& row : facts::MiscLinesRows) {
-    if (InGame(row.game, game)) lines[row.id].push_back(CompileGameText(row.line, game));
+  for (std::size_t row = 0; row < std::size(facts::MiscLinesRows); ++row) {
+    if (InGame(facts::MiscLinesRows[row].game, game)) {
+      lines[facts::MiscLinesRows[row].id].push_back(facts::MiscLinesLineCompiled[row].Of(game));
+    }
   }
   return lines;
 }

@@ -22,11 +22,13 @@ std::vector<Power> ReadPowers() {
   return powers;
 }
 
-PowerTexts CompiledFor(ItemFormat game) {
+// The texts as the build compiled them, with the catch-all for the ids without a text of their own.
+PowerTexts TextsOf(ItemFormat game) {
   PowerTexts texts;
   texts.fill(CompileGameText(CatchAllPowerText, game));
-  for (const Power& power : Powers()) {
-    texts[static_cast<std::size_t>(power.id - lowestPowerId)] = CompileGameText(power.text, game);
+  for (std::size_t row = 0; row < std::size(facts::ItemPowersRows); ++row) {
+    texts[static_cast<std::size_t>(facts::ItemPowersRows[row].id - lowestPowerId)] =
+        facts::ItemPowersTextCompiled[row].Of(game);
   }
   return texts;
 }
@@ -39,7 +41,7 @@ const std::vector<Power>& Powers() {
 }
 
 const GameText& PowerText(std::int32_t id, ItemFormat game) {
-  static const PerGame<PowerTexts> texts{CompiledFor(ItemFormat::Itm), CompiledFor(ItemFormat::Hif)};
+  static const PerGame<PowerTexts> texts{TextsOf(ItemFormat::Itm), TextsOf(ItemFormat::Hif)};
   return texts.Of(game).at(static_cast<std::size_t>(id - lowestPowerId));
 }
 

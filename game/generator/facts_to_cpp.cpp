@@ -13,6 +13,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/generator/cpp_literal.h"
+#include "game/generator/game_text_cpp.h"
 #include "game/generator/typed_table.h"
 
 namespace kelvorn::facts_generator {
@@ -44,26 +46,6 @@ std::string EnumName(const TypedTable& table, const ColumnType& column) {
   return Camel(table.name, true) + Camel(column.column, true);
 }
 
-// Octal escapes for everything but printable ASCII: unlike "\x", they end after three digits, so
-// the character after one can never be read as part of it.
-std::string Literal(const std::string& text) {
-  std::string literal = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      literal += '\\';
-      literal += c;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      literal += c;
-    } else {
-      const char digits[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                             static_cast<char>('0' + (byte & 7)), '\0'};
-      literal += digits;
-    }
-  }
-  return literal + "\"";
-}
-
 // -2147483648 is not a literal of int: it is the negation of one too large for it.
 std::string Int32(std::int64_t number) {
   return number == INT32_MIN ? "-2147483647 - 1" : std::to_string(number);
@@ -78,6 +60,7 @@ std::string Hex(std::int64_t number) {
 std::string CppType(const TypedTable& table, const ColumnType& column) {
   switch (column.type) {
     case CellType::Text:
+    case CellType::GameText:
     case CellType::Names: return "std::string_view";
     case CellType::Number: return "std::int32_t";
     case CellType::NumberOrNone: return "std::optional<std::int32_t>";
@@ -100,6 +83,7 @@ std::string CallsName(const TypedTable& table, const ColumnType& column) {
 std::string ValueOf(const TypedTable& table, const ColumnType& column, const Cell& cell, std::size_t& callsBefore) {
   switch (column.type) {
     case CellType::Text:
+    case CellType::GameText:
     case CellType::Names: return Literal(cell.text);
     case CellType::Number:
     case CellType::Code: return Int32(cell.number);
@@ -133,13 +117,34 @@ void WriteCalls(std::ostream& out, const TypedTable& table, std::size_t column) 
       << calls.str() << "};\n\n";
 }
 
+bool HasGameTexts(const TypedTable& table) {
+  for (const ColumnType& column : table.columns) {
+    if (column.type == CellType::GameText) return true;
+  }
+  return false;
+}
+
+// A game text column's texts compiled, row by row, beside the rows: the compiled texts are no
+// constexpr values.
+void WriteCompiledTexts(std::ostream& out, const TypedTable& table, std::size_t column) {
+  out << "\n// The " << table.columns[column].column << " column compiled for each game, row by row.\n"
+      << "inline const PerGame<GameText> " << Camel(table.name, true) << Camel(table.columns[column].column, true)
+      << "Compiled[] = {\n";
+  for (const std::vector<Cell>& row : table.rows) {
+    const std::vector<GameText>& texts = row[column].texts;
+    out << "    {" << GameTextCpp(texts[0]) << ",\n     " << GameTextCpp(texts[1]) << "},\n";
+  }
+  out << "};\n";
+}
+
 std::string TableHeader(const TypedTable& table) {
   const std::string type = Camel(table.name, true);
   std::ostringstream out;
   out << "#pragma once\n"
          "// This is a generated file! Edit game/facts/"
       << table.name << ".tsv and its schema instead.\n\n"
-      << "#include \"game/facts_types.h\"\n\n"
+      << "#include \"game/facts_types.h\"\n"
+      << (HasGameTexts(table) ? "#include \"game/game_text.h\"\n" : "") << "\n"
          "namespace kelvorn::facts {\n\n"
       << "inline constexpr std::string_view " << type << "File = " << Literal(table.name + ".tsv") << ";\n\n";
   for (const ColumnType& column : table.columns) {
@@ -168,7 +173,11 @@ std::string TableHeader(const TypedTable& table) {
     }
     out << "},\n";
   }
-  out << "};\n\n}  // namespace kelvorn::facts\n";
+  out << "};\n";
+  for (std::size_t column = 0; column < table.columns.size(); ++column) {
+    if (table.columns[column].type == CellType::GameText) WriteCompiledTexts(out, table, column);
+  }
+  out << "\n}  // namespace kelvorn::facts\n";
   return out.str();
 }
 

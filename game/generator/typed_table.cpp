@@ -75,7 +75,9 @@ ColumnType TypeOf(const std::string& column, const std::string& type) {
   const auto expect = [&](bool fits) {
     if (!fits) throw std::invalid_argument("\"" + type + "\" is no type");
   };
-  if (kind == "text" || kind == "games" || kind == "hex" || kind == "unread") {
+  if (type == "game text") {
+    typed.type = CellType::GameText;
+  } else if (kind == "text" || kind == "games" || kind == "hex" || kind == "unread") {
     expect(arguments == 0);
     typed.type = kind == "text" ? CellType::Text : kind == "games" ? CellType::Games
                  : kind == "hex" ? CellType::Hex : CellType::Unread;
@@ -210,6 +212,13 @@ Cell CellOf(const std::string& text, const ColumnType& type, const std::vector<T
     }
     case CellType::Code: cell.number = CodeNamed(text, TableNamed(type.other, known)).value; break;
     case CellType::Calls: cell.calls = CallsOf(text, TableNamed(type.other, known)); break;
+    case CellType::GameText:
+      try {
+        cell.texts = {CompileGameText(text, ItemFormat::Itm), CompileGameText(text, ItemFormat::Hif)};
+      } catch (const std::logic_error& error) {
+        throw std::invalid_argument(error.what());
+      }
+      break;
     case CellType::Names:
       if (!text.empty() && !IsName(text)) throw std::invalid_argument(Quoted(text) + " is not a name");
       break;

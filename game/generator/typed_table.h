@@ -17,6 +17,7 @@
 //   calls TABLE           "NAME(p1,p2); NAME(p1,p2)" with NAME one of TABLE's codes; may be empty
 //   names COLUMN          the name of the row's code, whose value is COLUMN's (empty: no code);
 //                         the codes are constexpr in game/game_codes.h
+//   game text             a text in the notation of game/game_text.h, compiled for each game
 //   unread                kept in the file for people, not in the program
 
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "game/game_text.h"
 
 namespace kelvorn::facts_generator {
 
@@ -33,7 +36,7 @@ class TableError : public std::runtime_error {
       : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what) {}
 };
 
-enum class CellType : std::uint8_t { Text, Number, NumberOrNone, Hex, Games, Bool, OneOf, Code, Calls, Names, Unread };
+enum class CellType : std::uint8_t { Text, Number, NumberOrNone, Hex, Games, Bool, OneOf, Code, Calls, Names, GameText, Unread };
 
 struct ColumnType {
   std::string column;
@@ -63,6 +66,7 @@ struct Cell {
   std::int64_t number = 0;  // Number, Hex, Code, Bool (0, 1)
   bool none = false;       // NumberOrNone, OneOf: empty
   std::vector<Call> calls;
+  std::vector<GameText> texts;  // GameText: Diablo's, then Hellfire's
 };
 
 struct TypedTable {

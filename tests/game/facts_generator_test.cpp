@@ -63,6 +63,11 @@ TEST(FactsGenerator, RefusesATableThatBreaksItsSchema) {
       {"column\ttype\nid\tnumber\nenum\tnames id\n", "id\tenum\n1\tIPL_STR\n",
        "table.tsv: IPL_STR is a code of codes.tsv already\n"},
       {"column\ttype\nid\tnumber\nenum\tnames id\n", "id\tenum\n1\tX\n2\tX\n", "table.tsv:3:3: \"X\" names two codes\n"},
+      {"column\ttype\nid\tnumber\nt\tgame text\n", "id\tt\n1\t[Diablo] {+PctToHit}% | {Price}\n", nullptr},
+      {"column\ttype\nid\tnumber\nt\tgame text\n", "id\tt\n1\tchance {Nope}\n",
+       "table.tsv:2:3: t: game text \"chance {Nope}\": no field is called Nope\n"},
+      {"column\ttype\nid\tnumber\nt\tgame text\n", "id\tt\n1\t[Price ~ 3] x\n",
+       "table.tsv:2:3: t: game text \"[Price ~ 3] x\": no test in [Price ~ 3]\n"},
       {schema, "", "table.tsv:1:1: no header line\n"},
   };
   for (const BrokenTable& c : cases) {
