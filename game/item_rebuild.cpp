@@ -15,22 +15,6 @@ namespace kelvorn {
 
 namespace {
 
-// What the game's packed item keeps, put back after the item is made again.
-constexpr FieldId keptByTheGame[] = {FieldId::Identified,    FieldId::Quality, FieldId::Durability,
-                                     FieldId::MaxDurability, FieldId::Charges, FieldId::MaxCharges};
-
-// What the game takes from the item's place in memory or from the player, never from the seed.
-constexpr FieldId takenFromElsewhere[] = {
-    FieldId::Unknown0,   FieldId::Unknown4,   FieldId::Unknown8,   FieldId::Unknown12,  FieldId::Unknown16,
-    FieldId::Unknown20,  FieldId::Unknown24,  FieldId::ItmOnly28,  FieldId::Unknown40,  FieldId::Unknown44,
-    FieldId::Unknown48,  FieldId::Unknown52,  FieldId::Unknown56,  FieldId::Unknown60,  FieldId::Unknown64,
-    FieldId::Unknown68,  FieldId::Unknown72,  FieldId::Unknown76,  FieldId::Unknown80,  FieldId::Unknown219,
-    FieldId::Unknown362, FieldId::Unknown363, FieldId::VitRequired, FieldId::UseAllowed, FieldId::Unknown392,
-};
-
-// Fields of which only the low two bytes are the game's; the two above are padding.
-constexpr FieldId paddedWords[] = {FieldId::CheckCode, FieldId::SpellLevel};
-
 std::string Hex4(std::uint32_t value) {
   char text[8];
   std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
@@ -112,10 +96,13 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
   }
   result.bytes = item.Bytes();
   const RecordView rebuilt(result.bytes, game);
-  for (const FieldId field : keptByTheGame) CopyField(record, rebuilt, field);
-  for (const FieldId field : takenFromElsewhere) CopyField(record, rebuilt, field);
+  for (const RecordField& field : RecordFields()) {
+    // What the game's packed item keeps, and what it takes from elsewhere, is put back; of a field
+    // whose upper two bytes are padding, those.
+    if (field.rebuilt == RebuiltFrom::Kept || field.rebuilt == RebuiltFrom::Elsewhere) CopyField(record, rebuilt, field.id);
+    if (field.rebuilt == RebuiltFrom::LowWordFromSeed) CopyField(record, rebuilt, field.id, 2);
+  }
   for (const FieldId field : result.keptUnknown) CopyField(record, rebuilt, field);
-  for (const FieldId field : paddedWords) CopyField(record, rebuilt, field, 2);
   return result;
 }
 

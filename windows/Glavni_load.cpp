@@ -75,9 +75,7 @@ void TForm1::FormDropFiles(const toolkit::Form::DroppedFiles& dropped) {
 }
 
 void TForm1::ShowRecord(const RecordView& record) {
-  for (const FieldId field : main_window::namesAndChoices) ShowField(record, field);
-  for (const FieldId field : main_window::leadingPlainNumbers) ShowField(record, field);
-  for (const FieldId field : main_window::restShown) ShowField(record, field);
+  for (const FieldId field : main_window::shownOrder) ShowField(record, field);
   ShowListEntries(record);
   ShowNoneUnlessUnique(SelectedQuality());
 }

@@ -36,5 +36,5 @@ bool TForm1::ChangedOnDiskSince(const std::string& path) const {
 }
 
 void TForm1::StoreControls(RecordView& record) const {
-  main_window::ForEachStoredField([&](FieldId field) { StoreText(record, field, ControlText(field)); });
+  for (const FieldId field : main_window::storedOrder) StoreText(record, field, ControlText(field));
 }

@@ -10,7 +10,9 @@ namespace kelvorn::cli {
 
 FieldId FieldOfName(std::string_view name) {
   for (const RecordField& field : RecordFields()) {
-    if (EqualsIgnoringAsciiCase(field.name, name)) return field.id;
+    if (EqualsIgnoringAsciiCase(field.name, name) || (!field.alias.empty() && EqualsIgnoringAsciiCase(field.alias, name))) {
+      return field.id;
+    }
   }
   throw UsageError(UnknownFieldError(name));
 }

@@ -16,9 +16,12 @@ std::string OffsetText(const std::optional<std::size_t>& offset) { return offset
 int ListFields(Output& out) {
   for (const RecordField& field : RecordFields()) {
     char columns[32];
-    std::snprintf(columns, sizeof columns, " %3s %3s %2zu\n", OffsetText(field.hifOffset).c_str(),
+    std::snprintf(columns, sizeof columns, " %3s %3s %2zu", OffsetText(field.hifOffset).c_str(),
                   OffsetText(field.itmOffset).c_str(), field.size);
     out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
+    // The name of its meaning last, so that the columns before stay where scripts read them.
+    if (!field.alias.empty()) out << ' ' << field.alias;
+    out << '\n';
   }
   return Success;
 }
@@ -26,7 +29,7 @@ int ListFields(Output& out) {
 }  // namespace
 
 Command SetupFieldsCommand(CLI::App& program) {
-  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size");
+  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size, and the name of its meaning where it has one");
   return {fields, [](const ProgramOptions&, Output& out) { return ListFields(out); }};
 }
 

@@ -18,7 +18,8 @@ TEST_F(FieldsAndHelp, FieldsListsTheFieldTable) {
       const std::string text = offset ? std::to_string(*offset) : "-";
       expected += std::string(4 - text.size(), ' ') + text;
     }
-    expected += (field.size < 10 ? "  " : " ") + std::to_string(field.size) + "\n";
+    expected += (field.size < 10 ? "  " : " ") + std::to_string(field.size);
+    expected += (field.alias.empty() ? "" : " " + std::string(field.alias)) + "\n";
   }
   EXPECT_EQ(run.out, expected);
 }
