@@ -49,9 +49,10 @@ enum class NoteKind : std::uint8_t {
   LoadedValueKept,
   LoadedValueReadOtherwise,
   NoPicture,
+  NoGameDrawing,
 };
 
-constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::NoPicture) + 1;
+constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::NoGameDrawing) + 1;
 
 // One piece of a note's words.
 struct NoteWord {

@@ -79,6 +79,7 @@ constexpr std::array<NoteWording, NoteKindCount> wordings{{
      "{0} shows {1} for the loaded item, which holds {2} there: the game reads that as {3}, while the card and "
      "a save take {1}"},
     {NoteKind::NoPicture, "{0}"},
+    {NoteKind::NoGameDrawing, "The game's drawing of the box cannot be shown, so the card shows its plain text: {0}"},
 }};
 
 constexpr bool RowsFollowKinds() {

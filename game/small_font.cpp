@@ -6,24 +6,22 @@ namespace kelvorn {
 
 namespace {
 
-// The game maps each byte to one of its font's frames (upper-half bytes to a look-alike letter);
-// the table names the frame's letter, and "(none)" for the frame that draws nothing.
-constexpr std::string_view undrawn = "(none)";
-
-constexpr bool OneRowPerByteInOrder() {
+// The game maps each byte to one of its font's frames (upper-half bytes to a look-alike letter),
+// frame 0 to none: such a byte only moves the pen.
+constexpr bool OneRowPerByteInOrderWithItsFrame() {
   std::size_t byte = 0;
   for (const facts::SmallFontRow& row : facts::SmallFontRows) {
-    if (row.byte != static_cast<std::int32_t>(byte++)) return false;
+    if (row.byte != static_cast<std::int32_t>(byte++) || row.frame > SmallFontFrames) return false;
   }
   return byte == 256;
 }
-static_assert(OneRowPerByteInOrder(), "small_font.tsv has one row for each byte, in order");
+static_assert(OneRowPerByteInOrderWithItsFrame(), "small_font.tsv has one row for each byte, in order, each with a frame of the font");
 
 std::array<FontGlyph, 256> ReadGlyphs() {
   std::array<FontGlyph, 256> glyphs{};
   for (std::size_t byte = 0; byte < glyphs.size(); ++byte) {
     const facts::SmallFontRow& row = facts::SmallFontRows[byte];
-    glyphs[byte] = {static_cast<std::uint8_t>(row.width), row.glyph != undrawn};
+    glyphs[byte] = {static_cast<std::uint8_t>(row.width), row.frame != 0, static_cast<std::uint8_t>(row.frame)};
   }
   return glyphs;
 }

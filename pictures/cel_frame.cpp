@@ -32,7 +32,8 @@ std::uint32_t CelFrameCount(const std::uint8_t* data, std::size_t size) {
   return Word32(data);
 }
 
-IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height) {
+IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height,
+                              CelHeader header) {
   if (width < 1 || width > MaxPictureSide || height < 1 || height > MaxPictureSide) {
     throw std::invalid_argument("a picture is 1 to " + std::to_string(MaxPictureSide) + " pixels wide and high");
   }
@@ -51,7 +52,7 @@ IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int fr
   if (start > end || end > size) throw Damaged(frame, "lies outside the file");
 
   std::size_t at = start;
-  if (end - start >= 2 && Word16(data + start) == FrameHeaderSize) {
+  if (header == CelHeader::Optional && end - start >= 2 && Word16(data + start) == FrameHeaderSize) {
     if (end - start < FrameHeaderSize) throw Damaged(frame, "is shorter than its header");
     at += FrameHeaderSize;
   }
@@ -68,7 +69,10 @@ IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int fr
   int row = 0;
   while (at < end && row < height) {
     const std::uint8_t control = data[at++];
-    if (control == 0) throw Damaged(frame, "holds an empty run");
+    if (control == 0) {
+      if (header == CelHeader::None) continue;
+      throw Damaged(frame, "holds an empty run");
+    }
     const bool transparent = control >= 0x80;
     const int count = transparent ? 256 - control : control;
     if (count > width - x) throw Damaged(frame, "has a run that goes past the end of a row");

@@ -38,9 +38,16 @@ std::uint32_t CelFrameCount(const std::uint8_t* data, std::size_t size);
 // Throws GameFileError, whose text follows the file's name, when the file has fewer frames, when
 // the frame lies outside the file, or when its runs do not fit the rows; and
 // std::invalid_argument for a width or height outside 1..MaxPictureSide or a frame below 1.
-IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height);
-inline IndexedPicture DecodeCelFrame(const std::vector<std::uint8_t>& file, int frame, int width, int height) {
-  return DecodeCelFrame(file.data(), file.size(), frame, width, height);
+//
+// The game draws the frames of its text and box pictures (the font, the control panel, the text
+// boxes) with no header at all, from the frame's first byte, and passes over a control byte 0
+// there: CelHeader::None decodes them so.
+enum class CelHeader { Optional, None };
+IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int frame, int width, int height,
+                              CelHeader header = CelHeader::Optional);
+inline IndexedPicture DecodeCelFrame(const std::vector<std::uint8_t>& file, int frame, int width, int height,
+                                     CelHeader header = CelHeader::Optional) {
+  return DecodeCelFrame(file.data(), file.size(), frame, width, height, header);
 }
 
 }  // namespace kelvorn

@@ -116,6 +116,24 @@ GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
 
+GamePictures::ArchiveFile GamePictures::GameFile(ItemFormat game, const std::string& path) {
+  try {
+    const FoundFile found = files_->Find(game, path);
+    return {found.bytes, found.archive};
+  } catch (const UnreadableFile& reason) {
+    throw PictureError(reason.what());
+  }
+}
+
+Palette GamePictures::TownPalette(ItemFormat game) {
+  const ArchiveFile palette = GameFile(game, TownPalettePath);
+  try {
+    return ReadPalette(palette.bytes);
+  } catch (const GameFileError& error) {
+    throw PictureError(std::string(TownPalettePath) + " in " + palette.archive + " " + error.what());
+  }
+}
+
 RgbaPicture GamePictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
   const std::optional<GraphicPlace> place = GraphicPlaceOf(graphic);
   if (!place) throw NoPictureError(graphic);

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "items/item_record.h"
 #include "pictures/game_archives.h"
@@ -37,6 +39,19 @@ class GamePictures {
   RgbaPicture Picture(std::int32_t graphic, ItemFormat game, bool usable);
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
+
+  // A file of the game's archives by its path in them (CtrlPan\SmalText.CEL), from the first archive
+  // of the game's search order that holds it, read once and kept like the pictures' own files.
+  // Throws PictureError, whose text starts with the file's or the archive's name, when no archive
+  // holds it or one cannot be read.
+  struct ArchiveFile {
+    const std::vector<std::uint8_t>& bytes;
+    const std::string& archive;  // the path of the archive it came from
+  };
+  ArchiveFile GameFile(ItemFormat game, const std::string& path);
+  // The town palette, whose colours the game draws its items and their boxes in. Throws
+  // PictureError as GameFile does, also for a palette too short.
+  Palette TownPalette(ItemFormat game);
 
  private:
   struct Files;

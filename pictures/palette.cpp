@@ -54,4 +54,19 @@ RgbaPicture Colour(const IndexedPicture& picture, const Palette& palette) {
   return colours;
 }
 
+RgbaPicture Enlarged(const RgbaPicture& picture, int scale) {
+  RgbaPicture large;
+  large.width = picture.width * scale;
+  large.height = picture.height * scale;
+  large.rgba.reserve(4 * static_cast<std::size_t>(large.width) * static_cast<std::size_t>(large.height));
+  for (int y = 0; y < large.height; ++y) {
+    const auto row = picture.rgba.begin() + 4 * (y / scale) * picture.width;
+    for (int x = 0; x < large.width; ++x) {
+      const auto pixel = row + 4 * (x / scale);
+      large.rgba.insert(large.rgba.end(), pixel, pixel + 4);
+    }
+  }
+  return large;
+}
+
 }  // namespace kelvorn

@@ -37,4 +37,8 @@ struct RgbaPicture {
 };
 RgbaPicture Colour(const IndexedPicture& picture, const Palette& palette);
 
+// The picture `scale` times as wide and as high, each pixel a square of its colour, as a screen
+// of the game's size shows it enlarged, with no smoothing.
+RgbaPicture Enlarged(const RgbaPicture& picture, int scale);
+
 }  // namespace kelvorn

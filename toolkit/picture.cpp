@@ -11,6 +11,10 @@ std::string PngPicture(QWidget& control) {
   QImage image(control.size(), QImage::Format_RGB32);
   image.fill(control.palette().window().color());
   control.render(&image);
+  return PngBytes(image);
+}
+
+std::string PngBytes(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

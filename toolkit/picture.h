@@ -3,6 +3,7 @@
 
 #include <string>
 
+class QImage;
 class QWidget;
 
 namespace toolkit {
@@ -10,5 +11,7 @@ namespace toolkit {
 // The control and its children, one picture pixel for each of its pixels whatever the screen's
 // scale, also while its window is hidden.
 std::string PngPicture(QWidget& control);
+// A picture as it is, pixel for pixel.
+std::string PngBytes(const QImage& image);
 
 }  // namespace toolkit

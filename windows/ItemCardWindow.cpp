@@ -38,10 +38,12 @@ constexpr int picturesLineHeight = 28;
 
 QWidget* NewCardPicture(QWidget* window) {
   auto* picture = new QWidget(window);
-  picture->setGeometry(card_look::margin, card_look::margin, card_look::boxWidth, card_look::infoBoxHeight);
+  picture->setGeometry(card_look::margin, card_look::pictureTop, card_look::boxWidth, card_look::infoBoxHeight);
   toolkit::SetBackgroundColor(*picture, card_look::ground);
   return picture;
 }
+
+constexpr int viewRowTop = card_look::margin;
 
 }  // namespace
 
@@ -59,8 +61,23 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   // Opened with F2 while the user edits, it leaves the keyboard with the main window.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
+  GameDrawingButton = new toolkit::RadioButton(this, margin, viewRowTop + 2, 112, "Game's &drawing");
+  PlainTextButton = new toolkit::RadioButton(this, margin + 118, viewRowTop + 2, 80, "Plain &text");
+  ZoomBox = new toolkit::ChoiceBox(this, margin + boxWidth - zoomBoxWidth, viewRowTop, zoomBoxWidth);
+  ZoomBox->SetItems({"1x", "2x", "3x"});
+  ZoomBox->SetItemIndex(defaultZoom - 1);
+  toolkit::SetAccessibleText(*ZoomBox, "Zoom", "The game's drawing, each of its pixels enlarged this many times");
+  ZoomBox->setToolTip(QStringLiteral("Zoom"));
+
   PictureArea = new InventoryPicture(CardPicture, 0, 0, boxWidth);
   PictureArea->hide();
+  GameDrawing = new QScrollArea(this);
+  GameDrawing->setFrameShape(QFrame::NoFrame);
+  toolkit::SetBackgroundColor(*GameDrawing, Qt::black);
+  GameDrawingImage = new QLabel;
+  GameDrawing->setWidget(GameDrawingImage);
+  GameDrawing->hide();
+  toolkit::SetAccessibleText(*GameDrawingImage, "The game's drawing", "The item's boxes as the game draws them");
 
   GameLabel = new toolkit::Label(this, margin, 0, "");
   Notes = new toolkit::TextViewer(this, margin, 0, boxWidth, 0);
@@ -82,6 +99,16 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   GameFilesDialog.SetTitle("Where the game is: choose DIABDAT.MPQ or hellfire.mpq");
   GameFilesDialog.SetFilter(gameFilesFilter);
 
+  // Only the user's choice of a view holds: the window's own choice follows the game files.
+  for (toolkit::RadioButton* view : {GameDrawingButton, PlainTextButton}) {
+    connect(view, &QAbstractButton::clicked, this, [this] {
+      toolkit::RunGuarded([this] {
+        viewChosen_ = true;
+        watch_.Request();
+      });
+    });
+  }
+  ZoomBox->SetOnChange([this] { watch_.Request(); });
   SavePictureButton->SetOnClick([this] { SavePictureButtonClick(); });
   GameFilesButton->SetOnClick([this] { GameFilesButtonClick(); });
   CloseButton->SetOnClick([this] { Close(); });
@@ -109,7 +136,8 @@ void ItemCardWindow::SavePictureButtonClick() {
   if (!card) return;
   PictureDialog.SetFileName(SuggestedPicturePath(mainWindow_.SaveDialog1.FileName(), card->name.text));
   if (!PictureDialog.Execute()) return;
-  WriteWholeFile(PictureDialog.FileName(), toolkit::PngPicture(*CardPicture));
+  WriteWholeFile(PictureDialog.FileName(),
+                 ShowsGameDrawing() ? toolkit::PngBytes(GameDrawingAtGameScale(true)) : toolkit::PngPicture(*CardPicture));
 }
 
 void ItemCardWindow::resizeEvent(QResizeEvent* event) {

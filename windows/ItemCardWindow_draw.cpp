@@ -1,6 +1,7 @@
 // Drawing the card: the game's boxes, the lines the box loses and the notes, stacked from the top,
 // with the notes taking the room that is left.
 
+#include <QScrollBar>
 #include <algorithm>
 
 #include "windows/ItemCardWindow.h"
@@ -18,15 +19,30 @@ constexpr char noNotesText[] = "Nothing to note: the game shows the item as the 
 void ItemCardWindow::Draw() {
   MainWindowItem item = MainWindowCard(mainWindow_);
   ShowPicture(item.card);
+  ShowGameDrawing(item.card);
   ShowCard(item);
 }
 
 void ItemCardWindow::ShowCard(const MainWindowItem& item) {
+  using namespace card_look;
   const std::optional<ItemCard>& card = item.card;
   // Where the game shows nothing, as for an empty place, the window draws no box either.
   const bool boxShown = card && card->boxShown;
   Boxes.Show(card ? &*card : nullptr);
-  CardPicture->setVisible(boxShown);
+  // The game's drawing stands where the plain boxes would; the lines the game loses stay apart.
+  const bool drawing = ShowsGameDrawing();
+  Boxes.InfoBox->setVisible(!drawing);
+  if (drawing) Boxes.UniqueBox->hide();
+  CardPicture->setVisible(boxShown && (!drawing || PictureArea->isVisibleTo(CardPicture)));
+  // As wide as the game's drawing at its zoom, with room for a scroll bar beside it, and back to the
+  // card's own width without it.
+  const int drawingWidth =
+      drawing ? GameDrawingImage->width() + GameDrawing->verticalScrollBar()->sizeHint().width() : 0;
+  const int fitting = std::max(clientWidth, drawingWidth + 2 * margin);
+  if (fitting != fittedWidth_) {
+    fittedWidth_ = fitting;
+    SetClientSize(fitting, height());
+  }
   GameLabel->setVisible(boxShown);
   if (boxShown) GameLabel->SetText(CardGameText(card->format));
   ShowNotes(item);
@@ -51,23 +67,34 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
 
 void ItemCardWindow::Layout() {
   using namespace card_look;
+  const int contentWidth = std::max(boxWidth, width() - 2 * margin);
   const int boxesTop = PictureArea->isVisibleTo(this) ? PictureArea->height() : 0;
-  CardPicture->resize(boxWidth, Boxes.Stack(boxesTop));
-  int top = margin;
-  if (CardPicture->isVisibleTo(this)) {
-    top = CardPicture->geometry().bottom() + 1 + margin / 2;
-    GameLabel->move(margin + boxWidth - GameLabel->width(), top);
+  const bool drawing = ShowsGameDrawing();
+  CardPicture->resize(drawing ? contentWidth : boxWidth, drawing ? boxesTop : Boxes.Stack(boxesTop));
+  PictureArea->resize(CardPicture->width(), PictureArea->height());
+  ZoomBox->move(margin + contentWidth - ZoomBox->width(), ZoomBox->y());
+  const int buttonsTop = height() - margin - SavePictureButton->height();
+  const int picturesLineTop = buttonsTop - margin / 2 - PicturesLine->height();
+  int top = pictureTop;
+  if (CardPicture->isVisibleTo(this)) top = CardPicture->geometry().bottom() + 1;
+  if (drawing) {
+    // The notes keep a few lines whatever the drawing's size.
+    const int room = picturesLineTop - top - GameLabel->height() - 2 * margin - minimumNotesHeight;
+    GameDrawing->setGeometry(margin, top, contentWidth, std::max(0, std::min(GameDrawingImage->height(), room)));
+    top = GameDrawing->geometry().bottom() + 1;
+  }
+  if (CardPicture->isVisibleTo(this) || drawing) {
+    top += margin / 2;
+    GameLabel->move(margin + (drawing ? contentWidth : boxWidth) - GameLabel->width(), top);
     top = GameLabel->geometry().bottom() + 1 + margin / 2;
   }
   if (Boxes.LostBox->isVisibleTo(this)) {
     Boxes.LostBox->move(margin, top);
     top = Boxes.LostBox->geometry().bottom() + 1 + margin;
   }
-  const int buttonsTop = height() - margin - SavePictureButton->height();
-  const int picturesLineTop = buttonsTop - margin / 2 - PicturesLine->height();
-  Notes->setGeometry(margin, top, boxWidth, std::max(0, picturesLineTop - margin / 2 - top));
+  Notes->setGeometry(margin, top, contentWidth, std::max(0, picturesLineTop - margin / 2 - top));
   PicturesLine->move(margin, picturesLineTop);
   SavePictureButton->move(margin, buttonsTop);
   GameFilesButton->move(GameFilesButton->x(), buttonsTop);
-  CloseButton->move(margin + boxWidth - CloseButton->width(), buttonsTop);
+  CloseButton->move(margin + contentWidth - CloseButton->width(), buttonsTop);
 }

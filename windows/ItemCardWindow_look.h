@@ -38,5 +38,11 @@ constexpr int uniqueDividerTop = uniqueTitleTop + rowHeight + 3;
 constexpr int uniquePowersTop = uniqueDividerTop + 6;
 constexpr int uniquePowerPitch = 22;
 constexpr int clientWidth = boxWidth + 2 * margin;
+// The row that chooses how the boxes are shown, above them.
+constexpr int viewRowHeight = 21;
+constexpr int pictureTop = margin + viewRowHeight + margin / 2;
+constexpr int zoomBoxWidth = 48;
+constexpr int defaultZoom = 2;
+constexpr int minimumNotesHeight = 64;
 
 }  // namespace card_look

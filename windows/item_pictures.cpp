@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/user_error.h"
+#include "pictures/game_boxes.h"
 #include "pictures/game_files_setting.h"
 #include "pictures/picture_error.h"
 
@@ -33,15 +34,29 @@ const GameArchiveSearch& ItemPictures::Search() {
   return *search_;
 }
 
-QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
-  if (!Search().found) throw NoPictureError(graphic, NoGameArchivesText(*search_));
-  const RgbaPicture picture = pictures_->Picture(graphic, game, usable);
+namespace {
+
+QImage ImageOf(const RgbaPicture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_RGBA8888);
   const std::size_t row = 4 * static_cast<std::size_t>(picture.width);
   for (int y = 0; y < picture.height; ++y) {
     std::memcpy(image.scanLine(y), picture.rgba.data() + row * static_cast<std::size_t>(y), row);
   }
   return image;
+}
+
+}  // namespace
+
+QImage ItemPictures::Picture(std::int32_t graphic, ItemFormat game, bool usable) {
+  if (!Search().found) throw NoPictureError(graphic, NoGameArchivesText(*search_));
+  return ImageOf(pictures_->Picture(graphic, game, usable));
+}
+
+ItemPictures::GameBoxImages ItemPictures::GameBoxes(ItemFormat game, const InfoBoxText& info,
+                                                    const UniqueBoxText* unique) {
+  if (!Search().found) throw PictureError(NoGameArchivesText(*search_));
+  const kelvorn::GameBoxes boxes = DrawGameBoxes(*pictures_, game, info, unique);
+  return {ImageOf(boxes.infoBox), boxes.uniqueBox ? ImageOf(*boxes.uniqueBox) : QImage()};
 }
 
 void ItemPictures::Use(GameArchiveSearch search) {

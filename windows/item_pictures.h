@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/box_text.h"
 #include "items/item_record.h"
 #include "pictures/game_archives.h"
 #include "pictures/game_pictures.h"
@@ -29,6 +30,15 @@ class ItemPictures {
   const kelvorn::GameArchiveSearch& Search();
   // Throws PictureError with the text for the user, also when no game archive was found.
   QImage Picture(std::int32_t graphic, kelvorn::ItemFormat game, bool usable);
+
+  // The game's own drawing of an item's information box and, when `unique` is given, of its
+  // unique item box, one game pixel to one pixel. Throws PictureError with the text for the user.
+  struct GameBoxImages {
+    QImage infoBox;
+    QImage uniqueBox;  // null when none was asked for
+  };
+  GameBoxImages GameBoxes(kelvorn::ItemFormat game, const kelvorn::InfoBoxText& info,
+                          const kelvorn::UniqueBoxText* unique);
 
   // Runs, unguarded, each time the pictures start to come from another place.
   void AddOnChange(toolkit::Handler handler) { onChange_.push_back(std::move(handler)); }

@@ -81,7 +81,7 @@ _kelvorn_item() {
     --game) [[ $command != check ]] && { COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return; } ;;
     -o | --output)
       case $command in
-        picture) _filedir png ;;
+        picture | card) _filedir png ;;
         pictures) _filedir -d ;;
         *) _filedir "$items" ;;
       esac
@@ -93,6 +93,7 @@ _kelvorn_item() {
     --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
     --spell | --gold | --oil | --worn | --level | --seed) return ;;
+    --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
   esac
   if [[ $cur == --fields=* ]]; then
     _kelvorn_item_field_list "${cur#--fields=}"
@@ -114,7 +115,7 @@ _kelvorn_item() {
     local options='--help'
     case $command in
       show) options+=' --catalogue --quiet --json --tsv --fields' ;;
-      card) options+=' --catalogue --json' ;;
+      card) options+=' --catalogue --json --png -o --output --scale --game-files' ;;
       set) options+=' --quiet --dry-run -o --output' ;;
       apply) options+=' --quiet --dry-run' ;;
       picture) options+=' -o --output --no-tint --game-files' ;;

@@ -38,6 +38,9 @@ expect "kelvorn-item apply --d" "--dry-run"
 expect "kelvorn-item --q" "--quiet"
 expect "kelvorn-item set a.hif --q" "--quiet"
 expect "kelvorn-item --quiet set a.hif pric" "Price="
+expect "kelvorn-item card a.hif --p" "--png"
+expect "kelvorn-item card a.hif --png --sc" "--scale"
+expect "kelvorn-item card a.hif --png --scale " "1 2 3 4 5 6 7 8"
 
 [ $failures -eq 0 ] || { echo "$failures completions wrong"; exit 1; }
 echo "completions in order"

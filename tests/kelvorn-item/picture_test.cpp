@@ -11,6 +11,7 @@
 #include "item_tool_fixture.h"
 #include "pictures/game_files_setting.h"
 #include "support/shaped_catalogue.h"
+#include "support/test_box_art.h"
 #include "support/test_game.h"
 
 using namespace kelvorn;
@@ -181,6 +182,67 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
   RememberChosenGameFiles(folder.File("config/kelvorn/kelvorn.conf"), folder.File("game"));
   ExpectRun({{"picture", "sword.itm", "-o", "out.png"}, 0, "", ""});
   ExpectPng(folder.File("out.png"), 0x3C, 1, false);
+}
+
+// card --png: the game's drawing of the boxes at the scale asked for, the unique box beside the
+// information box for an identified unique; what is missing is said.
+TEST_F(Pictures, CardPngIsTheGamesDrawingOfTheBoxes) {
+  std::filesystem::create_directory(folder.File("boxes"));
+  std::vector<TestArchiveFile> files = FullGame(1);
+  for (const TestArchiveFile& file : box_art::BoxArtFiles()) files.push_back(file);
+  WriteTestArchive(folder.File("boxes/DIABDAT.MPQ"), files);
+  WriteItem("cap.itm", ItemFormat::Itm, [](RecordView& record) {
+    for (const auto& [field, value] : {std::pair(FieldId::ItemClass, 2), {FieldId::Armor, 3}, {FieldId::Durability, 15}})
+      record.SetValue(field, value);
+    record.SetNameField(FieldId::Name, StoreName("Cap"));
+  });
+  WriteItem("cleaver.itm", ItemFormat::Itm, [](RecordView& record) {
+    for (const auto& [field, value] : {std::pair(FieldId::Identified, 1), {FieldId::Quality, 2}, {FieldId::ItemClass, 1},
+                                       {FieldId::UniqueNumber, 0}, {FieldId::AddStr, 10}})
+      record.SetValue(field, value);
+  });
+
+  ExpectRun({{"card", "cap.itm", "--png", "-o", "one.png", "--game-files", "boxes"}, 0, "", ""});
+  const Png one = ReadPng(folder.File("one.png"));
+  ASSERT_EQ(one.width, 288);
+  ASSERT_EQ(one.height, 60);
+  // The box's top-left pixel is the panel's at x 177 of its row 62, in the town palette.
+  const Bytes palette = PaletteFile(1);
+  const std::size_t ground = (177 * 5 + 62 * 11) % 256;
+  EXPECT_EQ(Bytes(one.rgba.begin(), one.rgba.begin() + 4),
+            Bytes({palette[3 * ground], palette[3 * ground + 1], palette[3 * ground + 2], 255}));
+
+  ExpectRun({{"card", "cap.itm", "--png", "-o", "two.png", "--scale", "2", "--game-files", "boxes"}, 0, "", ""});
+  const Png two = ReadPng(folder.File("two.png"));
+  ASSERT_EQ(two.width, 576);
+  ASSERT_EQ(two.height, 120);
+  for (int y = 0; y < two.height; ++y) {
+    for (int x = 0; x < two.width; ++x) {
+      const auto big = two.rgba.begin() + 4 * (y * two.width + x);
+      const auto small = one.rgba.begin() + 4 * ((y / 2) * one.width + x / 2);
+      ASSERT_TRUE(std::equal(big, big + 4, small)) << x << ", " << y;
+    }
+  }
+
+  ExpectRun({{"card", "cleaver.itm", "--png", "-o", "unique.png", "--game-files", "boxes"}, 0, "", ""});
+  const Png unique = ReadPng(folder.File("unique.png"));
+  EXPECT_EQ(unique.width, 288 + 8 + 271);
+  EXPECT_EQ(unique.height, 303);
+
+  const ToolCase refused[] = {
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "game"}, 1, "",
+       "kelvorn-item: cap.itm: CtrlPan\\SmalText.CEL is in none of the archives searched (DIABDAT.MPQ in game)\n"},
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "nowhere"}, 1, "",
+       "kelvorn-item: No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in nowhere\n"},
+      {{"card", "cap.itm", "cleaver.itm", "--png", "-o", "out.png"}, 2, "",
+       "kelvorn-item: --png: draws the box of one FILE\nRun with --help for more information.\n"},
+      {{"card", "cap.itm", "--png"}, 2, "",
+       "kelvorn-item: --png requires --output\nRun with --help for more information.\n"},
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--scale", "9"}, 2, "",
+       "kelvorn-item: --scale: Value 9 not in range 1 to 8\nRun with --help for more information.\n"},
+  };
+  for (const ToolCase& c : refused) ExpectRun(c);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.png")));
 }
 
 }  // namespace

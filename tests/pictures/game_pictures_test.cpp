@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "pictures/game_archives.h"
+#include "pictures/game_box_art.h"
+#include "pictures/game_box_drawing.h"
+#include "pictures/game_boxes.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
 #include "support/temp_folder.h"
+#include "support/test_box_art.h"
 #include "support/test_archive.h"
 #include "support/test_game.h"
 #include "support/unprivileged.h"
@@ -297,6 +301,77 @@ TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
     // Asked again, the same word, from what was kept.
     EXPECT_EQ(PictureErrorOf([&] { pictures.Picture(c.graphic, c.game, c.usable); }), expected) << c.what;
   }
+}
+
+// The game's drawing of the boxes takes the same archives in the same order as the pictures: a
+// Hellfire item's from hellfire.mpq first (its palette of seed 1), a Diablo item's from DIABDAT.MPQ.
+TEST(GameBoxes, ComeFromTheGamesArchivesInItsOrderInTheTownPalette) {
+  const GameFolder game;
+  std::vector<TestArchiveFile> hellfire = box_art::BoxArtFiles();
+  hellfire.push_back({TownPal, PaletteFile(1)});
+  game.Archive("hellfire.mpq", hellfire);
+  std::vector<TestArchiveFile> diablo = box_art::BoxArtFiles();
+  diablo.push_back({TownPal, PaletteFile(2)});
+  game.Archive("DIABDAT.MPQ", diablo);
+  GamePictures pictures = game.Pictures();
+
+  const InfoBoxText info{"Short Sword", {"damage: 2-6"}, TextColour::Blue};
+  const UniqueBoxText unique{"The Butcher's Cleaver", {"+10 to strength"}};
+  const SmallFontPictures font = DecodeSmallFont(box_art::FontFile());
+  for (const auto& [format, seed] : {std::pair(ItemFormat::Hif, 1), std::pair(ItemFormat::Itm, 2)}) {
+    const GameBoxes boxes = DrawGameBoxes(pictures, format, info, &unique);
+    const Palette palette = ReadPalette(PaletteFile(seed));
+    EXPECT_EQ(boxes.infoBox.rgba, Colour(DrawInfoBox(info, InfoBoxGround(box_art::PanelFile()), font), palette).rgba);
+    ASSERT_TRUE(boxes.uniqueBox);
+    EXPECT_EQ(boxes.uniqueBox->rgba,
+              Colour(DrawUniqueBox(unique, UniqueBoxFrame(box_art::UniqueFrameFile()), font), palette).rgba);
+    EXPECT_FALSE(DrawGameBoxes(pictures, format, info, nullptr).uniqueBox);
+  }
+}
+
+TEST(GameBoxes, AMissingOrDamagedFileIsNamed) {
+  const GameFolder game;
+  std::vector<TestArchiveFile> files = {{TownPal, PaletteFile(1)},
+                                        {box_art::PanelPath, box_art::PanelFile()},
+                                        {box_art::FontPath, EncodeCel({{0x05, 1, 2}})}};
+  const std::string archive = game.Archive("DIABDAT.MPQ", files);
+  GamePictures pictures = game.Pictures();
+  const InfoBoxText info{"Cap", {}, TextColour::White};
+  EXPECT_EQ(PictureErrorOf([&] { DrawGameBoxes(pictures, ItemFormat::Itm, info, nullptr); }),
+            "CtrlPan\\SmalText.CEL in " + archive + " is damaged: frame 1 ends inside a run");
+  files[2] = {box_art::FontPath, box_art::FontFile()};
+  std::filesystem::remove(archive);
+  game.Archive("DIABDAT.MPQ", files);
+  GamePictures again = game.Pictures();
+  EXPECT_NO_THROW(DrawGameBoxes(again, ItemFormat::Itm, info, nullptr));
+  const UniqueBoxText unique{"Title", {}};
+  EXPECT_EQ(PictureErrorOf([&] { DrawGameBoxes(again, ItemFormat::Itm, info, &unique); }),
+            "Data\\TextBox2.CEL is in none of the archives searched (DIABDAT.MPQ in " + game.Path() + ")");
+}
+
+// Both boxes in one picture: the information box at the top left, the unique box on the right.
+TEST(GameBoxes, SideBySideAndEnlargedWithoutSmoothing) {
+  const auto plain = [](int width, int height, std::uint8_t red) {
+    RgbaPicture picture{width, height, {}};
+    for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), {red, 0, 0, 255});
+    return picture;
+  };
+  const RgbaPicture both = BoxesSideBySide({plain(288, 60, 1), plain(271, 303, 2)});
+  ASSERT_EQ(both.width, 288 + 8 + 271);
+  ASSERT_EQ(both.height, 303);
+  const auto red = [&both](int x, int y) { return both.rgba[static_cast<std::size_t>(4 * (y * both.width + x))]; };
+  EXPECT_EQ(red(0, 0), 1);
+  EXPECT_EQ(red(287, 59), 1);
+  EXPECT_EQ(red(0, 60), 0);
+  EXPECT_EQ(red(295, 0), 0);
+  EXPECT_EQ(red(296, 0), 2);
+  EXPECT_EQ(red(566, 302), 2);
+  const RgbaPicture bare = BoxesSideBySide({plain(288, 60, 1), std::nullopt});
+  EXPECT_EQ(bare.width, 288);
+  EXPECT_EQ(bare.height, 60);
+  const RgbaPicture twice = Enlarged(bare, 2);
+  EXPECT_EQ(twice.width, 576);
+  EXPECT_EQ(twice.rgba, plain(576, 120, 1).rgba);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pictures/game_files_setting.h"
 #include "support/active_window.h"
 #include "support/qt_printers.h"
+#include "support/test_box_art.h"
 #include "support/test_game.h"
 #include "window_fixture.h"
 
@@ -116,6 +117,10 @@ TEST_F(ItemPictureWindows, WithoutGameFilesTheCardIsAsBeforeWithALineOnHowToGetP
   EXPECT_EQ(CardWindow->Boxes.InfoBox->y(), 0);
   EXPECT_EQ(CardWindow->CardPicture->height(), CardWindow->Boxes.InfoBox->height());
   EXPECT_EQ(NotesText().find("picture"), std::string::npos) << NotesText();
+  // The game's drawing needs the game's files.
+  EXPECT_TRUE(CardWindow->PlainTextButton->isChecked());
+  EXPECT_FALSE(CardWindow->GameDrawingButton->isEnabled());
+  EXPECT_FALSE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
 
   const QRect boxText = Form1->ComboBox3->lineEdit()->geometry();
   Form1->ComboBox3->showPopup();
@@ -217,6 +222,71 @@ TEST_F(ItemPictureWindows, AChoiceThatCannotBeRememberedIsTakenForThisRunAndSays
                                                      home.File("config/kelvorn/kelvorn.conf") +
                                                      ": Invalid filename."});
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 5, false));
+}
+
+// With the game files found, the card is the game's own drawing of its boxes, at 2x by default
+// and with no smoothing; the plain text stays a choice, and a picture of the card is at the game's
+// own scale whatever the zoom.
+TEST_F(ItemPictureWindows, TheGamesDrawingIsTheDefaultWithTheGameFilesAndPlainTextAChoice) {
+  std::vector<TestArchiveFile> files = FullGame(1);
+  for (const TestArchiveFile& file : box_art::BoxArtFiles()) files.push_back(file);
+  WriteTestArchive(game.File("DIABDAT.MPQ"), files);
+  LoadAndOpenCard(Sword());
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+
+  ASSERT_TRUE(CardWindow->GameDrawingButton->isChecked());
+  ASSERT_TRUE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->Boxes.InfoBox->isVisibleTo(CardWindow));
+  EXPECT_GT(CardWindow->GameDrawing->y(), CardWindow->CardPicture->geometry().bottom()) << "under the item's picture";
+  const QImage drawn = CardWindow->GameDrawingImage->pixmap().toImage();
+  ASSERT_EQ(drawn.size(), QSize(576, 120));
+  // The panel's pixel at x 177 of its row 62, in the town palette, as a square of 2 x 2.
+  const Bytes palette = PaletteFile(1);
+  const std::size_t ground = (177 * 5 + 62 * 11) % 256;
+  const QColor groundColour(palette[3 * ground], palette[3 * ground + 1], palette[3 * ground + 2]);
+  for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+    EXPECT_EQ(drawn.pixelColor(at), groundColour) << at.x() << ", " << at.y();
+  }
+  EXPECT_NE(drawn.pixelColor(2, 0), groundColour);
+  EXPECT_GE(CardWindow->width(), 576 + 16) << "as wide as the drawing";
+
+  CardWindow->ZoomBox->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(CardWindow->GameDrawingImage->pixmap().size(), QSize(864, 180));
+
+  dialogs.PickNext(folder.File("card.png"));
+  CardWindow->SavePictureButton->click();
+  const QImage saved(QString::fromStdString(folder.File("card.png")));
+  EXPECT_EQ(saved.size(), QSize(288, 84 + 8 + 60)) << "the picture over the box, at the game's scale";
+  EXPECT_EQ(saved.pixelColor(0, 84 + 8), groundColour);
+
+  QTest::mouseClick(CardWindow->PlainTextButton, Qt::LeftButton, {}, QPoint(6, 8));
+  QApplication::processEvents();
+  EXPECT_FALSE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
+  EXPECT_TRUE(CardWindow->Boxes.InfoBox->isVisibleTo(CardWindow));
+  EXPECT_FALSE(CardWindow->ZoomBox->isEnabled());
+  // The choice holds while the item changes.
+  Form1->CheckBox2->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ItemPictureWindows, ADamagedFontShowsThePlainCardAndSaysWhy) {
+  std::vector<TestArchiveFile> files = FullGame(1);
+  files.push_back({box_art::PanelPath, box_art::PanelFile()});
+  files.push_back({box_art::FontPath, EncodeCel({{0x05, 1, 2}})});
+  WriteTestArchive(game.File("DIABDAT.MPQ"), files);
+  LoadAndOpenCard(Sword());
+  ChooseGameFiles(game.File("DIABDAT.MPQ"));
+  EXPECT_FALSE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
+  EXPECT_TRUE(CardWindow->Boxes.InfoBox->isVisibleTo(CardWindow));
+  EXPECT_NE(NotesText().find("The game's drawing of the box cannot be shown, so the card shows its plain text: "
+                             "CtrlPan\\SmalText.CEL in " + game.File("DIABDAT.MPQ") +
+                             " is damaged: frame 1 ends inside a run"),
+            std::string::npos)
+      << NotesText();
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// card --png: the game's own drawing of an item's boxes, from the player's game files, as a PNG.
+
+#include <string>
+
+#include "programs/kelvorn-item/game_files_option.h"
+
+namespace kelvorn::cli {
+
+// The information box of the item in `file`, and its unique item box beside it where the game
+// shows one, each game pixel a square `scale` pixels wide. An exit status, after reporting what
+// was missing or wrong.
+int WriteGameCardPicture(const std::string& file, const std::string& out, int scale, const GameFilesOption& gameFiles);
+
+}  // namespace kelvorn::cli
