@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/kinds/kind_codec.h"
 #include "items/user_errors.h"
 
 namespace kelvorn {

@@ -10,6 +10,7 @@
 
 #include "items/code_pages.h"
 #include "items/field_list.h"
+#include "items/kinds/kind_list.h"
 
 namespace kelvorn {
 
@@ -34,20 +35,17 @@ enum class FieldId : std::uint8_t {
 constexpr std::size_t FieldCount = 0 KELVORN_RECORD_FIELDS(KELVORN_ONE_FIELD);
 #undef KELVORN_ONE_FIELD
 
-// How a field is shown and how a text is stored into it: one row each in field_texts.cpp.
+// How a field is shown and how a text is stored into it: one file each in items/kinds/, listed in
+// items/kinds/kind_list.h.
 enum class FieldKind : std::uint8_t {
-  Name,           // a zero-terminated text of single-byte characters
-  Number,         // a plain number in a box of the main window
-  CatalogueCode,  // a code shown as its catalogue entry
-  TransferCode,   // a code shown as its hexadecimal digits alone
-  Fixed,          // mana and life, an amount in 64ths
-  SpellLevel,     // the spell level bonus, biased into one byte
-  Quality,        // Normal, Magic or Unique
-  Flag,           // a check box: 0 or 1
-  Raw,            // a field the editor gives no meaning, edited as a number in "Unknown values"
+#define KELVORN_FIELD_KIND(name, codec) name,
+  KELVORN_FIELD_KINDS(KELVORN_FIELD_KIND)
+#undef KELVORN_FIELD_KIND
 };
 
-constexpr std::size_t KindCount = static_cast<std::size_t>(FieldKind::Raw) + 1;
+#define KELVORN_ONE_KIND(...) +1
+constexpr std::size_t KindCount = 0 KELVORN_FIELD_KINDS(KELVORN_ONE_KIND);
+#undef KELVORN_ONE_KIND
 
 // How a text for the field is edited before it is stored, the same in the main window's boxes and
 // on the command line (see field_editing.h).

@@ -9,6 +9,7 @@
 #include "items/field_bytes.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
+#include "items/kinds/kind_codec.h"
 
 namespace kelvorn {
 
