@@ -2,58 +2,16 @@
 
 #include <CLI/CLI.hpp>
 
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_program.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/parse_failure.h"
 #include "programs/kelvorn-item/report.h"
 
 using namespace kelvorn::cli;
 
-namespace {
-
-// One line per command, in the order of the program's help.
-constexpr CommandSetup commandSetups[] = {
-    SetupShowCommand,
-    SetupCardCommand,
-    SetupGetCommand,
-    SetupSetCommand,
-    SetupApplyCommand,
-    SetupConvertCommand,
-    SetupDiffCommand,
-    SetupCheckCommand,
-    SetupFieldsCommand,
-    SetupPictureCommand,
-    SetupPicturesCommand,
-    SetupNewCommand,
-    SetupRebuildCommand,
-    SetupBasesCommand,
-    SetupAffixesCommand,
-    SetupUniquesCommand,
-};
-
-constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  CLI::App app(
-      "Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints their "
-      "item cards, draws their pictures from the game's own files, makes items as the game makes them, and "
-      "rebuilds them from their seeds as the game does.",
-      "kelvorn-item");
-  app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
-  app.require_subcommand(1);
-  app.fallthrough();
-  app.footer(footer);
-  std::string catalogue;
-  const CLI::Option* catalogueGiven =
-      app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show and card print")
-          ->type_name("PATH");
-  bool quiet = false;
-  app.add_flag("-q,--quiet", quiet, "Prints no notes on standard error, only errors; the exit status stays the same");
-  std::vector<Command> commands;
-  for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
-
+  DeclaredProgram program;
+  CLI::App& app = program.app;
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -61,12 +19,12 @@ int main(int argc, char** argv) {
   }
 
   ProgramOptions options;
-  if (catalogueGiven->count() > 0) options.catalogue = catalogue;
-  if (quiet) SilenceNotes();
+  if (program.catalogueGiven->count() > 0) options.catalogue = program.catalogue;
+  if (program.quiet) SilenceNotes();
   Output out;
   int status = Success;
   try {
-    for (const Command& command : commands) {
+    for (const Command& command : program.commands) {
       if (command.app->parsed()) status = RunCommand(command, options, out);
     }
   } catch (const UsageError& error) {
