@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/ascii.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 

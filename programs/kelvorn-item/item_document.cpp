@@ -1,6 +1,6 @@
 #include "programs/kelvorn-item/item_document.h"
 
-#include "items/user_errors.h"
+#include "programs/kelvorn-item/command_errors.h"
 
 namespace kelvorn::cli {
 

@@ -2,6 +2,7 @@
 
 #include "items/item_files.h"
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
