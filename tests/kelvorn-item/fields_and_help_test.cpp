@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "item_tool_fixture.h"
@@ -48,6 +50,28 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command + " "), run.out.find("Usage:")) << run.out;
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
+  }
+  // The manual page's synopsis has every command with each option its help lists.
+  std::ifstream page(KELVORN_ITEM_MAN_PAGE);
+  const std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  const std::string synopsis = manual.substr(0, manual.find(".SH DESCRIPTION"));
+  for (const std::string& command : commands) {
+    const std::size_t at = synopsis.find(".B kelvorn-item " + command + "\n");
+    ASSERT_NE(at, std::string::npos) << command;
+    const std::string lines = synopsis.substr(at, synopsis.find(".br", at) - at);
+    // The options' lines of its help start with their names: "  -o,--output OUT".
+    std::istringstream help(Run({command, "--help"}).out);
+    for (std::string line; std::getline(help, line);) {
+      if (line.rfind("  -", 0) != 0) continue;
+      std::istringstream names(line.substr(2, line.find(' ', 2) - 2));
+      for (std::string name; std::getline(names, name, ',');) {
+        if (name.rfind("--", 0) != 0 || name == "--help") continue;
+        std::string roff;
+        for (const char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        const bool listed = lines.find(roff + "\n") != std::string::npos || lines.find(roff + " ]") != std::string::npos;
+        EXPECT_TRUE(listed) << command << " " << name;
+      }
+    }
   }
   Expect({
       {{}, 2, "", "kelvorn-item: A subcommand is required\nRun with --help for more information.\n"},
