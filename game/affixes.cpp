@@ -32,8 +32,21 @@ std::vector<Affix> ReadAffixes() {
 std::vector<Affix> AffixesOfGame(AffixKind kind, ItemFormat game) {
   return RowsByIndex(Affixes(), [kind, game](const Affix& affix) {
     return affix.kind == kind && InGame(affix.games, game) ? std::optional<std::int32_t>(affix.index) : std::nullopt;
-  }, facts::AffixesFile);
+  });
 }
+
+// Each game's prefixes and suffixes are numbered 0, 1, 2, ...
+template <facts::AffixesKind kind, ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::AffixesRows, [](const facts::AffixesRow& row) {
+    return row.kind == kind && InGame(row.game, game) ? std::optional<std::int32_t>(row.index) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<facts::AffixesKind::prefix, ItemFormat::Itm>() &&
+                  NumberedInOrder<facts::AffixesKind::suffix, ItemFormat::Itm>() &&
+                  NumberedInOrder<facts::AffixesKind::prefix, ItemFormat::Hif>() &&
+                  NumberedInOrder<facts::AffixesKind::suffix, ItemFormat::Hif>(),
+              "affixes.tsv numbers each game's prefixes and suffixes 0, 1, 2, ... once each");
 
 }  // namespace
 

@@ -30,9 +30,12 @@ std::vector<BaseItem> ReadBaseItems() {
 }
 
 std::vector<BaseItem> BaseItemsOfGame(ItemFormat game) {
-  return RowsByIndex(BaseItems(), [game](const BaseItem& item) { return item.index.Of(game); },
-                     facts::BaseItemsFile);
+  return RowsByIndex(BaseItems(), [game](const BaseItem& item) { return item.index.Of(game); });
 }
+
+static_assert(EachIndexOnce(facts::BaseItemsRows, [](const facts::BaseItemsRow& row) { return row.idxDiablo; }) &&
+                  EachIndexOnce(facts::BaseItemsRows, [](const facts::BaseItemsRow& row) { return row.idxHellfire; }),
+              "base_items.tsv numbers each game's base items 0, 1, 2, ... once each");
 
 }  // namespace
 

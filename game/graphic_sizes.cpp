@@ -13,9 +13,12 @@ std::vector<GraphicSize> ReadGraphicSizes() {
     sizes.push_back({row.curs, row.frame, row.file, row.fileFrame, row.widthPx, row.heightPx, row.widthCells,
                      row.heightCells, row.game});
   }
-  return RowsByIndex(sizes, [](const GraphicSize& size) { return std::optional<std::int32_t>(size.graphic); },
-                     facts::ItemGraphicSizesFile);
+  return RowsByIndex(sizes, [](const GraphicSize& size) { return std::optional<std::int32_t>(size.graphic); });
 }
+
+static_assert(EachIndexOnce(facts::ItemGraphicSizesRows,
+                            [](const facts::ItemGraphicSizesRow& row) { return std::optional<std::int32_t>(row.curs); }),
+              "item_graphic_sizes.tsv has the graphics 0, 1, 2, ... once each");
 
 }  // namespace
 

@@ -10,8 +10,12 @@ namespace {
 std::vector<Oil> ReadOils() {
   std::vector<Oil> oils;
   for (const facts::OilsRow& row : facts::OilsRows) oils.push_back({row.index, row.name, row.level, row.value, row.misc});
-  return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); }, facts::OilsFile);
+  return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); });
 }
+
+static_assert(EachIndexOnce(facts::OilsRows,
+                            [](const facts::OilsRow& row) { return std::optional<std::int32_t>(row.index); }),
+              "oils.tsv numbers the oils 0, 1, 2, ... once each");
 
 }  // namespace
 

@@ -26,13 +26,30 @@ std::vector<StaffBookSpell> ReadStaffBookSpells(ItemFormat game) {
   std::vector<StaffBookSpell> spells;
   for (const facts::StaffBookSpellsRow& row : facts::StaffBookSpellsRows) {
     if (!InGame(row.game, game)) continue;
-    spells.push_back({row.id, row.enumName, diablo ? TypeOf(row.stype.value()) : TypeOf(row.stypeHellfire),
+    spells.push_back({row.id, row.enumName, diablo ? TypeOf(*row.stype) : TypeOf(row.stypeHellfire),
                       row.staffLevel, row.staffMinCharges, row.staffMaxCharges, row.staffCost, row.minMag,
-                      diablo ? row.bookLevel.value() : row.bookLevelHellfire, row.bookCost});
+                      diablo ? *row.bookLevel : row.bookLevelHellfire, row.bookCost});
   }
-  return RowsByIndex(spells, [](const StaffBookSpell& spell) { return std::optional<std::int32_t>(spell.id); },
-                     facts::StaffBookSpellsFile);
+  return RowsByIndex(spells, [](const StaffBookSpell& spell) { return std::optional<std::int32_t>(spell.id); });
 }
+
+template <ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::StaffBookSpellsRows, [](const facts::StaffBookSpellsRow& row) {
+    return InGame(row.game, game) ? std::optional<std::int32_t>(row.id) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<ItemFormat::Itm>() && NumberedInOrder<ItemFormat::Hif>(),
+              "staff_book_spells.tsv has each game's spells 0, 1, 2, ... once each");
+
+// Diablo's columns are empty only for Hellfire's own spells.
+constexpr bool DiabloColumnsFilled() {
+  for (const facts::StaffBookSpellsRow& row : facts::StaffBookSpellsRows) {
+    if (InGame(row.game, ItemFormat::Itm) && (!row.stype || !row.bookLevel)) return false;
+  }
+  return true;
+}
+static_assert(DiabloColumnsFilled(), "staff_book_spells.tsv fills stype and book_level for Diablo's spells");
 
 }  // namespace
 

@@ -23,8 +23,25 @@ std::vector<Unique> ReadUniques() {
 std::vector<Unique> UniquesOfGame(ItemFormat game) {
   return RowsByIndex(Uniques(), [game](const Unique& unique) {
     return InGame(unique.games, game) ? std::optional<std::int32_t>(unique.index) : std::nullopt;
-  }, facts::UniquesFile);
+  });
 }
+
+template <ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::UniquesRows, [](const facts::UniquesRow& row) {
+    return InGame(row.game, game) ? std::optional<std::int32_t>(row.index) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<ItemFormat::Itm>() && NumberedInOrder<ItemFormat::Hif>(),
+              "uniques.tsv numbers each game's uniques 0, 1, 2, ... once each");
+
+constexpr bool PowersCounted() {
+  for (const facts::UniquesRow& row : facts::UniquesRows) {
+    if (row.powers.size() != static_cast<std::size_t>(row.numPowers)) return false;
+  }
+  return true;
+}
+static_assert(PowersCounted(), "uniques.tsv lists as many powers as num_powers says");
 
 }  // namespace
 

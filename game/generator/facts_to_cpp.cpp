@@ -145,8 +145,7 @@ std::string TableHeader(const TypedTable& table) {
       << table.name << ".tsv and its schema instead.\n\n"
       << "#include \"game/facts_types.h\"\n"
       << (HasGameTexts(table) ? "#include \"game/game_text.h\"\n" : "") << "\n"
-         "namespace kelvorn::facts {\n\n"
-      << "inline constexpr std::string_view " << type << "File = " << Literal(table.name + ".tsv") << ";\n\n";
+         "namespace kelvorn::facts {\n\n";
   for (const ColumnType& column : table.columns) {
     if (column.type != CellType::OneOf) continue;
     out << "enum class " << EnumName(table, column) << " : std::uint8_t {";
