@@ -16,7 +16,7 @@ LinesById ReadMiscLines(ItemFormat game) {
   LinesById lines;
   for (std::size_t row = 0; row < std::size(facts::MiscLinesRows); ++row) {
     if (InGame(facts::MiscLinesRows[row].game, game)) {
-      lines[facts::MiscLinesRows[row].id].push_back(facts::MiscLinesLineCompiled[row].Of(game));
+      lines[facts::MiscLinesRows[row].id].push_back(facts::MiscLinesLineCompiled()[row].Of(game));
     }
   }
   return lines;

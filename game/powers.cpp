@@ -28,7 +28,7 @@ PowerTexts TextsOf(ItemFormat game) {
   texts.fill(CompileGameText(CatchAllPowerText, game));
   for (std::size_t row = 0; row < std::size(facts::ItemPowersRows); ++row) {
     texts[static_cast<std::size_t>(facts::ItemPowersRows[row].id - lowestPowerId)] =
-        facts::ItemPowersTextCompiled[row].Of(game);
+        facts::ItemPowersTextCompiled()[row].Of(game);
   }
   return texts;
 }

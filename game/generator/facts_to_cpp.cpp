@@ -125,16 +125,18 @@ bool HasGameTexts(const TypedTable& table) {
 }
 
 // A game text column's texts compiled, row by row, beside the rows: the compiled texts are no
-// constexpr values.
+// constexpr values, and are made when first asked for, so that a program that prints none does not
+// make them as it starts.
 void WriteCompiledTexts(std::ostream& out, const TypedTable& table, std::size_t column) {
   out << "\n// The " << table.columns[column].column << " column compiled for each game, row by row.\n"
-      << "inline const PerGame<GameText> " << Camel(table.name, true) << Camel(table.columns[column].column, true)
-      << "Compiled[] = {\n";
+      << "inline const std::vector<PerGame<GameText>>& " << Camel(table.name, true)
+      << Camel(table.columns[column].column, true) << "Compiled() {\n"
+      << "  static const std::vector<PerGame<GameText>> texts{\n";
   for (const std::vector<Cell>& row : table.rows) {
     const std::vector<GameText>& texts = row[column].texts;
-    out << "    {" << GameTextCpp(texts[0]) << ",\n     " << GameTextCpp(texts[1]) << "},\n";
+    out << "      {" << GameTextCpp(texts[0]) << ",\n       " << GameTextCpp(texts[1]) << "},\n";
   }
-  out << "};\n";
+  out << "  };\n  return texts;\n}\n";
 }
 
 std::string TableHeader(const TypedTable& table) {
