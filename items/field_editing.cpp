@@ -76,13 +76,6 @@ bool ShownAsNone(FieldId field, std::optional<ItemQuality> quality) {
   return FieldOf(field).editing.noneUnlessUnique && quality != ItemQuality::Unique;
 }
 
-std::optional<StoredOtherwise> StoredOtherwiseOf(FieldId field, std::string_view text) {
-  const std::string shown = BlankStore(field, text).Shown(field);
-  const auto rule = CodecOf(FieldOf(field).kind).storedOtherwise(text, shown);
-  if (!rule) return std::nullopt;
-  return StoredOtherwise{shown, *rule};
-}
-
 std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8) {
   const EditedText edited = EditText(field, utf8);
   const BlankStore stored(field, edited.text);
