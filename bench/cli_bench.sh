@@ -7,8 +7,9 @@
 #   bench/cli_bench.sh [BUILD_DIR]    (default build-bench/, configured for Release when missing)
 #
 # KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many,
-# and apply against its shell loop of 10,000 set calls, which takes a while, KELVORN_BENCH_APPLY_ROUNDS
-# (default 3). KELVORN_BENCH_ONLY_APPLY=1 runs the apply comparisons alone.
+# and apply against its shell loop of 10,000 set calls, which takes a while, and against a loop of
+# careful saves (a new file, synced, renamed over the old) in the build folder's file system,
+# KELVORN_BENCH_APPLY_ROUNDS (default 3). KELVORN_BENCH_ONLY_APPLY=1 runs the apply comparisons alone.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
 build_dir=${1:-$project_root/build-bench}
@@ -16,14 +17,17 @@ rounds=${KELVORN_BENCH_ROUNDS:-11}
 apply_rounds=${KELVORN_BENCH_APPLY_ROUNDS:-3}
 only_apply=${KELVORN_BENCH_ONLY_APPLY:-}
 
-ensure_packages "${build_packages[@]}"
+# GNU time measures the peak memory.
+ensure_packages "${build_packages[@]}" time
 configure "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVORN_BUILD_BENCHMARKS=ON
-cmake --build "$build_dir" --target kelvorn-item >/dev/null
+cmake --build "$build_dir" --target kelvorn-item rename_loop >/dev/null
 tool=$build_dir/programs/kelvorn-item/kelvorn-item
+rename_loop=$build_dir/bench/rename_loop
 
 work=$(mktemp -d)
 memory=
-trap 'rm -rf "$work" ${memory:+"$memory"}' EXIT
+disk=
+trap 'rm -rf "$work" ${memory:+"$memory"} ${disk:+"$disk"}' EXIT
 # 10,000 items of random bytes, cut from one stream by one process; the catalogue is the shipped one.
 head -c 4000000 /dev/urandom | (cd "$work" && split -b 400 -a 5 -d --additional-suffix=.hif - item)
 cp "$project_root/data/Data.txt" "$work/"
@@ -102,14 +106,35 @@ if [ -z "$only_apply" ]; then
   compare "check --game, 10,000 files" 3 "$rounds" cat -- "$tool" check --game rebuild/item*.hif -- cat rebuild/item*.hif
   compare "show --tsv --fields Price" 2 "$rounds" cat -- "$tool" show --tsv --fields Price item*.hif -- cat item*.hif
 fi
-# The document as a script makes it: all that show --json prints, with one text changed in each item.
+# The document as a script makes it: all that show --json prints, with one text changed in each item,
+# and without the records it was made from, as the loops change the files between the rounds.
 "$tool" show --json item*.hif 2>/dev/null |
-  sed 's/"Price":{"offset":228,"raw":"\([0-9a-f]*\)","text":"[^"]*"}/"Price":{"offset":228,"raw":"\1","text":"1000"}/' \
-    >price.json
+  sed -e 's/"Price":{"offset":228,"raw":"\([0-9a-f]*\)","text":"[^"]*"}/"Price":{"offset":228,"raw":"\1","text":"1000"}/' \
+    -e 's/"record":"[0-9a-f]*",//' >price.json
 # At least ten times faster: within a tenth of the loop's time. Every save waits for the disk twice
 # (the new file, then its folder), which neither can spare; in memory (tmpfs) the figure is the
 # tools' own.
 compare "apply, 10,000 files, on disk" 0.1 "$apply_rounds" "set loop" -- apply_price -- set_loop
+# The peak memory of apply over a document of 100,000 items (the document of the 10,000 files ten
+# times, some 600 MB): it reads the document as a stream, so at most 64 MB.
+awk 'NR > 1 && $0 != "]" { sub(/\},?$/, "},"); print }' price.json >items.part
+{
+  echo '['
+  for ((copy = 0; copy < 10; copy++)); do cat items.part; done | sed '$ s/},$/}/'
+  echo ']'
+} >large.json
+rm items.part
+peak=$(/usr/bin/time -f '%M' -o /dev/stdout "$tool" apply --dry-run large.json 2>/dev/null | tail -1)
+awk -v peak="$peak" -v size="$(stat -c %s large.json)" 'BEGIN {
+  printf "%-34s %9.1f MB   of a %d MB document   goal: at most 64 MB  %s\n", "apply, 100,000 items, peak memory",
+         peak / 1024, size / 1048576, peak <= 65536 ? "met" : "MISSED" }'
+rm large.json
+# At least twenty times faster than careful saves one at a time, on the disk the project is built
+# on: each of those waits for the journal, where apply's batches sync each file system once.
+disk=$(mktemp -d "$build_dir/apply-bench.XXXXXX")
+cp item*.hif price.json "$disk/"
+(cd "$disk" && echo "   (in $(stat -f -c %T .))" &&
+  compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" 228 item*.hif)
 if [ -d /dev/shm ] && memory=$(mktemp -d /dev/shm/kelvorn-bench.XXXXXX); then
   cp item*.hif price.json "$memory/"
   cd "$memory"

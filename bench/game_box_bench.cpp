@@ -54,6 +54,13 @@ void LinesToPixels(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DrawGameBoxes(files, ItemFormat::Itm, info, &unique));
 }
 
+// Lets the card's drawing come from the requests' thread.
+void AwaitCard() {
+  do {
+    QApplication::processEvents();
+  } while (CardWindow->AwaitingPicture());
+}
+
 // The program's windows with the card open at 2x on a sword whose name the user types.
 class CardOpen {
  public:
@@ -65,7 +72,7 @@ class CardOpen {
     Pictures->LookOnlyIn(GameFolder().Path());
     Form1->Edit24->SetText("Long Sword");
     CardWindow->OpenOrClose();
-    QApplication::processEvents();
+    AwaitCard();
     if (!CardWindow->GameDrawing->isVisibleTo(CardWindow)) throw std::runtime_error("the game's drawing is not shown");
   }
   ~CardOpen() { DestroyWindows(); }
@@ -75,7 +82,7 @@ void KeystrokeToBox(benchmark::State& state) {
   bool shorter = true;
   for (auto _ : state) {
     Form1->Edit24->SetText(shorter ? "Long Swor" : "Long Sword");
-    QApplication::processEvents();
+    AwaitCard();
     CardWindow->GameDrawing->repaint();
     shorter = !shorter;
   }

@@ -1,5 +1,5 @@
-// Making one item from a user's choices, as the "Make item" window does after every change, and
-// rebuilding one from its seed, as `check --game` does for every file: a magic sword with two
+// Making one item from a user's choices, as the "Make item" window does after every change, drawing
+// one from a seed, as `new --draw` does, and rebuilding one from its seed, as `check --game` does for every file: a magic sword with two
 // affixes, a unique, and a staff whose spell the game walks its spell table for.
 
 #include <benchmark/benchmark.h>
@@ -55,6 +55,11 @@ DrawRequest Drop(ItemFormat game, std::int32_t base, std::int32_t level, std::in
   return request;
 }
 
+// Drawing a drop from its seed, as `new --draw` and the window's "As the game draws it" do.
+void Draw(benchmark::State& state, DrawRequest request) {
+  for (auto _ : state) benchmark::DoNotOptimize(DrawItem(request));
+}
+
 void Rebuild(benchmark::State& state, DrawRequest request) {
   ItemRecord bytes = DrawItem(request).bytes;
   const RecordView record(bytes, request.game);
@@ -64,6 +69,9 @@ void Rebuild(benchmark::State& state, DrawRequest request) {
 BENCHMARK_CAPTURE(Make, magic_sword, KingsSwordOfHaste)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Make, unique_axe, Mangler)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Make, spell_staff, PlentifulStaff)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Draw, magic_plate, Drop(ItemFormat::Itm, 70, 60, 7, false))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Draw, unique_ring, Drop(ItemFormat::Hif, 156, 30, 6, true))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Draw, spell_staff, Drop(ItemFormat::Itm, 150, 50, 5, false))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Rebuild, magic_plate, Drop(ItemFormat::Itm, 70, 60, 7, false))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Rebuild, unique_ring, Drop(ItemFormat::Hif, 156, 30, 6, true))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Rebuild, spell_staff, Drop(ItemFormat::Itm, 150, 50, 5, false))->Unit(benchmark::kMicrosecond);
@@ -81,6 +89,9 @@ int main(int argc, char** argv) {
       {"Make/magic_sword", "one item made from choices: a magic sword, two affixes"},
       {"Make/unique_axe", "one item made from choices: a unique"},
       {"Make/spell_staff", "one item made from choices: a staff with a spell and a prefix"},
+      {"Draw/magic_plate", "one item drawn from its seed: magic armour"},
+      {"Draw/unique_ring", "one item drawn from its seed: a unique ring"},
+      {"Draw/spell_staff", "one item drawn from its seed: a staff with a spell"},
       {"Rebuild/magic_plate", "one item rebuilt from its seed: magic armour"},
       {"Rebuild/unique_ring", "one item rebuilt from its seed: a unique ring"},
       {"Rebuild/spell_staff", "one item rebuilt from its seed: a staff with a spell"},

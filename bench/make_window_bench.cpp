@@ -1,6 +1,7 @@
 // The "Make item" window's preview, offscreen, with the shipped catalogue: after a choice changes,
 // the item is made again, its card built and the card's boxes drawn. A roll changed on a magic
-// sword with a prefix and a suffix, and its prefix changed for another.
+// sword with a prefix and a suffix, its prefix changed for another, and "Another" drawn as the game
+// draws a drop.
 
 #include <benchmark/benchmark.h>
 
@@ -79,8 +80,20 @@ void PrefixChanged(benchmark::State& state) {
   }
 }
 
+// "As the game draws it": each "Another" draws a drop of a fresh seed, whose card is drawn.
+void AnotherDrawn(benchmark::State& state) {
+  MakeWindow->DrawnBox->setChecked(true);
+  MakeWindow->LevelBox->setValue(40);
+  for (auto _ : state) {
+    MakeWindow->AnotherButton->click();
+    Redrawn();
+  }
+  MakeWindow->DrawnBox->setChecked(false);
+}
+
 BENCHMARK(RollChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrefixChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnotherDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -91,7 +104,7 @@ int main(int argc, char** argv) {
   Maker started;
   Timings timings;
   if (!RunBenchmarks(argc, argv, timings)) return 1;
-  for (const char* name : {"RollChanged", "PrefixChanged"}) {
+  for (const char* name : {"RollChanged", "PrefixChanged", "AnotherDrawn"}) {
     const auto found = timings.find(name);
     if (found == timings.end()) continue;
     PrintGoal(std::string("Make item window's preview redrawn, ") + name, DurationText(found->second), "< 2 ms",

@@ -1,11 +1,16 @@
 // Item pictures from game archives of the real ones' size: a DIABDAT.MPQ of some 500 MB (about
 // 2,900 files, as the game's, and one large file that stands for the rest of its data) and a
 // hellfire.mpq, made here with StormLib. Measured: the first picture of a fresh GamePictures (the
-// archives opened, the CEL, palette and colour map read and decoded, one picture drawn), and every
-// one of the 227 pictures, as the Graphic list draws them when it first opens. The archives were
-// just written, so their pages are in the system's cache, as a player's are after the first look.
+// archive reader started, the archives opened, the CEL, palette and colour map read and decoded,
+// one picture drawn), and every one of the 227 pictures, as the Graphic list draws them when it
+// first opens. The archives were just written, so their pages are in the system's cache, as a
+// player's are after the first look. Then each damaged archive of the tests once: how long its
+// picture takes to be refused, and the most memory any reader held (its peak resident size).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,16 +25,16 @@
 #include "pictures/game_pictures.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
+#include "pictures/archive_reader.h"
 #include "support/cel_encoder.h"
+#include "support/damaged_archives.h"
 #include "support/temp_folder.h"
 #include "support/test_archive.h"
 
 namespace {
 
 using namespace kelvorn;
-using Bytes = std::vector<std::uint8_t>;
 
-constexpr int GraphicCount = 227;
 constexpr std::size_t SmallFiles = 2900;
 constexpr std::size_t PaddingSize = 480u << 20;
 
@@ -103,6 +108,9 @@ GameFixture* fixture = nullptr;
 
 void FirstPicture(benchmark::State& state, int graphic, ItemFormat game, bool usable) {
   for (auto _ : state) {
+    state.PauseTiming();
+    StopArchiveReader();
+    state.ResumeTiming();
     GamePictures pictures(fixture->Archives());
     benchmark::DoNotOptimize(pictures.Picture(graphic, game, usable));
   }
@@ -127,6 +135,32 @@ BENCHMARK_CAPTURE(FirstPicture, hellfire_objcurs2_red, 0xE2, ItemFormat::Hif, fa
 BENCHMARK_CAPTURE(AllPictures, first_time, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllPictures, files_read, false)->Unit(benchmark::kMillisecond);
 
+// Each damaged archive once, from a fresh reader: the time until the picture is refused, then the
+// peak resident size of the readers so far, which the kernel keeps for the children waited for.
+void MeasureDamagedArchives() {
+  for (const DamagedArchive& damaged : DamagedArchives()) {
+    const TempFolder folder;
+    WriteDamagedArchive(folder.File("DIABDAT.MPQ"), damaged);
+    GamePictures pictures(*FindGameArchives({folder.Path()}).found);
+    StopArchiveReader();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      pictures.Picture(0x3C, ItemFormat::Itm, true);
+    } catch (const PictureError&) {
+      // Refused, as it must be: the time is what counts here.
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    StopArchiveReader();
+    rusage readers{};
+    ::getrusage(RUSAGE_CHILDREN, &readers);
+    const double megabytes = static_cast<double>(readers.ru_maxrss) / 1024;
+    PrintGoal(std::string("damaged archive, ") + damaged.what + ": refused in", DurationText(seconds), "< 2.1 s",
+              seconds < 2.1);
+    PrintGoal(std::string("damaged archive, ") + damaged.what + ": readers' peak memory",
+              std::to_string(static_cast<int>(megabytes)) + " MB", "< 300 MB", megabytes < 300);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,8 +176,8 @@ int main(int argc, char** argv) {
     double goal;
     const char* goalText;
   } goals[] = {
-      {"FirstPicture/diablo_2x3", "first picture: archive opened, files read, decoded (Diablo)", 20e-3, "< 20 ms"},
-      {"FirstPicture/hellfire_objcurs2_red", "first picture: both archives, red tint (Hellfire)", 20e-3, "< 20 ms"},
+      {"FirstPicture/diablo_2x3", "first picture: reader started, archive opened, files read, decoded (Diablo)", 20e-3, "< 20 ms"},
+      {"FirstPicture/hellfire_objcurs2_red", "first picture: reader started, both archives, red tint (Hellfire)", 20e-3, "< 20 ms"},
       {"AllPictures/first_time", "all 227 pictures of a fresh GamePictures", 50e-3, "< 50 ms"},
   };
   for (const auto& goal : goals) {
@@ -154,5 +188,6 @@ int main(int argc, char** argv) {
   if (const auto found = timings.find("AllPictures/files_read"); found != timings.end()) {
     PrintFigure("all 227 pictures once the files are read", DurationText(found->second));
   }
+  MeasureDamagedArchives();
   return 0;
 }

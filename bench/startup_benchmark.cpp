@@ -1,6 +1,7 @@
 // Start-up of the editor against a bare Qt window with the same widgets: each started in turn on the
 // X display, timed from the start of its process until its first window is mapped, and its resident
-// memory read once it has been idle for a while. Prints both medians, their ratios and the goals.
+// memory read once it has been idle for a while, with the image plug-ins it has loaded by then (Qt
+// reads the window icon's PNG files itself). Prints both medians, their ratios and the goals.
 //
 //   startup_benchmark RUNS EDITOR BARE_WINDOW   (with DISPLAY set, in the folder the editor reads)
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -32,7 +34,21 @@ constexpr auto mapTimeout = std::chrono::seconds(30);
 struct Start {
   double secondsToMap;
   long idleResidentKiB;
+  std::set<std::string> imagePlugins;
 };
+
+// The image and icon plug-ins of Qt the process has mapped: their file names.
+std::set<std::string> ImagePlugins(pid_t process) {
+  std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+  std::set<std::string> plugins;
+  for (std::string line; std::getline(maps, line);) {
+    for (const char* folder : {"/imageformats/", "/iconengines/"}) {
+      const std::size_t at = line.find(folder);
+      if (at != std::string::npos) plugins.insert(line.substr(at + 1));
+    }
+  }
+  return plugins;
+}
 
 long ResidentKiB(pid_t process) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -80,14 +96,16 @@ Start StartOnce(Display* display, const std::string& program) {
   const bool mapped = WaitForMap(display, process, started);
   const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
   long resident = 0;
+  std::set<std::string> plugins;
   if (mapped) {
     std::this_thread::sleep_for(idleTime);
     resident = ResidentKiB(process);
+    plugins = ImagePlugins(process);
   }
   ::kill(process, SIGTERM);
   ::waitpid(process, nullptr, 0);
   if (!mapped) throw std::runtime_error(program + " mapped no window");
-  return {seconds, resident};
+  return {seconds, resident, plugins};
 }
 
 template <typename Value>
@@ -155,7 +173,12 @@ int main(int argc, char** argv) {
   std::printf("%d starts each, in turns; medians\n", runs);
   PrintFigure("start-up to the main window mapped: editor", DurationText(editorTime));
   PrintFigure("start-up to the main window mapped: bare window", DurationText(bareTime));
-  PrintGoal("start-up, editor / bare window", TimesText(editorTime / bareTime), "<= 1.15x", editorTime / bareTime <= 1.15);
+  PrintGoal("start-up, editor / bare window", TimesText(editorTime / bareTime), "<= 1.10x", editorTime / bareTime <= 1.10);
+  std::set<std::string> plugins;
+  for (const Start& start : editorStarts) plugins.insert(start.imagePlugins.begin(), start.imagePlugins.end());
+  std::string pluginsText;
+  for (const std::string& plugin : plugins) pluginsText += (pluginsText.empty() ? "" : ", ") + plugin;
+  PrintGoal("image plug-ins loaded at start: editor", plugins.empty() ? "none" : pluginsText, "none", plugins.empty());
   PrintFigure("resident memory when idle: editor", KiBText(editorResident));
   PrintFigure("resident memory when idle: bare window", KiBText(bareResident));
   const double memoryRatio = static_cast<double>(editorResident) / static_cast<double>(bareResident);

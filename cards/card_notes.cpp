@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/games.h"
+#include "game/packed_item.h"
 #include "game/powers.h"
 #include "items/encodings.h"
 
@@ -227,13 +228,31 @@ CardNote ChargesWithoutMaxNote(std::int32_t charges) {
            Words({Value(FieldId::Charges, charges)})}};
 }
 
+namespace {
+
+// Why the game's packed item cuts the field, naming the fields that share its bytes as the
+// presentation names them.
+NotePhrase PackedWidthWords(const FieldChange& change) {
+  const std::optional<SharedBytes> shared = SharedBytesOf(change.field);
+  if (!shared) return {Plain(" (" + change.reason + ")")};
+  return {Plain(" (the game keeps "), Field(shared->first), Plain(" + " + std::to_string(shared->factor) + " x "),
+          Field(shared->second), Plain(" in " + ByteCount(shared->size) + ")")};
+}
+
+}  // namespace
+
 CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebuilt,
                                 const std::vector<FieldChange>& changes) {
   CardNote note{NoteKind::RebuiltDifferently, {}, {NoteArgument()}};
   for (const FieldChange& change : changes) {
     note.fields.push_back(change.field);
-    note.arguments[0].push_back({Field(change.field), Plain(" "), FieldValue(record, change.field),
-                                 Plain(" would become "), FieldValue(rebuilt, change.field)});
+    NotePhrase phrase{Field(change.field), Plain(": "), FieldValue(record, change.field), Plain(" -> "),
+                      FieldValue(rebuilt, change.field)};
+    if (!change.reason.empty()) {
+      const NotePhrase why = PackedWidthWords(change);
+      phrase.insert(phrase.end(), why.begin(), why.end());
+    }
+    note.arguments[0].push_back(std::move(phrase));
   }
   return note;
 }

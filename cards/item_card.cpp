@@ -278,7 +278,8 @@ class CardBuilder {
       return;
     }
     std::vector<FieldId> fields{FieldId::Spell};
-    fields.insert(fields.end(), upper.begin(), upper.end());
+    // One by one: GCC 12 takes a range inserted here for a write past the end (-Warray-bounds).
+    for (const FieldId field : upper) fields.push_back(field);
     card_.notes.push_back(UpperSpellBytesNote(fields, spellId, SpellName(spellId & 0xFF, game_)));
   }
 

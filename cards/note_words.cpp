@@ -15,7 +15,8 @@ namespace {
 
 struct NoteWording {
   NoteKind kind;
-  // "{n}" is the note's argument n. No final ".": NoteText ends the sentence.
+  // "{n}" is the note's argument n, "{n:lines}" its phrases one a line. No final ".": NoteText ends
+  // the sentence, where no lines end it.
   std::string_view text;
 };
 
@@ -67,9 +68,11 @@ constexpr std::array<NoteWording, NoteKindCount> wordings{{
     {NoteKind::StrengthStillRequired, "{0} prints {1}, yet {2} is {3}: the requirement line still reads {4}"},
     {NoteKind::ChargesWithoutMax,
      "{0} is 0, so the game prints no charges line for this staff, whatever {1} holds ({2})"},
-    {NoteKind::RebuiltDifferently, "In a multiplayer game the game rebuilds this item from its seed: {0}"},
+    {NoteKind::RebuiltDifferently,
+     "A multiplayer game, or a new single-player game, rebuilds this item from its seed:{0:lines}"},
     {NoteKind::NotRebuiltHere,
-     "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here ({0})"},
+     "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+     "here ({0})"},
     {NoteKind::UnstorableText, "{0}: {1}"},
     {NoteKind::EmptyBoxes, "Empty, so the save stops at the first of them with {0}: {1}"},
     {NoteKind::UnheldCharacters, "{0}: {1} not in the game's code page (Windows-1252); the save stores {2} as \"?\""},
@@ -156,16 +159,32 @@ std::string NoteText(const CardNote& note, const NoteWords& words) {
     text += wording.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at);
     if (open == std::string_view::npos) break;
     const std::size_t close = wording.find('}', open);
-    const auto place = static_cast<std::size_t>(std::stoul(std::string(wording.substr(open + 1, close - open - 1))));
+    const std::string_view inside = wording.substr(open + 1, close - open - 1);
+    const bool lines = inside.find(':') != std::string_view::npos;
+    const auto place = static_cast<std::size_t>(std::stoul(std::string(inside.substr(0, inside.find(':')))));
     if (place >= note.arguments.size()) throw std::logic_error("a note has fewer words than its wording asks for");
-    text += ArgumentText(note.arguments[place], words);
+    if (lines) {
+      for (const NotePhrase& phrase : note.arguments[place]) text += "\n" + PhraseText(phrase, words);
+    } else {
+      text += ArgumentText(note.arguments[place], words);
+    }
     at = close + 1;
   }
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   if (note.uncertain) text += std::string("; ") + UncertainWords;
-  return text + ".";
+  return wording.back() == '}' && wording.find(":lines}") != std::string_view::npos ? text : text + ".";
 }
 
 std::string NoteText(const CardNote& note, ItemFormat format) { return NoteText(note, NoteWords(format)); }
+
+std::vector<std::string> NoteTextLines(const std::string& text, std::string_view indent) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back((lines.empty() ? "" : std::string(indent)) + text.substr(from, end - from));
+    if (end == std::string::npos) return lines;
+    from = end + 1;
+  }
+}
 
 }  // namespace kelvorn

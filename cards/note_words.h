@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cards/card_note.h"
 
@@ -34,8 +36,12 @@ class NoteWords {
 };
 
 // The note in the given words: a sentence that starts with a capital and ends with ".", with
-// UncertainWords added where the note is uncertain.
+// UncertainWords added where the note is uncertain; or a sentence ending in ":" with a list under
+// it, one entry a line.
 std::string NoteText(const CardNote& note, const NoteWords& words);
+
+// The note's lines, the first as it stands and the rest of a list after `indent`.
+std::vector<std::string> NoteTextLines(const std::string& text, std::string_view indent);
 
 // The note worded with the field names, as the command line words it, for a record of `format`.
 std::string NoteText(const CardNote& note, ItemFormat format);

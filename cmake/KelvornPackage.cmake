@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a build folder, which scripts/package makes without tests
-# and benchmarks. The libraries it depends on are found by dpkg-shlibdeps; named here are the font
-# the windows fall back to, which no library asks for, and StormLib, which the pictures load only
-# when they first open an archive (pictures/storm_library.h), so that no program links it.
+# and benchmarks. The libraries it depends on are found by dpkg-shlibdeps (StormLib through the
+# archive reader, the one program that links it); named here is the font the windows fall back to,
+# which no library asks for.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvorn)
 set(CPACK_PACKAGE_VENDOR Kelvorn)
@@ -18,8 +18,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# StormLib is loaded when the first archive is opened, not linked, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libstorm9 (>= 9.20)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 
 # What Debian wants beside every package's files: the licence, and the changelog from the list of
 # releases. The package is Debian's own form of the project (a native package, its version with no

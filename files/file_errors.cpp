@@ -62,6 +62,25 @@ UserError NotRemovedError(const UserError& reason, const std::string& path) {
   return UserError(std::string(reason.what()) + "; " + path + " could not be removed");
 }
 
+UserError ChangedSinceReadError() {
+  return UserError("Changed by another program since it was read, so left as it is");
+}
+
+UserError GoneSinceReadError() {
+  return UserError("Moved, replaced or removed since it was read, so not saved");
+}
+
+UserError StateFolderError(const std::string& folder, const UserError& reason) {
+  return UserError("The old bytes cannot be kept in the state folder " + (folder.empty() ? "(no home folder)" : folder) +
+                   ": " + reason.what());
+}
+
+UserError StateFolderIsLinkError() { return UserError("It is a symbolic link"); }
+
+UserError StateFolderOfOtherError() { return UserError("It belongs to another user"); }
+
+UserError StateFolderOpenToOthersError() { return UserError("It is open to other users and could not be closed"); }
+
 UserError SavedButNotRemovedError(const std::string& path) {
   return UserError("Saved, but " + path + " could not be removed");
 }

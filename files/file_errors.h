@@ -17,6 +17,18 @@ UserError CannotOpenFileError(std::string_view path);  // "Cannot open file %s"
 // copied.
 UserError FileTooLargeError();
 
+// A save refused because the file is no longer what the saver read: another program wrote it, or
+// moved or removed it, since.
+UserError ChangedSinceReadError();
+UserError GoneSinceReadError();
+
+// The state folder (files/state_folder.h) cannot take the copy of a file's old bytes:
+// "The old bytes cannot be kept in the state folder PATH: REASON".
+UserError StateFolderError(const std::string& folder, const UserError& reason);
+UserError StateFolderIsLinkError();        // reasons of a folder that is not the saver's own
+UserError StateFolderOfOtherError();
+UserError StateFolderOpenToOthersError();
+
 // What a save leaves behind is named in its message. A failed save whose old contents could not be
 // put back keeps them in `copyPath`; a save that could not remove a file of its own says so, after
 // the reason it failed or, where it did not fail, instead of success.

@@ -22,14 +22,14 @@ namespace {
 class KeptCopy {
  public:
   KeptCopy(const WriteTarget& target, int file, const struct stat& old, bool beside) {
-    if (beside && Make(target.folder.Get(), BesideTag(target.name), file, old) == 0) {
+    if (beside && Make(target, target.folder.Get(), BesideTag(target.name), file, old) == 0) {
       shownPath_ = FolderOf(target.shownPath) + copy_->OwnName();
       return;
     }
     state_ = OpenStateFolder(true);
-    if (state_.error != 0) throw FileError(state_.error, state_.path);
-    if (const int error = Make(state_.folder.Get(), StateTag(target.name, old), file, old)) {
-      throw FileError(error, state_.path);
+    if (!state_.refusal.empty()) throw UserError(state_.refusal);
+    if (const int error = Make(target, state_.folder.Get(), StateTag(target.name, old), file, old)) {
+      throw StateFolderError(state_.path, FileError(error, state_.path));
     }
     shownPath_ = state_.path + "/" + copy_->OwnName();
   }
@@ -46,11 +46,12 @@ class KeptCopy {
 
  private:
   // 0 when the copy is complete, named and on disk in `folder`; else the errno, and no copy is left.
-  int Make(int folder, const std::string& tag, int file, const struct stat& old) {
+  int Make(const WriteTarget& target, int folder, const std::string& tag, int file, const struct stat& old) {
     const std::string prefix = LeftoverPrefix(tag, LeftoverKind::OldCopy);
     auto copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Unnamed);
     if (RefusesUnnamedFiles(copy->Error())) copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Named);
     if (copy->Error() != 0) return copy->Error();
+    RecordSource(copy->Descriptor(), LeftoverSource(target.name, old));
     const Transfer copied = CopyStart(file, copy->Descriptor(), static_cast<std::uint64_t>(old.st_size));
     if (copied.error != 0) return copied.error;
     if (::fsync(copy->Descriptor()) != 0) return errno;
@@ -72,10 +73,18 @@ class KeptCopy {
 }  // namespace
 
 void RewriteInPlace(const WriteTarget& target, int file, const struct stat& old, bool copyBeside,
-                    std::string_view bytes) {
+                    std::string_view bytes, const FileSeen* seen) {
   const std::string& shownPath = target.shownPath;
   const auto oldSize = static_cast<std::uint64_t>(old.st_size);
   KeptCopy kept(target, file, old, copyBeside);
+  if (seen != nullptr) {
+    try {
+      RequireAsSeen(*seen, target.folder.Get(), target.name, file);
+    } catch (const UserError& reason) {
+      if (kept.Remove() != 0) throw NotRemovedError(reason, kept.ShownPath());
+      throw;
+    }
+  }
 
   // A saver that may not change the mode has the kernel drop these bits as it writes.
   const mode_t oldPermissions = old.st_mode & 07777;

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "files/file_seen.h"
 #include "files/write_target.h"
 
 namespace kelvorn {
@@ -19,8 +20,9 @@ namespace kelvorn {
 // it (where `copyBeside`) or else to the user's state folder (files/state_folder.h), and that copy
 // is removed once the new bytes are on disk. A failure puts the old bytes back; where even that
 // fails the copy stays, and the message names it. Throws UserError with the file error text naming
-// the target, and when the copy cannot be made anywhere.
+// the target, and when the copy cannot be made anywhere. Where `seen` is given, a file no longer as
+// seen (files/file_seen.h) once the copy is made is not written.
 void RewriteInPlace(const WriteTarget& target, int file, const struct stat& old, bool copyBeside,
-                    std::string_view bytes);
+                    std::string_view bytes, const FileSeen* seen);
 
 }  // namespace kelvorn

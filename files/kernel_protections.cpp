@@ -14,17 +14,16 @@ namespace kelvorn {
 
 namespace {
 
-// Where /proc cannot tell, the protections are taken as on, as desktop systems set them.
-constexpr int settingWhenUnknown = 1;
-
-int ProtectionSetting(const char* path) {
+// Where /proc cannot tell (unreadable, or not mounted), a protection is taken at its strictest, so
+// that no save goes through where the kernel would refuse.
+int ProtectionSetting(const char* path, int strictest) {
   const FileDescriptor setting(::open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC));
-  if (!setting.IsOpen()) return settingWhenUnknown;
+  if (!setting.IsOpen()) return strictest;
   char text[16] = {};
   const Transfer read = ReadAt(setting.Get(), text, sizeof text - 1, 0);
   char* end = nullptr;
   const long value = std::strtol(text, &end, 10);
-  return read.error == 0 && end != text ? static_cast<int>(value) : settingWhenUnknown;
+  return read.error == 0 && end != text ? static_cast<int>(value) : strictest;
 }
 
 bool StickyAndWritableByAll(const struct stat& folder) {
@@ -35,12 +34,12 @@ bool StickyAndWritableByAll(const struct stat& folder) {
 
 bool MayFollowLink(const struct stat& folder, const struct stat& link) {
   if (link.st_uid == ::geteuid() || !StickyAndWritableByAll(folder) || folder.st_uid == link.st_uid) return true;
-  return ProtectionSetting("/proc/sys/fs/protected_symlinks") == 0;
+  return ProtectionSetting("/proc/sys/fs/protected_symlinks", 1) == 0;
 }
 
 bool MayWriteExisting(const struct stat& folder, const struct stat& file) {
   if (!(folder.st_mode & S_ISVTX) || file.st_uid == folder.st_uid || file.st_uid == ::geteuid()) return true;
-  const int setting = ProtectionSetting("/proc/sys/fs/protected_regular");
+  const int setting = ProtectionSetting("/proc/sys/fs/protected_regular", 2);
   if (folder.st_mode & S_IWOTH) return setting == 0;
   return !(folder.st_mode & S_IWGRP) || setting < 2;
 }

@@ -24,6 +24,15 @@ enum class LeftoverKind {
 std::string BesideTag(const std::string& name);
 std::string StateTag(const std::string& name, const struct stat& file);
 
+// Whether the tag is too long for a name and is cut, so that names of the tags of two files may be
+// the same: an old copy is then told by the source it recorded.
+bool TagIsCut(const std::string& tag);
+
+// What an old copy records of the file whose bytes it holds: its device, inode and name. Written as
+// an extended attribute of the copy, where the file system keeps them.
+std::string LeftoverSource(const std::string& name, const struct stat& file);
+void RecordSource(int copy, const std::string& source);
+
 // The start of the names of `kind` for the file of `tag`: the tag, then ".kelvorn-" or
 // ".kelvorn-old-". A tag too long to leave room for the rest of a name is cut and ends in a digest
 // of itself.
@@ -33,15 +42,19 @@ std::string LeftoverPrefix(const std::string& tag, LeftoverKind kind);
 std::string RandomLeftoverName(const std::string& prefix);
 
 // Removes the files of `folder` named by one of `prefixes` and six letters or digits that no save
-// holds any more. A folder that cannot be read or changed keeps them.
-void RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes);
+// holds any more. A folder that cannot be read or changed keeps them. Where `source` is given (for
+// a cut tag), an old copy is removed only where it recorded that source. Returns the names of
+// those that could not be removed.
+std::vector<std::string> RemoveAbandonedLeftovers(int folder, const std::vector<std::string>& prefixes,
+                                                  const std::string* source = nullptr);
 
 // The same for many saves: each folder is read once, the first time a save in it asks, and what
 // looks like a leftover of any file is kept, so that a folder of many files is not read again for
 // each of them. A leftover made after its folder was read waits for a later save.
 class LeftoverListings {
  public:
-  void RemoveAbandoned(int folder, const std::vector<std::string>& prefixes);
+  std::vector<std::string> RemoveAbandoned(int folder, const std::vector<std::string>& prefixes,
+                                           const std::string* source = nullptr);
 
  private:
   // A folder's leftover names by their prefix; none when it could not be read.

@@ -77,6 +77,14 @@ void GiveUp(HiddenFile& file, const WriteTarget& target, const UserError& reason
 // a target that does not exist yet, named as the target where it is unnamed. Returns as WriteBeside
 // does; the folder is not synced yet.
 int PutInPlace(HiddenFile::Kind kind, const WriteTarget& target, const ExistingFile* existing, HiddenFile& file) {
+  if (existing != nullptr && existing->seen) {
+    try {
+      RequireAsSeen(*existing->seen, target.folder.Get(), target.name, existing->descriptor.Get());
+    } catch (const UserError& reason) {
+      GiveUp(file, target, reason);
+      throw;
+    }
+  }
   const bool unnamed = kind == HiddenFile::Kind::Unnamed;
   if (unnamed && existing == nullptr) {
     // No name of its own: a save that dies now leaves nothing.
@@ -155,7 +163,8 @@ void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bo
                      std::string_view bytes) {
   // Its old bytes must be kept, and a file its saver may only write cannot give them.
   if (!existing.readable) throw FileError(EACCES, target.shownPath);
-  RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes);
+  RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes,
+                 existing.seen ? &*existing.seen : nullptr);
 }
 
 void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes,
@@ -181,9 +190,14 @@ WriteTarget TargetOf(const std::string& path) {
 }  // namespace
 
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings) {
+               LeftoverListings* listings, const FileSeen* seen) {
   save.target = TargetOf(path);
   save.existing = OpenExisting(save.target);
+  if (seen != nullptr) {
+    if (!save.existing) throw GoneSinceReadError();
+    save.existing->seen = *seen;
+    RequireAsSeen(*seen, save.target.folder.Get(), save.target.name, save.existing->descriptor.Get());
+  }
   if (!save.existing) {
     if (ReplaceBeside(save.target, nullptr, bytes, nullptr) == 0) {
       RemoveLeftovers(save, listings);
@@ -208,11 +222,11 @@ bool SaveNewFile(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {
+bool FinishWaiting(Save& save, std::string_view bytes, int& closed, bool onDisk) {
   const WriteTarget& target = save.target;
   const ExistingFile& existing = *save.existing;
   std::unique_ptr<HiddenFile> file = std::move(save.waiting.file);
-  if (::fsync(file->Descriptor()) != 0) {
+  if (!onDisk && ::fsync(file->Descriptor()) != 0) {
     const UserError reason = FileError(errno, target.shownPath);
     GiveUp(*file, target, reason);
     throw reason;
@@ -232,21 +246,25 @@ bool FinishWaiting(Save& save, std::string_view bytes, int& closed) {
 }
 
 void RemoveLeftovers(const Save& save, LeftoverListings* listings) {
-  const auto remove = [&](int folder, const std::vector<std::string>& prefixes) {
-    if (listings != nullptr) {
-      listings->RemoveAbandoned(folder, prefixes);
-    } else {
-      RemoveAbandonedLeftovers(folder, prefixes);
-    }
+  // A cut tag may be another file's too: its old copies must have recorded this file as their own.
+  const std::string source = save.existing ? LeftoverSource(save.target.name, save.existing->status) : "";
+  // One that cannot be removed is named, as the save's own would be.
+  const auto remove = [&](int folder, const std::vector<std::string>& prefixes, const std::string& tag,
+                          const std::string& shownFolder) {
+    const std::string* required = TagIsCut(tag) ? &source : nullptr;
+    const std::vector<std::string> kept = listings != nullptr ? listings->RemoveAbandoned(folder, prefixes, required)
+                                                              : RemoveAbandonedLeftovers(folder, prefixes, required);
+    if (!kept.empty()) throw SavedButNotRemovedError(shownFolder + kept.front());
   };
   const std::string tag = BesideTag(save.target.name);
   remove(save.target.folder.Get(),
-         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)});
+         {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)}, tag,
+         FolderOf(save.target.shownPath));
   if (!save.existing) return;
   const StateFolder state = OpenStateFolder(false);
-  if (state.error == 0) {
-    remove(state.folder.Get(),
-           {LeftoverPrefix(StateTag(save.target.name, save.existing->status), LeftoverKind::OldCopy)});
+  if (state.refusal.empty()) {
+    const std::string stateTag = StateTag(save.target.name, save.existing->status);
+    remove(state.folder.Get(), {LeftoverPrefix(stateTag, LeftoverKind::OldCopy)}, stateTag, state.path + "/");
   }
 }
 

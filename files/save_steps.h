@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "files/file_descriptor.h"
+#include "files/file_seen.h"
 #include "files/hidden_file.h"
 #include "files/leftovers.h"
 #include "files/write_target.h"
@@ -22,6 +23,8 @@ struct ExistingFile {
   FileDescriptor descriptor;
   struct stat status {};
   bool readable = true;
+  // What the saver saw of it when it read it, where it did: a file no longer so is not saved over.
+  std::optional<FileSeen> seen;
 };
 
 // A new file beside the target that waits for the disk: its bytes written and the old file's
@@ -40,18 +43,22 @@ struct Save {
 // Saves `bytes` as the whole of `path`, as WriteWholeFile does. Where `mayWait`, a save over an
 // existing file by a new file beside it stops once that file is filled and leaves it in
 // `save.waiting`, for FinishWaiting; every other save is done, its leftovers removed. `listings` is
-// kept by saves of many files; without it each folder is read anew.
+// kept by saves of many files; without it each folder is read anew. Where `seen` is given, the
+// file must still be as seen, when the save starts and again just before it is replaced or
+// rewritten; a file moved or removed since is not made again.
 void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings);
+               LeftoverListings* listings, const FileSeen* seen = nullptr);
 
 // Saves `bytes` as a new file `path`, as StartSave makes one, where no file has that name: false,
 // with nothing written, where one has it, also one that another program makes meanwhile.
 bool SaveNewFile(const std::string& path, std::string_view bytes);
 
-// Puts the waiting file, whose bytes must be on disk by now, in the target's place and closes it,
-// else saves the bytes over the target another way, then done. True when the rename waits for its
-// folder to be synced; then `closed` is close()'s errno or 0, to report after the folder's sync.
-bool FinishWaiting(Save& save, std::string_view bytes, int& closed);
+// Puts the waiting file, whose bytes must be on their way to disk by now, in the target's place and
+// closes it, else saves the bytes over the target another way, then done. The file is synced first
+// unless `onDisk` (its file system was synced since it was written, and that sync reported no
+// error). True when the rename waits for its folder to be synced; then `closed` is close()'s errno
+// or 0, to report after the folder's sync.
+bool FinishWaiting(Save& save, std::string_view bytes, int& closed, bool onDisk = false);
 
 // Removes what earlier saves of this file left when they died, beside it and, for the file that was
 // there, in the state folder.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "files/file_errors.h"
+
 namespace kelvorn {
 
 namespace {
@@ -40,13 +42,33 @@ StateFolder OpenStateFolder(bool make) {
   StateFolder state;
   const std::string home = StateHome();
   if (home.empty()) {
-    state.error = ENOENT;
+    state.refusal = StateFolderError(home, FileError(ENOENT, home)).what();
     return state;
   }
   state.path = home + "/kelvorn";
-  if (make && (state.error = MakeFolders(state.path)) != 0) return state;
-  state.folder = FileDescriptor(::open(state.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!state.folder.IsOpen()) state.error = errno;
+  const auto refuse = [&](const UserError& reason) {
+    state.folder = FileDescriptor();
+    state.refusal = StateFolderError(state.path, reason).what();
+    return std::move(state);
+  };
+  if (make) {
+    if (const int error = MakeFolders(state.path)) return refuse(FileError(error, state.path));
+  }
+  // The link itself when it is one, so that it is seen and refused.
+  state.folder = FileDescriptor(::open(state.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (!state.folder.IsOpen() || ::fstat(state.folder.Get(), &status) != 0) return refuse(FileError(errno, state.path));
+  if (S_ISLNK(status.st_mode)) return refuse(StateFolderIsLinkError());
+  if (!S_ISDIR(status.st_mode)) return refuse(FileError(ENOTDIR, state.path));
+  if (status.st_uid != ::geteuid()) return refuse(StateFolderOfOtherError());
+  if ((status.st_mode & 0077) != 0) {
+    // Closed through the folder opened, not by its name, which another may have made a link since.
+    const std::string opened = "/proc/self/fd/" + std::to_string(state.folder.Get());
+    ::chmod(opened.c_str(), 0700);
+    if (::fstat(state.folder.Get(), &status) != 0 || (status.st_mode & 0077) != 0) {
+      return refuse(StateFolderOpenToOthersError());
+    }
+  }
   return state;
 }
 

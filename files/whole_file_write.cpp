@@ -4,9 +4,9 @@
 
 namespace kelvorn {
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+void WriteWholeFile(const std::string& path, std::string_view bytes, const FileSeen* seen) {
   Save save;
-  StartSave(save, path, bytes, false, nullptr);
+  StartSave(save, path, bytes, false, nullptr, seen);
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) { return SaveNewFile(path, bytes); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_seen.h"
+
 namespace kelvorn {
 
 // Writes `bytes` as the whole of a file. A failed write leaves an existing file as it was, and a
@@ -22,9 +24,12 @@ namespace kelvorn {
 //   place, its old bytes kept on disk (beside it, else in the user's state folder) until the new ones
 //   are, and put back if the write fails;
 // - what a save that died left of an earlier save of the same file is removed once this one is done.
+// - where `seen` is given, a file that is no longer as the saver read it (files/file_seen.h) when
+//   the save starts or just before it is replaced or rewritten is refused, and one moved or
+//   removed since is not made again.
 // Throws UserError with the file error text; a message names any file the save leaves behind, also
 // when the save itself was done.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+void WriteWholeFile(const std::string& path, std::string_view bytes, const FileSeen* seen = nullptr);
 
 // Writes `bytes` as a new file, as WriteWholeFile makes one, where no file has that name: false,
 // with nothing written, where one has it, also one that another program makes meanwhile. A

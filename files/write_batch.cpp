@@ -1,10 +1,14 @@
 #include "files/write_batch.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -17,21 +21,54 @@ namespace kelvorn {
 namespace {
 
 // A waiting save keeps three files open: its folder, the old file and the new one. Those of a batch
-// leave room for what else the process has open, and a few hundred at once share the disk's waits
-// well enough.
+// leave room for what else a save opens for a moment (the item file it reads, folders on the way, a
+// listing, the state folder), and a few thousand at once share the disk's waits well enough.
 constexpr std::size_t filesPerSave = 3;
-constexpr std::size_t filesKeptFree = 64;
-constexpr std::size_t mostWaitingAtAll = 256;
+constexpr std::size_t filesKeptFree = 16;
+constexpr std::size_t mostWaitingAtAll = 2048;
 
+// How many descriptors the process has open now: the entries of /proc/self/fd less the one that
+// reads them, or else every number below the limit that is open.
+std::size_t OpenDescriptors(std::size_t limit) {
+  if (DIR* entries = ::opendir("/proc/self/fd")) {
+    std::size_t open = 0;
+    while (const dirent* entry = ::readdir(entries)) open += entry->d_name[0] != '.';
+    ::closedir(entries);
+    return open > 0 ? open - 1 : 0;
+  }
+  std::size_t open = 0;
+  for (int descriptor = 0; static_cast<std::size_t>(descriptor) < limit; ++descriptor) {
+    open += ::fcntl(descriptor, F_GETFD) != -1;
+  }
+  return open;
+}
+
+// As many saves as fit in the descriptors that are free now, not in the limit alone, since the
+// caller may hold many open.
 std::size_t MostWaiting() {
   rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return mostWaitingAtAll;
-  const auto open = static_cast<std::size_t>(limit.rlim_cur);
-  return std::clamp<std::size_t>(open > filesKeptFree ? (open - filesKeptFree) / filesPerSave : 1, 1,
+  const auto allowed = static_cast<std::size_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+  const std::size_t open = OpenDescriptors(allowed);
+  const std::size_t free = allowed > open ? allowed - open : 0;
+  return std::clamp<std::size_t>(free > filesKeptFree ? (free - filesKeptFree) / filesPerSave : 1, 1,
                                  mostWaitingAtAll);
 }
 
 WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+// Since Linux 5.8, syncfs fails with the write error of any file of the file system that was not
+// yet reported through the descriptor it is called with.
+bool SyncfsReportsErrors() {
+  static const bool reports = [] {
+    utsname system {};
+    int major = 0;
+    int minor = 0;
+    return ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
+  }();
+  return reports;
+}
 
 }  // namespace
 
@@ -40,17 +77,18 @@ struct WriteBatch::Entry {
   Save save;
   std::optional<std::string> error;
   int closed = 0;
+  std::optional<dev_t> system;  // the file system of its waiting file
 };
 
 WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()) {}
 
 WriteBatch::~WriteBatch() = default;
 
-void WriteBatch::Add(const std::string& path, std::string bytes) {
+void WriteBatch::Add(const std::string& path, std::string bytes, const FileSeen* seen) {
   Entry& entry = entries_.emplace_back();
   entry.bytes = std::move(bytes);
   try {
-    StartSave(entry.save, path, entry.bytes, true, &listings_);
+    StartSave(entry.save, path, entry.bytes, true, &listings_, seen);
   } catch (const UserError& error) {
     entry.error = error.what();
   }
@@ -72,10 +110,22 @@ bool WriteBatch::Full() const { return entries_.size() >= mostWaiting_; }
 
 std::vector<std::optional<std::string>> WriteBatch::Finish() {
   // Writing back starts for every waiting file before the first is waited for, so that the file
-  // system takes them to disk together and each sync after the first finds its work done.
+  // system takes them to disk together. Then each file system is synced once, which commits them
+  // all in one go, where a sync of each file would commit the journal, or at least flush the disk's
+  // cache, once per file. Only a kernel whose syncfs reports the write errors of every file (Linux
+  // 5.8 on) can spare those syncs; elsewhere, and where syncfs fails, each file is synced as well.
   for (Entry& entry : entries_) {
     if (entry.save.waiting.file) {
       ::sync_file_range(entry.save.waiting.file->Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+  }
+  std::map<dev_t, bool> systems;  // whether each file system's syncfs put its files on disk
+  for (Entry& entry : entries_) {
+    struct stat file {};
+    if (!entry.save.waiting.file || ::fstat(entry.save.waiting.file->Descriptor(), &file) != 0) continue;
+    entry.system = file.st_dev;
+    if (systems.count(file.st_dev) == 0) {
+      systems[file.st_dev] = ::syncfs(entry.save.waiting.file->Descriptor()) == 0 && SyncfsReportsErrors();
     }
   }
   // The folders whose renames wait for their sync, each with its saves.
@@ -83,7 +133,8 @@ std::vector<std::optional<std::string>> WriteBatch::Finish() {
   for (Entry& entry : entries_) {
     if (!entry.save.waiting.file) continue;
     try {
-      if (!FinishWaiting(entry.save, entry.bytes, entry.closed)) continue;
+      const bool onDisk = entry.system && systems[*entry.system];
+      if (!FinishWaiting(entry.save, entry.bytes, entry.closed, onDisk)) continue;
       struct stat folder {};
       if (::fstat(entry.save.target.folder.Get(), &folder) == 0) {
         folders[KeyOf(folder)].push_back(&entry);

@@ -1,8 +1,8 @@
 #pragma once
 // Saving many files in one go, each exactly as WriteWholeFile (files/whole_file_write.h) saves it,
 // but with the waits for the disk shared: the new files of the batch are filled one after another,
-// go to disk together, then take their targets' places, and each folder is synced once, as are the
-// folders' leftovers read once. A crash leaves each file wholly old or wholly new. A save that
+// go to disk together (one sync of each file system), then take their targets' places, and each
+// folder is synced once, as are the folders' leftovers read once. A crash leaves each file wholly old or wholly new. A save that
 // WriteWholeFile would not make by a new file beside an existing target (a file that does not
 // exist yet, hard links, a folder that takes no rename, ...) is made at once, on its own.
 
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_seen.h"
 #include "files/leftovers.h"
 
 namespace kelvorn {
@@ -29,8 +30,9 @@ class WriteBatch {
   // Saves that still wait are given up: their targets stay as they were.
   ~WriteBatch();
 
-  // Starts saving `bytes` as the whole of `path`; Finish tells how it went.
-  void Add(const std::string& path, std::string bytes);
+  // Starts saving `bytes` as the whole of `path`, refused where the file is no longer as `seen`
+  // (as WriteWholeFile refuses it); Finish tells how it went.
+  void Add(const std::string& path, std::string bytes, const FileSeen* seen = nullptr);
   // How many saves were added since the last Finish.
   std::size_t Size() const;
   // Whether a save that waits is of the file that `path` names now: one more save of it must wait

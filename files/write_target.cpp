@@ -24,10 +24,12 @@ std::string NameOrFolder(const std::string& path) {
   return name.empty() ? "." : name;
 }
 
-// A descriptor of `folder` relative to `base`, only for naming files in it; -1 with errno when it
-// cannot be opened.
+// A descriptor of `folder` (as FolderOf gives it, ending in "/") relative to `base`, only for naming
+// files in it; -1 with errno when it cannot be opened. It is opened as "folder/.", as the kernel
+// walks it on the way to a file in it: a link at its end is then a link in the middle of the path,
+// which the kernel's protection of shared folders lets be.
 int OpenFolderAt(int base, const std::string& folder) {
-  return ::openat(base, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return ::openat(base, (folder + ".").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // What the link open as `link` says, read through its descriptor, so that it is the text of the

@@ -113,6 +113,7 @@ bool ChosenDecisions::StaffTriesPrefix() { return !prefixes_.empty(); }
 
 void ChosenDecisions::PickAffixes(const AffixQuery& query, std::vector<const Affix*>& chosen) {
   chosen.clear();
+  (query.kind == AffixKind::Prefix ? prefixesAsked_ : suffixesAsked_) = true;
   const std::vector<ChosenAffix>& affixes = query.kind == AffixKind::Prefix ? prefixes_ : suffixes_;
   for (const ChosenAffix& entry : affixes) {
     const Affix& affix = *entry.affix;
@@ -122,12 +123,24 @@ void ChosenDecisions::PickAffixes(const AffixQuery& query, std::vector<const Aff
     } else if (query.ordinaryStaff && !FitsOrdinaryStaff(affix)) {
       refusals_.push_back(ChargesNeedSpellText(affix));
     }
+    if (!GoodEnough(affix, query.onlyGood)) refusals_.push_back(NotGoodText(affix));
     if (query.kind == AffixKind::Suffix && !prefixes_.empty() &&
         AlignmentsClash(prefixes_.back().affix->alignment, affix.alignment)) {
       refusals_.push_back(AlignmentsClashText(*prefixes_.back().affix, affix));
     }
     chosen.push_back(&affix);
   }
+}
+
+std::vector<const Affix*> ChosenDecisions::Unplaced() const {
+  std::vector<const Affix*> unplaced;
+  if (!prefixesAsked_) {
+    for (const ChosenAffix& entry : prefixes_) unplaced.push_back(entry.affix);
+  }
+  if (!suffixesAsked_) {
+    for (const ChosenAffix& entry : suffixes_) unplaced.push_back(entry.affix);
+  }
+  return unplaced;
 }
 
 std::int32_t ChosenDecisions::Durability(bool drawn, std::int32_t first, std::int32_t last, std::int32_t current) {

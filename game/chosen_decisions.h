@@ -18,6 +18,8 @@ class ChosenDecisions : public ItemDecisions {
 
   // What the game would never do, in the order the rules met it.
   const std::vector<std::string>& Refusals() const { return refusals_; }
+  // The chosen affixes of a kind the game's rules never asked for on this item.
+  std::vector<const Affix*> Unplaced() const;
 
   std::int32_t Roll(const RollRequest& request) override;
   std::int32_t BookSpell(std::int32_t level) override;
@@ -51,6 +53,8 @@ class ChosenDecisions : public ItemDecisions {
   std::vector<ChosenAffix> prefixes_;
   std::vector<ChosenAffix> suffixes_;
   std::vector<std::string> refusals_;
+  bool prefixesAsked_ = false;
+  bool suffixesAsked_ = false;
 };
 
 }  // namespace kelvorn

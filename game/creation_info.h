@@ -20,7 +20,5 @@ constexpr std::uint32_t Pregenerated = 0x8000;
 // A potion or scroll dropped as a useful item carries both drop flags.
 constexpr std::uint32_t Useful = UniqueMonster | Ordinary;
 constexpr std::uint32_t Store = Smith | SmithPremium | Boy | Witch | Healer;
-// The bytes of the field that are the game's; the two above them are the structure's padding.
-constexpr std::uint32_t GameBits = 0xFFFF;
 
 }  // namespace kelvorn::creation_info

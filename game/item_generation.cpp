@@ -23,8 +23,6 @@ namespace kelvorn {
 namespace {
 
 constexpr std::int32_t noPower = -1;
-// Bonus levels above this give no higher least level for affixes.
-constexpr std::int32_t highestLeastAffixLevel = 25;
 // The largest pile that still looks small, and the least that looks large.
 constexpr std::int32_t smallGoldLimit = 1000;
 constexpr std::int32_t largeGoldLimit = 2500;
@@ -274,6 +272,19 @@ std::int32_t CheckCodeOf(const DropSettings& settings) {
 }
 
 }  // namespace
+
+void ApplyForcedAffixes(ItemUnderWay& item, const std::vector<const Affix*>& affixes, ItemDecisions& decisions) {
+  // Each kind takes its places in turn, as the game's lists of prefixes and of suffixes do.
+  for (const AffixKind kind : {AffixKind::Prefix, AffixKind::Suffix}) {
+    std::vector<const Affix*> ofKind;
+    for (const Affix* affix : affixes) {
+      if (affix->kind == kind) ofKind.push_back(affix);
+    }
+    ApplyAffixes(item, ofKind, decisions);
+  }
+  SetIdentifiedPrice(item);
+  item.Finish();
+}
 
 std::int32_t GoldGraphic(std::int32_t amount) {
   if (amount <= smallGoldLimit) return codes::ICURS_GOLD_SMALL;

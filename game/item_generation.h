@@ -5,6 +5,9 @@
 // rules make an item from the game's random numbers and from a user's choices.
 
 #include <cstdint>
+#include <vector>
+
+#include "game/affixes.h"
 
 #include "game/base_items.h"
 #include "game/item_decisions.h"
@@ -18,6 +21,9 @@ namespace kelvorn {
 constexpr std::int32_t UniqueMonsterUper = 15;
 constexpr std::int32_t OrdinaryUper = 1;
 constexpr std::int32_t UniqueMonsterBonusLevels = 4;
+// An affix's least level must lie between half the bonus level and the bonus level; bonus levels
+// above twice this give no higher lower bound (but Diablo's staffs without a spell).
+constexpr std::int32_t highestLeastAffixLevel = 25;
 
 // What a drop is made with besides its base and seed; CheckCode records all of it.
 struct DropSettings {
@@ -35,6 +41,10 @@ void MakeStartingItem(ItemUnderWay& item, const BaseItem& base, std::int32_t bas
 // Gold as the game makes it again from a packed item: its amount, seed and CheckCode as they were.
 void MakeGold(ItemUnderWay& item, const BaseItem& gold, std::int32_t amount, std::int32_t seed,
               std::int32_t checkCode);
+
+// Affixes the rules gave no place on the item, put on as the game puts an affix on an item, and the
+// identified price made again; for an item made anyway.
+void ApplyForcedAffixes(ItemUnderWay& item, const std::vector<const Affix*>& affixes, ItemDecisions& decisions);
 
 // The graphic of a pile of gold of that amount.
 std::int32_t GoldGraphic(std::int32_t amount);

@@ -9,6 +9,7 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/level_window.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
@@ -78,14 +79,15 @@ void CheckKindChoices(const ItemChoices& choices, const BaseItem& base) {
   if (choices.oil && OilOf(*choices.oil) == nullptr) throw NoOilError(*choices.oil);
 
   if (choices.unique && UniqueOf(*choices.unique, game) == nullptr) throw NoUniqueError(*choices.unique, game);
-  if (choices.affixes.empty()) return;
-  if (AffixKindsOfItemType(base.itemType) == 0 || base.miscId == codes::IMISC_UNIQUE) {
-    throw NoAffixesForBaseError(base);
-  }
   for (const AffixChoice& affix : choices.affixes) {
     if (AffixOf(affix.kind, affix.index, game) == nullptr) throw NoAffixError(affix.kind, affix.index, game);
-    if (affix.kind == AffixKind::Suffix && staff && choices.spell) throw SuffixOnSpellStaffError();
   }
+}
+
+// Why the game's rules ask for no affix of this kind on the item.
+std::string NoPlaceText(AffixKind kind, const BaseItem& base) {
+  const bool anyAffix = AffixKindsOfItemType(base.itemType) != 0 && base.miscId != codes::IMISC_UNIQUE;
+  return anyAffix && kind == AffixKind::Suffix ? SuffixOnSpellStaffText() : NoAffixesForBaseText(base);
 }
 
 // Items that require nothing are usable by anyone; the game decides the others by the player.
@@ -113,29 +115,14 @@ std::string Joined(const std::vector<std::string>& texts) {
 }  // namespace
 
 std::int32_t LeastLevel(const ItemChoices& choices) {
-  const ItemFormat game = choices.game;
-  const BaseItem* base = BaseItemOf(choices.base, game);
-  std::int32_t bonusLevel = 1;
-  for (const AffixChoice& choice : choices.affixes) {
-    if (const Affix* affix = AffixOf(choice.kind, choice.index, game)) bonusLevel = std::max(bonusLevel, affix->minLevel);
+  const std::vector<LevelNeed> needs = LevelNeeds(choices);
+  if (const std::optional<LevelRange> window = LevelWindow(needs)) {
+    return std::clamp(1, window->least, window->most);
   }
-  if (choices.unique) {
-    if (const Unique* unique = UniqueOf(*choices.unique, game)) bonusLevel = std::max(bonusLevel, unique->minLevel);
-  }
-  std::int32_t level = choices.uniqueMonster ? bonusLevel - UniqueMonsterBonusLevels : bonusLevel;
-  if (choices.spell && base != nullptr) {
-    if (const StaffBookSpell* spell = StaffBookSpellOf(*choices.spell, game)) {
-      // A staff's spell goes by half its bonus level, a book's by half the drop's level.
-      const bool book = WhatBaseTakes(game, *base).spell == BaseTakes::Spell::Book;
-      const std::int32_t spellLevel = book ? spell->bookLevel : spell->staffLevel;
-      const std::int32_t twice = 2 * spellLevel;
-      level = std::max(level, book || !choices.uniqueMonster ? twice : twice - UniqueMonsterBonusLevels);
-    }
-  }
-  if (choices.oil) {
-    if (const Oil* oil = OilOf(*choices.oil)) level = std::max(level, 2 * oil->level);
-  }
-  return std::clamp(level, 1, highestLevel);
+  // No level makes them all: the one that makes the most demanding of them.
+  std::int32_t level = 1;
+  for (const LevelNeed& need : needs) level = std::max(level, need.levels.least);
+  return std::min(level, highestLevel);
 }
 
 MadeItem MakeItem(const ItemChoices& choices) {
@@ -152,11 +139,21 @@ MadeItem MakeItem(const ItemChoices& choices) {
   ItemUnderWay item(choices.game);
   ChosenDecisions decisions(choices, base);
   MakeDrop(item, base, choices.base, choices.seed, settings, decisions);
-  if (!decisions.Refusals().empty() && !choices.force) throw RefusedError(Joined(decisions.Refusals()));
+  std::vector<std::string> refusals = LevelRefusals(LevelNeeds(choices), level);
+  refusals.insert(refusals.end(), decisions.Refusals().begin(), decisions.Refusals().end());
+  // Affixes the game's rules have no place for on this item (a quest's unique, a potion, a spell
+  // staff's suffix): forced, they go on as the game puts an affix on an item.
+  const std::vector<const Affix*> unplaced = decisions.Unplaced();
+  for (const Affix* affix : unplaced) {
+    const std::string text = NoPlaceText(affix->kind, base);
+    if (std::find(refusals.begin(), refusals.end(), text) == refusals.end()) refusals.push_back(text);
+  }
+  if (!unplaced.empty() && choices.force) ApplyForcedAffixes(item, unplaced, decisions);
+  if (!refusals.empty() && !choices.force) throw RefusedError(Joined(refusals));
 
   MadeItem made;
   made.game = choices.game;
-  made.refusals = decisions.Refusals();
+  made.refusals = refusals;
   made.playerFields = item.playerFields;
   item.Set(FieldId::Identified, choices.identified ? 1 : 0);
   SetUseAllowed(item.Record(), base, made.playerFields);
@@ -166,6 +163,8 @@ MadeItem MakeItem(const ItemChoices& choices) {
 
 DrawnItem DrawItem(const DrawRequest& request) {
   const BaseItem& base = CheckedBase(request.base, request.game);
+  // A drawn item is one the rebuild gives again, and it makes no ear.
+  if (base.miscId == codes::IMISC_EAR) throw NotDrawable(EarNotRebuiltText());
   CheckLevel(request.level);
   ItemUnderWay item(request.game);
   DrawnDecisions decisions(request.game, request.seed, request.players);

@@ -61,7 +61,7 @@ struct DrawnItem {
 };
 
 // Throws UserError for a base or level the game has not, and NotDrawable where the game's draws
-// cannot be followed here.
+// cannot be followed here (an ear, a multiplayer game's oil).
 DrawnItem DrawItem(const DrawRequest& request);
 
 }  // namespace kelvorn

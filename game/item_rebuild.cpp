@@ -8,6 +8,8 @@
 #include "game/game_codes.h"
 #include "game/game_values.h"
 #include "game/item_generation.h"
+#include "game/making_texts.h"
+#include "game/packed_item.h"
 #include "items/encodings.h"
 #include "items/field_bytes.h"
 
@@ -16,7 +18,7 @@ namespace kelvorn {
 namespace {
 
 std::string Hex4(std::uint32_t value) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
   return text;
 }
@@ -33,7 +35,7 @@ std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index,
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
   if (base->itemClass == codes::ICLASS_NONE) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
-  if (base->miscId == codes::IMISC_EAR) return "the game rebuilds an ear from its hero's name, by rules not known here";
+  if (base->miscId == codes::IMISC_EAR) return EarNotRebuiltText();
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
     return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "
@@ -66,9 +68,18 @@ std::string ValueText(const RecordView& record, FieldId field) {
 
 RebuiltItem RebuildItem(const RecordView& record, Players players) {
   const ItemFormat game = record.Format();
-  const std::int32_t index = record.Word(FieldId::TransferCode);
-  const std::int32_t seed = record.Word(FieldId::UniCode);
-  const std::uint32_t info = static_cast<std::uint32_t>(record.Word(FieldId::CheckCode)) & creation_info::GameBits;
+  // The game makes the item again from what its packed item keeps, at the packed item's widths.
+  const PackedItem packed = PackItem(record);
+  if (IsEmptySlot(packed)) {
+    return NotRebuilt(record, "the game keeps TransferCode in two bytes, and " + std::to_string(EmptySlotIndex) +
+                                  " there marks an empty place: the hero loses the item");
+  }
+  ItemRecord keptBytes = record.Bytes();
+  RecordView kept(keptBytes, game);
+  UnpackItem(packed, kept);
+  const std::int32_t index = kept.Word(FieldId::TransferCode);
+  const std::int32_t seed = kept.Word(FieldId::UniCode);
+  const std::uint32_t info = static_cast<std::uint32_t>(kept.Word(FieldId::CheckCode));
   const BaseItem* base = BaseItemOf(index, game);
   if (const std::optional<std::string> unknown = UnknownKind(base, index, info, game)) return NotRebuilt(record, *unknown);
 
@@ -76,7 +87,7 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
   bool dropped = false;
   try {
     if (index == 0) {
-      MakeGold(item, *base, record.Word(FieldId::UnidPrice), seed, record.Word(FieldId::CheckCode));
+      MakeGold(item, *base, kept.Word(FieldId::UnidPrice), seed, kept.Word(FieldId::CheckCode));
     } else if (info == 0) {
       MakeStartingItem(item, *base, index, seed);
     } else {
@@ -97,11 +108,13 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
   result.bytes = item.Bytes();
   const RecordView rebuilt(result.bytes, game);
   for (const RecordField& field : RecordFields()) {
-    // What the game's packed item keeps, and what it takes from elsewhere, is put back; of a field
-    // whose upper two bytes are padding, those.
-    if (field.rebuilt == RebuiltFrom::Kept || field.rebuilt == RebuiltFrom::Elsewhere) CopyField(record, rebuilt, field.id);
+    // What the game's packed item keeps comes back at the packed item's widths, what it takes from
+    // elsewhere as it was, and of a field whose upper two bytes are padding, those.
+    if (field.rebuilt == RebuiltFrom::Kept) CopyField(kept, rebuilt, field.id);
+    if (field.rebuilt == RebuiltFrom::Elsewhere) CopyField(record, rebuilt, field.id);
     if (field.rebuilt == RebuiltFrom::LowWordFromSeed) CopyField(record, rebuilt, field.id, 2);
   }
+  result.cutByPacking = FieldsCutByPacking(record);
   for (const FieldId field : result.keptUnknown) CopyField(record, rebuilt, field);
   return result;
 }
@@ -113,7 +126,10 @@ std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltI
   const RecordView after(bytes, record.Format());
   for (const RecordField& field : RecordFields()) {
     if (!record.Has(field.id) || SameField(record, after, field.id)) continue;
-    changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id)});
+    const bool cut = std::find(rebuilt.cutByPacking.begin(), rebuilt.cutByPacking.end(), field.id) !=
+                     rebuilt.cutByPacking.end();
+    changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id),
+                       cut ? PackedWidthReason(field.id).value_or("") : ""});
   }
   return changes;
 }

@@ -33,13 +33,25 @@ std::optional<std::int32_t> IndexOf(std::string_view name) {
   return index;
 }
 
+std::string_view WithoutEndBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 // The candidates of exactly that name, else those whose names hold it; `nameOf` gives none for an
-// index that is not a choice.
+// index that is not a choice. "#114" is the index, and "Short Sword #114", as a list writes the
+// entries of a name that several share, the index where it has that name.
 template <typename NameOf>
 Found FindNamed(std::string_view name, std::int32_t count, NameOf nameOf) {
   Found found;
-  if (const std::optional<std::int32_t> index = IndexOf(name)) {
-    if (*index < count && nameOf(*index)) found.matches.push_back(*index);
+  const std::size_t numbered = name.rfind(" #");
+  const std::optional<std::int32_t> index = IndexOf(numbered == std::string_view::npos ? name : name.substr(numbered + 1));
+  if (index) {
+    const std::optional<std::string_view> candidate = *index < count ? nameOf(*index) : std::nullopt;
+    const bool named = numbered == std::string_view::npos ||
+                       (candidate && EqualsIgnoringAsciiCase(WithoutEndBlanks(*candidate),
+                                                             WithoutEndBlanks(name.substr(0, numbered))));
+    if (candidate && named) found.matches.push_back(*index);
     found.exact = !found.matches.empty();
     return found;
   }

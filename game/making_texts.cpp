@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/creation_info.h"
+#include "game/item_generation.h"
+
 namespace kelvorn {
 
 namespace {
@@ -18,6 +21,13 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 std::string Number(std::int32_t number) { return std::to_string(number); }
 
 std::string BaseTitle(const BaseItem& base) { return std::string(base.name); }
+
+// "1 to 3", "at least 30", "at most 3".
+std::string LevelsText(const LevelRange& levels) {
+  if (levels.most >= static_cast<std::int32_t>(creation_info::Level)) return "at least " + Number(levels.least);
+  if (levels.least <= 0) return "at most " + Number(levels.most);
+  return Number(levels.least) + " to " + Number(levels.most);
+}
 
 }  // namespace
 
@@ -42,6 +52,10 @@ std::string AffixNotOnKindText(const Affix& affix, std::uint32_t itemKinds) {
 
 std::string ChargesNeedSpellText(const Affix& affix) {
   return Quoted(AffixTitle(affix)) + " is found on staffs with a spell only";
+}
+
+std::string NotGoodText(const Affix& affix) {
+  return Quoted(AffixTitle(affix)) + " is not one of the useful affixes that a drop of good affixes only takes";
 }
 
 std::string AlignmentsClashText(const Affix& prefix, const Affix& suffix) {
@@ -96,6 +110,25 @@ std::string GoldOutsideText(std::int32_t amount, std::int32_t most) {
   return "A pile of gold holds 1 to " + Number(most) + ", not " + Number(amount);
 }
 
+std::string LevelOutsideText(const LevelNeed& need, std::int32_t level) {
+  return need.what + " needs a level of " + LevelsText(need.levels) + ", not " + Number(level);
+}
+
+std::string NoLevelText(const std::vector<LevelNeed>& needs) {
+  std::string text = "No level makes all of these:";
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    text += (i == 0 ? " " : ", ") + needs[i].what + (i == 0 ? " needs a level of " : " of ") + LevelsText(needs[i].levels);
+  }
+  return text;
+}
+
+std::string NoLevelOfUniqueMonsterText(const LevelNeed& need) {
+  return need.what + " is never on a unique monster's drop, which counts " + Number(UniqueMonsterBonusLevels) +
+         " levels higher than its own";
+}
+
+std::string EarNotRebuiltText() { return "the game rebuilds an ear from its hero's name, by rules not known here"; }
+
 UserError NoBaseError(std::int32_t index, ItemFormat game) {
   return UserError(std::string(GameName(game)) + " has no base item #" + Number(index));
 }
@@ -130,11 +163,11 @@ UserError NormalTakesNothingError() { return UserError("A normal item takes no p
 
 UserError AffixesOnUniqueError() { return UserError("A unique item takes no prefix or suffix"); }
 
-UserError NoAffixesForBaseError(const BaseItem& base) {
-  return UserError("The game gives " + Quoted(BaseTitle(base)) + " no prefix or suffix");
+std::string NoAffixesForBaseText(const BaseItem& base) {
+  return "The game gives " + Quoted(BaseTitle(base)) + " no prefix or suffix";
 }
 
-UserError SuffixOnSpellStaffError() { return UserError("The game gives a staff with a spell no suffix"); }
+std::string SuffixOnSpellStaffText() { return "The game gives a staff with a spell no suffix"; }
 
 UserError MissingChoiceError(const BaseItem& base, std::string_view choice) {
   return UserError(Quoted(BaseTitle(base)) + " needs its " + std::string(choice));

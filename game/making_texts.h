@@ -11,6 +11,7 @@
 #include "files/user_error.h"
 #include "game/affixes.h"
 #include "game/base_items.h"
+#include "game/level_window.h"
 #include "game/uniques.h"
 
 namespace kelvorn {
@@ -23,6 +24,9 @@ std::string AffixItemKindsText(std::uint32_t itemKinds);
 // What the game would never make.
 std::string AffixNotOnKindText(const Affix& affix, std::uint32_t itemKinds);  // "'of haste' is not found on armour; ..."
 std::string ChargesNeedSpellText(const Affix& affix);
+std::string NotGoodText(const Affix& affix);  // an affix a drop of good affixes only never takes
+std::string NoAffixesForBaseText(const BaseItem& base);
+std::string SuffixOnSpellStaffText();
 std::string AlignmentsClashText(const Affix& prefix, const Affix& suffix);
 std::string TwoAffixesText(const Affix& first, const Affix& second);
 // "'Bronze' rolls 1 to 5, not 7"; `what` names the roll.
@@ -34,6 +38,15 @@ std::string SpellNotInBooksText(std::string_view spell);
 std::string WornOutsideText(const BaseItem& base, std::int32_t worn, std::int32_t least, std::int32_t most);
 std::string NeverWornText(const BaseItem& base, bool unique);
 std::string GoldOutsideText(std::int32_t amount, std::int32_t most);
+// "'Brass' needs a level of 1 to 3, not 30"
+std::string LevelOutsideText(const LevelNeed& need, std::int32_t level);
+// "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"
+std::string NoLevelText(const std::vector<LevelNeed>& needs);
+// "'Brass' is never on a unique monster's drop, which counts 4 levels higher than its own"
+std::string NoLevelOfUniqueMonsterText(const LevelNeed& need);
+
+// Why an item is not rebuilt here, nor drawn: the game makes an ear from its hero's name.
+std::string EarNotRebuiltText();
 
 // Choices that make no item.
 UserError NoBaseError(std::int32_t index, ItemFormat game);
@@ -47,8 +60,6 @@ UserError MagicNeedsAffixError();
 UserError UniqueNeedsUniqueError();
 UserError NormalTakesNothingError();
 UserError AffixesOnUniqueError();
-UserError NoAffixesForBaseError(const BaseItem& base);
-UserError SuffixOnSpellStaffError();
 UserError MissingChoiceError(const BaseItem& base, std::string_view choice);  // "Book of  needs its spell"
 UserError UnwantedChoiceError(const BaseItem& base, std::string_view choice);  // "Short Sword takes no spell"
 

@@ -21,7 +21,7 @@
   FIELD(Unknown24, 24, 24, 4, Raw, plain, 0, 0, Elsewhere, "") \
   FIELD(ItmOnly28, none, 28, 4, Raw, plain, 0, 0, Elsewhere, "") \
   FIELD(UniCode, 28, 32, 4, Number, capitals, 34, 37, FromSeed, "") \
-  FIELD(CheckCode, 32, 36, 4, Number, capitals, 35, 38, LowWordFromSeed, "") \
+  FIELD(CheckCode, 32, 36, 4, Number, capitals, 35, 38, FromSeed, "") \
   FIELD(ItemType, 36, 40, 4, CatalogueCode, plain, 0, 57, FromSeed, "") \
   FIELD(Unknown40, 40, 44, 4, Raw, plain, 0, 0, Elsewhere, "") \
   FIELD(Unknown44, 44, 48, 4, Raw, plain, 0, 0, Elsewhere, "") \

@@ -23,8 +23,8 @@ std::string RenamedForFormat(std::string_view fileName, ItemFormat target) {
   return renamed + (target == ItemFormat::Hif ? "Hif" : "Itm");
 }
 
-ItemRecord ReadRecordFile(const std::string& path) {
-  const std::string bytes = ReadFileStart(path, RecordSize);
+ItemRecord ReadRecordFile(const std::string& path, FileSeen* seen) {
+  const std::string bytes = ReadFileStart(path, RecordSize, seen);
   ItemRecord record{};
   std::copy(bytes.begin(), bytes.end(), record.begin());
   return record;
@@ -38,7 +38,9 @@ std::string_view BytesOf(const ItemRecord& record) {
 
 }  // namespace
 
-void WriteRecordFile(const std::string& path, const ItemRecord& record) { WriteWholeFile(path, BytesOf(record)); }
+void WriteRecordFile(const std::string& path, const ItemRecord& record, const FileSeen* seen) {
+  WriteWholeFile(path, BytesOf(record), seen);
+}
 
 bool WriteNewRecordFile(const std::string& path, const ItemRecord& record) {
   return WriteNewFile(path, BytesOf(record));

@@ -51,18 +51,23 @@ IndexedPicture DecodeCelFrame(const std::uint8_t* data, std::size_t size, int fr
   const std::uint32_t end = Word32(data + static_cast<std::size_t>(frame) * 4 + 4);
   if (start > end || end > size) throw Damaged(frame, "lies outside the file");
 
-  std::size_t at = start;
-  if (header == CelHeader::Optional && end - start >= 2 && Word16(data + start) == FrameHeaderSize) {
-    if (end - start < FrameHeaderSize) throw Damaged(frame, "is shorter than its header");
-    at += FrameHeaderSize;
-  }
-
   IndexedPicture picture;
   picture.width = width;
   picture.height = height;
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   picture.indexes.assign(pixels, 0);
   picture.opaque.assign(pixels, 0);
+
+  std::size_t at = start;
+  if (header == CelHeader::Optional && end - start >= 2) {
+    const std::uint32_t firstWord = Word16(data + start);
+    // The game draws nothing of a frame whose header starts with 0.
+    if (firstWord == 0) return picture;
+    if (firstWord == FrameHeaderSize) {
+      if (end - start < FrameHeaderSize) throw Damaged(frame, "is shorter than its header");
+      at += FrameHeaderSize;
+    }
+  }
 
   // x is the column within the row being filled; row counts from the bottom.
   int x = 0;

@@ -4,7 +4,8 @@
 // The file starts with 32-bit little-endian words: the frame count N, then the offset of each frame
 // (frame k at word k, frames counted from 1) and the offset just past the last one. A frame may
 // start with a header of five 16-bit words whose first is 10, the offset of its pixel data; a frame
-// whose first word is anything else is pixel data from its first byte. The pixel data is a stream
+// whose first word is 0 draws nothing, as the game draws it; one whose first word is anything else
+// is pixel data from its first byte. The pixel data is a stream
 // of runs: a control byte 0x01..0x7F is followed by that many palette indexes; 0x80..0xFF stands
 // for 256 - b transparent pixels. Runs fill rows of the picture's width, bottom row first, and
 // never cross the end of a row. Neither the width nor the height is stored: both come from the

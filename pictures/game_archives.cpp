@@ -9,6 +9,8 @@
 
 #include "catalogue/data_folder.h"
 #include "items/ascii.h"
+#include "pictures/archive_file.h"
+#include "pictures/picture_error.h"
 
 namespace kelvorn {
 
@@ -54,39 +56,84 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
+// Why the archive cannot be used, the whole reason; empty when it passes the checks of its structure.
+std::string ProblemOf(const std::string& path) {
+  try {
+    OpenArchiveFile(path);
+  } catch (const GameFileError& error) {
+    return path + " " + error.what();
+  }
+  return "";
+}
+
 // The archives in a folder, by name in any case. Where a folder holds the same name in two
 // spellings, the first in byte order wins, so that the choice does not depend on the listing's order.
-GameArchives ArchivesIn(const fs::path& folder) {
+// A name of theirs that is no file (a folder, a FIFO, a link to nothing) is passed over and said.
+GameArchives ArchivesIn(const fs::path& folder, std::vector<std::string>& passedOver) {
   GameArchives archives;
   archives.folder = folder.string();
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     const std::optional<Role> role = RoleOfName(name);
-    if (!role || !IsRegularFile(entry->path())) continue;
-    std::string& slot = Slot(archives, *role);
+    if (!role) continue;
     const std::string path = (folder / name).string();
+    if (!IsRegularFile(entry->path())) {
+      passedOver.push_back(ProblemOf(path));
+      continue;
+    }
+    std::string& slot = Slot(archives, *role);
     if (slot.empty() || path < slot) slot = path;
   }
   return archives;
 }
 
-bool HoldsAGame(const GameArchives& archives) { return !archives.diablo.empty() || !archives.hellfire.empty(); }
+// What one candidate holds: its archives when it holds the game's own, whether one of them passes
+// the checks of its structure, why the others do not, and the names of archives that are no file.
+struct Candidate {
+  std::optional<GameArchives> archives;
+  bool usable = false;
+  std::vector<std::string> damaged;
+  std::vector<std::string> notFiles;
+};
 
-std::optional<GameArchives> ArchivesOf(const std::string& candidate) {
-  const fs::path path(candidate);
-  std::error_code error;
-  if (fs::is_directory(path, error)) {
-    GameArchives archives = ArchivesIn(path);
-    if (HoldsAGame(archives)) return archives;
-    return std::nullopt;
+Candidate Checked(GameArchives archives) {
+  Candidate candidate;
+  for (const std::string* archive : {&archives.diablo, &archives.hellfire}) {
+    if (archive->empty()) continue;
+    std::string problem = ProblemOf(*archive);
+    if (problem.empty()) {
+      candidate.usable = true;
+    } else {
+      candidate.damaged.push_back(std::move(problem));
+    }
   }
-  if (!IsRegularFile(path)) return std::nullopt;
+  candidate.archives = std::move(archives);
+  return candidate;
+}
+
+Candidate ArchivesOf(const std::string& place) {
+  const fs::path path(place);
+  std::error_code error;
+  Candidate none;
+  if (fs::is_directory(path, error)) {
+    GameArchives archives = ArchivesIn(path, none.notFiles);
+    if (archives.diablo.empty() && archives.hellfire.empty()) return none;
+    Candidate candidate = Checked(std::move(archives));
+    candidate.notFiles = std::move(none.notFiles);
+    return candidate;
+  }
+  if (!IsRegularFile(path)) {
+    // A place that is not there at all is no news; anything else by that name is.
+    if (fs::symlink_status(path, error).type() != fs::file_type::not_found) none.notFiles.push_back(ProblemOf(place));
+    return none;
+  }
   // A chosen archive is taken by its own name, whatever the folder holds beside it.
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  GameArchives archives = ArchivesIn(folder);
-  Slot(archives, RoleOfName(path.filename().string()).value_or(Role::Diablo)) = candidate;
-  return archives;
+  std::vector<std::string> besideIt;
+  GameArchives archives = ArchivesIn(folder, besideIt);
+  Slot(archives, RoleOfName(path.filename().string()).value_or(Role::Diablo)) = place;
+  return Checked(std::move(archives));
 }
 
 std::string Variable(const char* name) {
@@ -110,28 +157,58 @@ std::vector<std::string> GameArchives::SearchOrder(ItemFormat game) const {
 
 GameArchiveSearch FindGameArchives(const std::vector<std::string>& candidates) {
   GameArchiveSearch search;
-  for (const std::string& candidate : candidates) {
-    if (candidate.empty()) continue;
+  // The first candidate that held the game's archives, none of them usable: taken when no later one
+  // is better, so that its damage is named where the pictures are asked for; and where its damage
+  // is among what was passed over. The damage of a folder that is taken is not passed over.
+  std::optional<GameArchives> firstHeld;
+  std::size_t firstHeldAt = 0;
+  std::size_t firstHeldDamage = 0;
+  for (const std::string& place : candidates) {
+    if (place.empty()) continue;
     bool seen = false;
-    for (const std::string& looked : search.lookedIn) seen = seen || looked == candidate;
+    for (const std::string& looked : search.lookedIn) seen = seen || looked == place;
     if (seen) continue;
-    search.lookedIn.push_back(candidate);
-    search.found = ArchivesOf(candidate);
-    if (search.found) break;
+    search.lookedIn.push_back(place);
+    Candidate candidate = ArchivesOf(place);
+    search.passedOver.insert(search.passedOver.end(), candidate.notFiles.begin(), candidate.notFiles.end());
+    if (candidate.archives && !candidate.usable && !firstHeld) {
+      firstHeld = candidate.archives;
+      firstHeldAt = search.passedOver.size();
+      firstHeldDamage = candidate.damaged.size();
+    }
+    if (candidate.usable) {
+      search.found = std::move(candidate.archives);
+      return search;
+    }
+    search.passedOver.insert(search.passedOver.end(), candidate.damaged.begin(), candidate.damaged.end());
+  }
+  if (firstHeld) {
+    search.found = std::move(firstHeld);
+    const auto first = search.passedOver.begin() + static_cast<std::ptrdiff_t>(firstHeldAt);
+    search.passedOver.erase(first, first + static_cast<std::ptrdiff_t>(firstHeldDamage));
   }
   return search;
 }
 
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts, const char* between) {
+  std::string text;
+  for (std::size_t i = 0; i < texts.size(); ++i) text += (i > 0 ? between : "") + texts[i];
+  return text;
+}
+
+}  // namespace
+
 std::string NoGameArchivesText(const GameArchiveSearch& search) {
   std::string text = std::string("No game archive (") + DiabloName + " or " + HellfireName + ") was found";
   if (search.lookedIn.empty()) return text + "; no folder was given to look in";
-  text += "; looked in ";
-  for (std::size_t i = 0; i < search.lookedIn.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += search.lookedIn[i];
-  }
+  text += "; looked in " + Joined(search.lookedIn, ", ");
+  if (!search.passedOver.empty()) text += "; passed over: " + Joined(search.passedOver, "; ");
   return text;
 }
+
+std::string PassedOverText(const GameArchiveSearch& search) { return "passed over: " + Joined(search.passedOver, "; "); }
 
 GameFolderEnvironment ProcessGameFolderEnvironment() {
   GameFolderEnvironment environment{Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS"),

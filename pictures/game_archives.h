@@ -29,17 +29,28 @@ struct GameArchiveSearch {
   // Every candidate looked at, in order, up to the one that held the archives: all of them when none
   // did.
   std::vector<std::string> lookedIn;
+  // Why what was there was passed over, each the whole reason for the user, in order:
+  // "/g/DIABDAT.MPQ is empty", "/h is a FIFO, not an archive".
+  std::vector<std::string> passedOver;
 };
 
-// The first candidate that holds DIABDAT.MPQ or hellfire.mpq. A candidate is a folder, or an
-// archive file: a file named hellfire.mpq or patch_rt.mpq (in any case) is taken as that archive,
-// any other file as the Diablo archive, and the other two are looked for beside it. A candidate that
-// is neither (missing, empty, a folder without the archives) is passed over.
+// The first candidate that holds a DIABDAT.MPQ or hellfire.mpq that passes the checks of its
+// structure (archive_checks.h). A candidate is a folder, or an archive file: a file named
+// hellfire.mpq or patch_rt.mpq (in any case) is taken as that archive, any other file as the Diablo
+// archive, and the other two are looked for beside it. A candidate that is neither (missing, a
+// folder without the archives, a FIFO, a device, a link to nothing) is passed over, and so is one
+// whose game archives are all empty or damaged, so that they do not hide good ones further on;
+// what was there is said in passedOver. A folder with one good game archive is taken whole. When no
+// candidate holds a good one, the first that held the game's archives is taken all the same, so
+// that the pictures name its damage.
 GameArchiveSearch FindGameArchives(const std::vector<std::string>& candidates);
 
-// "No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in A, B, C": for a search that
-// found none.
+// "No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in A, B, C; passed over X, which
+// is empty": for a search that found none.
 std::string NoGameArchivesText(const GameArchiveSearch& search);
+// "Passed over X/DIABDAT.MPQ, which is empty; Y, which is a FIFO, not an archive": for a search
+// that passed over something.
+std::string PassedOverText(const GameArchiveSearch& search);
 
 // The variables that the default folders are made from. An unset variable is the empty text.
 struct GameFolderEnvironment {

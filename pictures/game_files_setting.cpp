@@ -1,8 +1,10 @@
 #include "pictures/game_files_setting.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -53,14 +55,33 @@ std::string SettingsFilePath(const SettingsEnvironment& environment) {
   return "";
 }
 
-std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) {
-  if (settingsFile.empty()) return std::nullopt;
+namespace {
+
+// The place the settings file names, or why it names none: the whole reason, for the user.
+struct ChosenPlace {
+  std::optional<std::string> place;
+  std::string problem;
+};
+
+bool IsText(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+ChosenPlace ReadChosenPlace(const std::string& settingsFile) {
+  if (settingsFile.empty()) return {};
+  const std::string named = "the settings file " + settingsFile;
   std::string text;
   try {
     text = ReadTextFile(settingsFile);
-  } catch (const UserError&) {
-    return std::nullopt;
+  } catch (const UserError& error) {
+    if (::access(settingsFile.c_str(), F_OK) != 0 && errno == ENOENT) return {};
+    return {std::nullopt, named + " cannot be read (" + error.what() + ")"};
   }
+  if (!IsText(text)) return {std::nullopt, named + " is not a text file"};
   std::optional<std::string> place;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -69,12 +90,29 @@ std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) 
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     start = end + 1;
     if (line.substr(0, GameFilesKey.size()) != GameFilesKey) continue;
-    if (place) return std::nullopt;
+    if (place) return {std::nullopt, named + " has more than one " + std::string(GameFilesKey) + " line"};
     const std::string_view value = line.substr(GameFilesKey.size());
-    if (!IsAbsolute(value) || HoldsControlCharacters(value)) return std::nullopt;
+    if (HoldsControlCharacters(value)) {
+      return {std::nullopt, named + " has a control character in its " + std::string(GameFilesKey) + " line"};
+    }
+    if (!IsAbsolute(value)) return {std::nullopt, named + " names no full path: " + std::string(line)};
     place = std::string(value);
   }
-  return place;
+  return {place, ""};
+}
+
+}  // namespace
+
+std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) {
+  return ReadChosenPlace(settingsFile).place;
+}
+
+GameArchiveSearch FindUsersGameFiles(const std::optional<std::string>& commandLinePlace) {
+  if (commandLinePlace) return FindGameArchives({*commandLinePlace});
+  const ChosenPlace chosen = ReadChosenPlace(SettingsFilePath(ProcessSettingsEnvironment()));
+  GameArchiveSearch search = FindGameArchives(GameFileCandidates(std::nullopt, chosen.place, DefaultGameFolders()));
+  if (!chosen.problem.empty()) search.passedOver.insert(search.passedOver.begin(), chosen.problem);
+  return search;
 }
 
 void RememberChosenGameFiles(const std::string& settingsFile, const std::string& place) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "pictures/game_archives.h"
+
 namespace kelvorn {
 
 // The variables the settings file's path is made from. An unset variable is the empty text.
@@ -34,6 +36,12 @@ std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile);
 // user sees when the place cannot be held in the file (a line break in its name) or the file cannot
 // be written.
 void RememberChosenGameFiles(const std::string& settingsFile, const std::string& place);
+
+// The search of the game files as the programs make it: only the place the command line gives when
+// it gives one; else the place remembered in the settings file, then the usual folders. A settings
+// file that exists and names no place says why first among what was passed over ("the settings
+// file F has more than one game-files= line").
+GameArchiveSearch FindUsersGameFiles(const std::optional<std::string>& commandLinePlace);
 
 // Where the game files are looked for, in order: only the place the command line gives when it
 // gives one; else the remembered place, then the usual folders (DefaultGameFolders).

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,13 +28,15 @@ std::string FileName(const std::string& path) { return std::filesystem::path(pat
 struct OpenedArchive {
   std::unique_ptr<MpqArchive> archive;
   std::string problem;  // the whole reason, starting with the archive's path
+  FileState state;      // of the file the archive was opened from, or tried
+  unsigned opening = 0;  // which opening of the archive's path this is
 };
 
 // One file as read from one archive: its bytes, none when the archive does not hold it, or why it
 // could not be read.
 struct ReadFile {
   std::optional<std::vector<std::uint8_t>> bytes;
-  std::string problem;  // the whole reason, starting with the file's name
+  std::string problem;  // the whole reason, starting with the archive's name
 };
 
 // Why a file could not be found or read: the whole reason, starting with the file's or the archive's name.
@@ -52,31 +55,42 @@ struct FoundFile {
 
 struct GamePictures::Files {
   GameArchives archives;
-  std::map<std::string, OpenedArchive> opened;                   // by the archive's path
-  std::map<std::pair<std::string, std::string>, ReadFile> read;  // by archive and name
+  std::map<std::string, OpenedArchive> opened;  // by the archive's path
+  // By the archive's path, the time it was opened, and the file's name. What was read from an
+  // archive since changed on disk stays here, so that the bytes a caller still holds stay valid.
+  std::map<std::tuple<std::string, unsigned, std::string>, ReadFile> read;
+  unsigned openings = 0;
 
-  const OpenedArchive& Open(const std::string& path) {
+  // The archive, opened again when its name now leads to another file or another state of it, so
+  // that an archive copied anew, or still being copied at the last try, is read as it is now. The
+  // entry itself stays: callers hold its path.
+  std::pair<const std::string, OpenedArchive>& Open(const std::string& path) {
+    const FileState now = FileStateOf(path);
     auto [place, fresh] = opened.try_emplace(path);
-    if (fresh) {
+    if (fresh || place->second.state != now) {
+      place->second = OpenedArchive{};
+      place->second.state = now;
+      place->second.opening = ++openings;
       try {
         place->second.archive = std::make_unique<MpqArchive>(path);
+        place->second.state = place->second.archive->State();
       } catch (const GameFileError& error) {
         place->second.problem = path + " " + error.what();
       } catch (...) {
-        opened.erase(place);  // out of memory, say: nothing is kept, and the next call tries again
+        place->second.state = FileState{};  // out of memory, say: the next call tries again
         throw;
       }
     }
-    return place->second;
+    return *place;
   }
 
-  const ReadFile& Read(const MpqArchive& archive, const std::string& name) {
-    auto [place, fresh] = read.try_emplace(std::make_pair(archive.Path(), name));
+  const ReadFile& Read(const OpenedArchive& archive, const std::string& name) {
+    auto [place, fresh] = read.try_emplace(std::make_tuple(archive.archive->Path(), archive.opening, name));
     if (fresh) {
       try {
-        place->second.bytes = archive.ReadFile(name);
+        place->second.bytes = archive.archive->ReadFile(name);
       } catch (const GameFileError& error) {
-        place->second.problem = name + " in " + archive.Path() + " " + error.what();
+        place->second.problem = archive.archive->Path() + " " + error.what();
       } catch (...) {
         read.erase(place);
         throw;
@@ -94,11 +108,11 @@ struct GamePictures::Files {
     }
     std::string searched;
     for (const std::string& path : order) {
-      const OpenedArchive& opened = Open(path);
+      const auto& [openedPath, opened] = Open(path);
       if (!opened.archive) throw UnreadableFile(opened.problem);
-      const ReadFile& file = Read(*opened.archive, name);
+      const ReadFile& file = Read(opened, name);
       if (!file.problem.empty()) throw UnreadableFile(file.problem);
-      if (file.bytes) return {*file.bytes, opened.archive->Path()};
+      if (file.bytes) return {*file.bytes, openedPath};
       searched += (searched.empty() ? "" : ", ") + FileName(path);
     }
     throw UnreadableFile(name + " is in none of the archives searched (" + searched + " in " + archives.folder + ")");
@@ -111,10 +125,17 @@ GamePictures::GamePictures(GameArchives archives) : files_(std::make_unique<File
   files_->archives = std::move(archives);
 }
 
+const GameArchives& GamePictures::Archives() const { return files_->archives; }
+
 GamePictures::~GamePictures() = default;
 GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
+
+void GamePictures::ReadFilesOf(CelFile file, ItemFormat game) {
+  GameFile(game, CelFilePath(file));
+  GameFile(game, TownPalettePath);
+}
 
 GamePictures::ArchiveFile GamePictures::GameFile(ItemFormat game, const std::string& path) {
   try {

@@ -6,7 +6,8 @@
 // Nothing is read before the first picture is asked for. Then each archive is opened once, and each
 // of the four files is read once, from the first archive of the game's search order that holds it,
 // and kept; no other file of an archive is read. A failure is kept too, so that a broken archive is
-// not read again for each picture. The archives stay open as long as the GamePictures.
+// not read again for each picture, until the archive changes on disk: an archive whose name leads
+// to another file, or to one of another size or time, is opened again at the next request.
 //
 // One GamePictures is used from one thread at a time; one moved from may only be assigned to or
 // destroyed.
@@ -40,6 +41,11 @@ class GamePictures {
   // The same for a place of the graphic table, given the Graphic it is the place of (for the texts).
   RgbaPicture PictureAt(const GraphicPlace& place, std::int32_t graphic, ItemFormat game, bool usable);
 
+  // Reads the files that every picture of the CEL file needs (the CEL file and the palette), as
+  // Picture reads them. Throws PictureError as GameFile does, so that a caller drawing many
+  // pictures can say it once.
+  void ReadFilesOf(CelFile file, ItemFormat game);
+
   // A file of the game's archives by its path in them (CtrlPan\SmalText.CEL), from the first archive
   // of the game's search order that holds it, read once and kept like the pictures' own files.
   // Throws PictureError, whose text starts with the file's or the archive's name, when no archive
@@ -52,6 +58,8 @@ class GamePictures {
   // The town palette, whose colours the game draws its items and their boxes in. Throws
   // PictureError as GameFile does, also for a palette too short.
   Palette TownPalette(ItemFormat game);
+
+  const GameArchives& Archives() const;
 
  private:
   struct Files;

@@ -3,12 +3,14 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "toolkit/accessible_roles.h"
 #include "toolkit/code_page.h"
 #include "toolkit/list_width.h"
 
 namespace toolkit {
 
 ChoiceBox::ChoiceBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
+  UseOurAccessibleRoles();
   setEditable(false);
   // Qt's default also takes the focus on a wheel turn, so turning the wheel to scroll past a box
   // would change it.

@@ -11,6 +11,9 @@
 namespace toolkit {
 
 class ChoiceBox : public QComboBox {
+  // Its class name tells screen readers apart from Qt's own (accessible_roles.h).
+  Q_OBJECT
+
  public:
   ChoiceBox(QWidget* parent, int left, int top, int width, int height = 21);
 

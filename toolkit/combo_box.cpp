@@ -1,4 +1,5 @@
 #include "toolkit/combo_box.h"
+#include "toolkit/accessible_roles.h"
 #include "toolkit/list_width.h"
 
 #include <QAbstractItemView>
@@ -47,6 +48,7 @@ class EntryPictureDelegate : public QStyledItemDelegate {
 };
 
 ComboBox::ComboBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
+  UseOurAccessibleRoles();
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);

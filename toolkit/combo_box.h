@@ -19,6 +19,9 @@ namespace toolkit {
 class EntryPictureDelegate;
 
 class ComboBox : public QComboBox {
+  // Its class name tells screen readers apart from Qt's own (accessible_roles.h).
+  Q_OBJECT
+
  public:
   ComboBox(QWidget* parent, int left, int top, int width, int height = 21);
 

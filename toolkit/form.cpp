@@ -5,22 +5,46 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 
+#include "toolkit/accessible_roles.h"
 #include "toolkit/application.h"
 #include "toolkit/code_page.h"
+#include "toolkit/screen_place.h"
+#include "toolkit/window_places.h"
 
 namespace toolkit {
 namespace {
 
-// The frame a desktop usually draws around a window: borders and title bar.
-constexpr QSize UsualFrame(8, 27);
+// The frame a desktop usually draws around a window: borders and title bar. Once the desktop has
+// framed a window, its own frame's size stands for the windows it has not framed yet.
+QSize& FrameExtra() {
+  static QSize extra(8, 27);
+  return extra;
+}
+
+QRect FrameOf(const QWidget& window) {
+  // Qt keeps the frame of a window the desktop has framed once, also while it is hidden.
+  const QRect frame = window.frameGeometry();
+  if (frame.size() != window.size()) {
+    FrameExtra() = frame.size() - window.size();
+    return frame;
+  }
+  return {window.pos(), window.size() + FrameExtra()};
+}
+
+QRect GlobalRect(const QWidget& control) { return {control.mapToGlobal(QPoint(0, 0)), control.size()}; }
 
 }  // namespace
 
 Form::Form(QWidget* owner) : QDialog(owner) {
+  UseOurAccessibleRoles();
   // Held by the window rather than taken from the application, whose font a platform theme (qt6ct,
   // say) sets again once the windows exist: the controls inherit this one whatever it sets.
   setFont(WindowFont());
@@ -33,7 +57,8 @@ void Form::SetCaption(const std::string& caption) {
 }
 
 void Form::SetOuterSize(int width, int height) {
-  SetClientSize(width - UsualFrame.width(), height - UsualFrame.height());
+  // The usual frame, not the desktop's: the outer sizes given are those of the usual frame.
+  SetClientSize(width - 8, height - 27);
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -46,21 +71,126 @@ void Form::SetClientSize(int width, int height) {
 
 void Form::CenterOnScreen() {
   const QRect available = screen()->availableGeometry();
-  const QSize outer = size() + UsualFrame;
-  move(available.x() + (available.width() - outer.width()) / 2,
-       available.y() + (available.height() - outer.height()) / 2);
+  QRect frame = FrameOnScreen();
+  frame.moveCenter(available.center());
+  move(frame.topLeft());
+  FitInto(available);
 }
 
-void Form::PlaceBeside(const QWidget& other) {
-  const QRect available = other.screen()->availableGeometry();
-  const QRect beside(other.pos(), other.size() + UsualFrame);
-  const QSize outer = size() + UsualFrame;
-  int left = beside.right() + 1;
-  if (left + outer.width() > available.right() + 1) left = beside.left() - outer.width();
-  // Where neither side has room, the window covers the other at the screen's edge.
-  const int lastLeft = std::max(available.left(), available.right() + 1 - outer.width());
-  const int lastTop = std::max(available.top(), available.bottom() + 1 - outer.height());
-  move(std::clamp(left, available.left(), lastLeft), std::clamp(beside.top(), available.top(), lastTop));
+void Form::PlaceBeside(const QWidget& mainWindow) {
+  if (!besideMainWindow_) {
+    besideMainWindow_ = true;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+      if (isVisible()) RememberPlace();
+    });
+  }
+  if (const std::optional<QRect> recalled = RecalledPlace(PlaceName())) {
+    if (border_ == Border::Sizeable) resize(recalled->size() - (FrameOnScreen().size() - size()));
+    move(recalled->topLeft());
+    if (const QScreen* holder = QGuiApplication::screenAt(recalled->center())) FitInto(holder->availableGeometry());
+    return;
+  }
+  const QRect available = mainWindow.screen()->availableGeometry();
+  MainWindowView main{FrameOf(mainWindow), {}};
+  if (const auto* form = dynamic_cast<const Form*>(&mainWindow)) {
+    for (const QWidget* control : form->keptClear_) {
+      if (control) main.keepClear.push_back(GlobalRect(*control));
+    }
+  }
+  std::vector<QRect> others;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const auto* side = dynamic_cast<const Form*>(window);
+    if (side && side != this && side->besideMainWindow_ && side->isVisible()) others.push_back(FrameOf(*side));
+  }
+  move(SideWindowPlace(FrameOnScreen().size(), main, others, available));
+  FitInto(available);
+}
+
+void Form::KeepOnScreen() { FitInto(screen()->availableGeometry()); }
+
+void Form::SetKeptClear(std::vector<QWidget*> controls) {
+  keptClear_.assign(controls.begin(), controls.end());
+}
+
+QSize Form::ClientSize() const { return scrolledControls_ ? scrolledControls_->size() : size(); }
+
+QRect Form::FrameOnScreen() const { return FrameOf(*this); }
+
+void Form::FitInto(const QRect& available) {
+  // A window sized after another (the main window, itself shrunk to a small screen) may have been
+  // made smaller than its controls: it takes their size again, with the usual margin.
+  constexpr int margin = 8;
+  const QRect controls = scrolledControls_ ? QRect() : childrenRect();
+  QSize needed = size();
+  if (controls.right() >= needed.width()) needed.setWidth(controls.right() + 1 + margin);
+  if (controls.bottom() >= needed.height()) needed.setHeight(controls.bottom() + 1 + margin);
+  const QSize extra = FrameOnScreen().size() - size();
+  QSize fitting = needed;
+  if (needed.width() + extra.width() > available.width() || needed.height() + extra.height() > available.height()) {
+    resize(needed);
+    ScrollControls();
+    fitting = needed.boundedTo(available.size() - extra);
+  }
+  if (fitting != size()) {
+    if (border_ == Border::Fixed) {
+      setFixedSize(fitting);
+    } else {
+      resize(fitting);
+    }
+  }
+  move(KeptInside(FrameOnScreen(), available).topLeft());
+}
+
+void Form::ScrollControls() {
+  if (scrolled_ != nullptr) return;
+  scrolledControls_ = new QWidget;
+  // The size the controls were laid out for is the least they get.
+  scrolledControls_->setMinimumSize(size());
+  scrolledControls_->resize(size());
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    const bool shown = !control->isHidden();
+    control->setParent(scrolledControls_);
+    control->setVisible(shown);
+  }
+  scrolled_ = new QScrollArea(this);
+  scrolled_->setFrameShape(QFrame::NoFrame);
+  scrolled_->setWidget(scrolledControls_);
+  scrolled_->show();
+  LayOutScrolledControls();
+}
+
+void Form::LayOutScrolledControls() {
+  scrolled_->setGeometry(rect());
+  // The controls fill the window where it is large enough, and scroll where it is not; a scroll
+  // bar takes room from the other direction.
+  const int bar = scrolled_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrolled_);
+  const QSize least = scrolledControls_->minimumSize();
+  QSize room = size();
+  const bool down = least.height() > room.height();
+  if (down) room.rwidth() -= bar;
+  if (least.width() > room.width()) {
+    room.rheight() -= bar;
+    if (!down && least.height() > room.height()) room.rwidth() -= bar;
+  }
+  scrolledControls_->resize(least.expandedTo(room));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  if (scrolled_ != nullptr) LayOutScrolledControls();
+  QDialog::resizeEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  if (besideMainWindow_ && !event->spontaneous()) RememberPlace();
+  QDialog::hideEvent(event);
+}
+
+void Form::RememberPlace() const { toolkit::RememberPlace(PlaceName(), FrameOnScreen()); }
+
+// The caption as set, whatever marks the window shows beside it.
+QString Form::PlaceName() const {
+  return QFile::decodeName(QByteArray(caption_.data(), static_cast<qsizetype>(caption_.size())));
 }
 
 void Form::SetTitleBar(TitleBar titleBar) {
@@ -92,8 +222,12 @@ void Form::ShowModal() {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-  // Skips QDialog's keys: Escape would close the window, and Enter would click a button the user
-  // never chose. A window closes only through its own buttons or its title bar.
+  if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  // Skips QDialog's keys: Enter would click a button the user never chose, and Escape would close
+  // the main window as well.
   QWidget::keyPressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -12,9 +13,14 @@
 
 #include "toolkit/handler.h"
 
+class QScrollArea;
+
 namespace toolkit {
 
 class Form : public QDialog {
+  // Its class name tells screen readers apart from Qt's own (accessible_roles.h).
+  Q_OBJECT
+
  public:
   enum class TitleBar {
     MainWindowButtons,  // system menu, minimize and close; no maximize
@@ -33,13 +39,26 @@ class Form : public QDialog {
   // For a window given by its outer size: the client area is that size less the usual frame.
   void SetOuterSize(int width, int height);
   void SetClientSize(int width, int height);
-  // Places the window, usual frame included, in the middle of its screen.
+  // Places the window, frame included, in the middle of its screen's available area, and inside it:
+  // a window larger than the area takes its size and scrolls its controls.
   void CenterOnScreen();
-  // Places the window, usual frame included, right of the other window's frame with their tops level,
-  // or left of it where the screen has no room on the right; inside the screen either way.
-  void PlaceBeside(const QWidget& other);
+  // For a side window of the main window, before it is shown: where the user left it last (under its
+  // caption, see window_places.h) while a screen still holds that place, else beside the main window
+  // (screen_place.h) on the main window's screen; kept inside the screen as CenterOnScreen keeps it.
+  // Its place is remembered when it closes, and when the program ends with it open.
+  void PlaceBeside(const QWidget& mainWindow);
+  // Keeps the window inside its screen as CenterOnScreen does, where it has grown since it was placed.
+  void KeepOnScreen();
+  // The main window's controls that a side window should not cover: its name row and file buttons.
+  void SetKeptClear(std::vector<QWidget*> controls);
+  // The size the controls have to stand in: the window's own, or the scrolled area's.
+  QSize ClientSize() const;
+  // What the controls stand in: the window, or the area it scrolls.
+  QWidget* ControlsHolder() { return scrolledControls_ ? scrolledControls_ : this; }
 
   void SetTitleBar(TitleBar titleBar);
+  // Escape closes every window but one that says otherwise (the main window).
+  void SetClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
   void SetBorder(Border border);
 
   // Shows the window, runs the activation handler, and returns once the window is closed.
@@ -70,6 +89,8 @@ class Form : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Hint {
@@ -78,6 +99,14 @@ class Form : public QDialog {
     bool always;
   };
   void ApplyHint(const Hint& hint) const;
+  // The window's frame on the screen, from the desktop's frame once it is known.
+  QRect FrameOnScreen() const;
+  // Keeps the frame inside the area, the controls scrolled where the window is larger than it.
+  void FitInto(const QRect& available);
+  void ScrollControls();
+  void LayOutScrolledControls();
+  void RememberPlace() const;
+  QString PlaceName() const;
 
   std::string caption_;
   Border border_ = Border::Sizeable;
@@ -85,6 +114,11 @@ class Form : public QDialog {
   bool showHints_ = true;
   std::vector<Hint> hints_;
   std::function<void(const DroppedFiles&)> onDropFiles_;
+  bool closesOnEscape_ = true;
+  bool besideMainWindow_ = false;
+  std::vector<QPointer<QWidget>> keptClear_;
+  QScrollArea* scrolled_ = nullptr;  // made only once a screen is too small for the window
+  QWidget* scrolledControls_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "toolkit/accessible_text.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "toolkit/colors.h"
@@ -42,6 +43,7 @@ TForm2::TForm2() {
   CenterOnScreen();
 
   Panel1 = new toolkit::Panel(this, 8, 8, 425, 209);
+  toolkit::SetAccessibleText(*Panel1, "About Kelvorn", "");
   for (const AboutText& about : aboutTexts) {
     new toolkit::Label(Panel1, 8, about.top, about.heading);
     new toolkit::Label(Panel1, 72, about.top, about.width, about.height, about.text);

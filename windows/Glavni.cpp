@@ -34,6 +34,7 @@ constexpr char creditHint[] = "Good hunting down there, and mind the Butcher!";
 TForm1::TForm1() {
   SetCaption(std::string(window_title::ApplicationTitle));
   SetTitleBar(TitleBar::MainWindowButtons);
+  SetClosesOnEscape(false);
   SetOuterSize(695, 556);
   BuildControls();
   CenterOnScreen();
@@ -56,10 +57,17 @@ void TForm1::BuildControls() {
   Panel1 = new toolkit::Panel(this, 488, 344, 185, 81);
   Panel2 = new toolkit::Panel(this, 488, 432, 185, 57);
   SetHint(Panel1, "Type of item");
+  // The panels have no captions; a screen reader names them by what they hold.
+  toolkit::SetAccessibleText(*Panel1, "Type of item", "");
+  toolkit::SetAccessibleText(*Panel2, "Identified and Use Allowed", "");
   tabs.insert(tabs.end(), {{Panel1, 54}, {Panel2, 55}});
 
-  const auto addCaption = [this](const ControlCaption& caption, int controlTop) {
-    if (caption.text) new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
+  // The first caption made is the name row's, which side windows leave clear.
+  QWidget* nameCaption = nullptr;
+  const auto addCaption = [&](const ControlCaption& caption, int controlTop) {
+    if (!caption.text) return;
+    auto* label = new toolkit::Label(this, caption.left, controlTop + 8, caption.text);
+    if (nameCaption == nullptr) nameCaption = label;
   };
   // A box without a caption of its own shares its row's caption, so its hint names it.
   const auto describe = [](QWidget* box, const ControlCaption& caption, const char* hint) {
@@ -124,11 +132,13 @@ void TForm1::BuildControls() {
 
   CreditLabel = new toolkit::Label(this, 560, 496, "by Drensil ");
   CreditLabel->SetFont(toolkit::ArialFont(16, true));
-  toolkit::SetTextColor(*CreditLabel, Qt::blue);
+  // A dark theme's window colour would leave the blue hard to read.
+  toolkit::SetTextColor(*CreditLabel, toolkit::ReadableOn(Qt::blue, palette().color(QPalette::Window)));
   SetHint(CreditLabel, creditHint);
 
   toolkit::SetTabOrder(tabs);
   BindFieldControls();
+  SetKeptClear({nameCaption, Edit24, Edit30, BitBtn1, BitBtn2});
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });
   BitBtn2->SetOnClick([this] { BitBtn2Click(); });

@@ -2,6 +2,7 @@
 
 #include "windows/Glavni.h"
 #include "files/text_file.h"
+#include "toolkit/accessible_text.h"
 
 using namespace kelvorn;
 
@@ -15,6 +16,7 @@ TForm3::TForm3() {
   RichEdit1 = new toolkit::TextViewer(this, 8, 8, 521, 305);
   Button1 = new toolkit::Button(this, 8, 320, 521, "Yeah, of course ...");
   RichEdit1->setObjectName("RichEdit1");
+  toolkit::SetAccessibleText(*RichEdit1, "Help text", "");
   Button1->setObjectName("Button1");
 
   SetOnActivate([this] { FormActivate(); });

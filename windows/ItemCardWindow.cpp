@@ -88,6 +88,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   CloseButton = new toolkit::Button(this, margin + boxWidth - 75, 0, 75, "&Close");
 
   toolkit::SetAccessibleText(*Notes, "Notes", "Where the game will surprise you");
+  toolkit::SetAccessibleText(*CardPicture, "Item card", "The item's picture and the game's boxes");
 
   // As tall as the main window, so that it stands beside it as one piece.
   SetClientSize(clientWidth, mainWindow.height());
@@ -117,7 +118,13 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
   mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
-  pictures.AddOnChange([this] { watch_.Request(); });
+  pictures.AddOnChange([this] {
+    answer_.reset();
+    asked_.reset();
+    boxesAnswer_.reset();
+    boxesAsked_.reset();
+    watch_.Request();
+  });
 }
 
 void ItemCardWindow::OpenOrClose() {
@@ -126,6 +133,10 @@ void ItemCardWindow::OpenOrClose() {
     return;
   }
   Draw();
+  // Tall enough for a few notes under the item's picture; the screen may leave less.
+  if (Notes->height() < card_look::openingNotesHeight) {
+    resize(width(), height() + card_look::openingNotesHeight - Notes->height());
+  }
   PlaceBeside(mainWindow_);
   show();
 }

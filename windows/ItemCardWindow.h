@@ -17,6 +17,7 @@
 #include "windows/inventory_picture.h"
 #include "windows/item_card_boxes.h"
 #include "windows/item_pictures.h"
+#include "windows/main_window_picture.h"
 #include "cards/item_card.h"
 #include "toolkit/buttons.h"
 #include "toolkit/choice_box.h"
@@ -55,6 +56,10 @@ class ItemCardWindow : public toolkit::Form {
   toolkit::SaveDialog PictureDialog;
   toolkit::OpenDialog GameFilesDialog;
 
+  // Whether the item's picture or the game's drawing of its boxes was asked for and has not come
+  // yet: the card shows the bare cells, and the last drawing or the plain boxes, meanwhile.
+  bool AwaitingPicture() const { return asked_.has_value() || boxesAsked_.has_value(); }
+
   // F2: opens the window beside the main window, or closes it.
   void OpenOrClose();
   void SavePictureButtonClick();
@@ -82,6 +87,29 @@ class ItemCardWindow : public toolkit::Form {
 
   TForm1& mainWindow_;
   ItemPictures& pictures_;
+  // The picture last answered, shown while it is that of the item; and the one asked for since.
+  struct PictureAnswer {
+    ItemPictureKey key;
+    QImage picture;
+    std::string error;
+  };
+  std::optional<PictureAnswer> answer_;
+  std::optional<ItemPictureKey> asked_;
+  // The same for the game's drawing of the boxes, by what they print.
+  struct BoxesKey {
+    kelvorn::ItemFormat format;
+    kelvorn::InfoBoxText info;
+    std::optional<kelvorn::UniqueBoxText> unique;
+    bool operator==(const BoxesKey& other) const;
+  };
+  struct BoxesAnswer {
+    BoxesKey key;
+    ItemPictures::GameBoxImages boxes;
+    std::string error;
+  };
+  std::optional<BoxesAnswer> boxesAnswer_;
+  std::optional<BoxesKey> boxesAsked_;
+  bool answering_ = false;  // drawing an answer, which asks for nothing
   toolkit::ChangeWatch watch_;
   // The game's boxes as last drawn, one game pixel to one pixel; null when not shown.
   QImage infoBoxDrawing_;

@@ -42,6 +42,7 @@ void ItemCardWindow::ShowCard(const MainWindowItem& item) {
   if (fitting != fittedWidth_) {
     fittedWidth_ = fitting;
     SetClientSize(fitting, height());
+    if (isVisible()) KeepOnScreen();
   }
   GameLabel->setVisible(boxShown);
   if (boxShown) GameLabel->SetText(CardGameText(card->format));
@@ -61,19 +62,31 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
   }
   const MainWindowWords words(mainWindow_, item.card->format);
   std::string text;
-  for (const CardNote& note : item.card->notes) text += "\x95 " + NoteText(note, words) + "\n";
+  for (const CardNote& note : item.card->notes) {
+    // A list's lines stand under the note's words, past its bullet.
+    std::string mark = "\x95 ";
+    for (const std::string& line : NoteTextLines(NoteText(note, words), "    ")) {
+      text += mark + line + "\n";
+      mark.clear();
+    }
+  }
   Notes->SetText(text);
 }
 
 void ItemCardWindow::Layout() {
   using namespace card_look;
-  const int contentWidth = std::max(boxWidth, width() - 2 * margin);
+  // The notes and the lines under them take the window's width, and the notes the height that is
+  // left; the plain boxes keep the game's size, centred.
+  const QSize client = ClientSize();
+  const int contentWidth = std::max(boxWidth, client.width() - 2 * margin);
   const int boxesTop = PictureArea->isVisibleTo(this) ? PictureArea->height() : 0;
   const bool drawing = ShowsGameDrawing();
-  CardPicture->resize(drawing ? contentWidth : boxWidth, drawing ? boxesTop : Boxes.Stack(boxesTop));
+  const int boxLeft = drawing ? margin : margin + (contentWidth - boxWidth) / 2;
+  CardPicture->setGeometry(boxLeft, CardPicture->y(), drawing ? contentWidth : boxWidth,
+                           drawing ? boxesTop : Boxes.Stack(boxesTop));
   PictureArea->resize(CardPicture->width(), PictureArea->height());
   ZoomBox->move(margin + contentWidth - ZoomBox->width(), ZoomBox->y());
-  const int buttonsTop = height() - margin - SavePictureButton->height();
+  const int buttonsTop = client.height() - margin - SavePictureButton->height();
   const int picturesLineTop = buttonsTop - margin / 2 - PicturesLine->height();
   int top = pictureTop;
   if (CardPicture->isVisibleTo(this)) top = CardPicture->geometry().bottom() + 1;
@@ -85,15 +98,15 @@ void ItemCardWindow::Layout() {
   }
   if (CardPicture->isVisibleTo(this) || drawing) {
     top += margin / 2;
-    GameLabel->move(margin + (drawing ? contentWidth : boxWidth) - GameLabel->width(), top);
+    GameLabel->move(boxLeft + CardPicture->width() - GameLabel->width(), top);
     top = GameLabel->geometry().bottom() + 1 + margin / 2;
   }
   if (Boxes.LostBox->isVisibleTo(this)) {
-    Boxes.LostBox->move(margin, top);
+    Boxes.LostBox->move(boxLeft, top);
     top = Boxes.LostBox->geometry().bottom() + 1 + margin;
   }
   Notes->setGeometry(margin, top, contentWidth, std::max(0, picturesLineTop - margin / 2 - top));
-  PicturesLine->move(margin, picturesLineTop);
+  PicturesLine->setGeometry(margin, picturesLineTop, contentWidth, PicturesLine->height());
   SavePictureButton->move(margin, buttonsTop);
   GameFilesButton->move(GameFilesButton->x(), buttonsTop);
   CloseButton->move(margin + contentWidth - CloseButton->width(), buttonsTop);

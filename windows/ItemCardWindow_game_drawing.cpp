@@ -40,6 +40,16 @@ QImage Stacked(const std::vector<const QImage*>& images) {
 
 }  // namespace
 
+bool ItemCardWindow::BoxesKey::operator==(const BoxesKey& other) const {
+  const auto sameInfo = [](const InfoBoxText& a, const InfoBoxText& b) {
+    return a.name == b.name && a.details == b.details && a.colour == b.colour;
+  };
+  const auto sameUnique = [](const std::optional<UniqueBoxText>& a, const std::optional<UniqueBoxText>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->title == b->title && a->powers == b->powers));
+  };
+  return format == other.format && sameInfo(info, other.info) && sameUnique(unique, other.unique);
+}
+
 bool ItemCardWindow::ShowsGameDrawing() const { return GameDrawing->isVisibleTo(this); }
 
 int ItemCardWindow::Zoom() const { return ZoomBox->ItemIndex() + 1; }
@@ -65,18 +75,31 @@ void ItemCardWindow::ShowGameDrawing(std::optional<ItemCard>& card) {
   GameDrawing->hide();
   const std::optional<InfoBoxText> info = card ? InfoBoxTextOf(*card) : std::nullopt;
   if (!gameFiles || !GameDrawingButton->isChecked() || !info) return;
-  const std::optional<UniqueBoxText> unique = UniqueBoxTextOf(*card);
-  try {
-    ItemPictures::GameBoxImages boxes = pictures_.GameBoxes(card->format, *info, unique ? &*unique : nullptr);
-    infoBoxDrawing_ = std::move(boxes.infoBox);
-    uniqueBoxDrawing_ = std::move(boxes.uniqueBox);
-  } catch (const PictureError& error) {
-    const QString reason = QFile::decodeName(error.what());
+  // As the item's picture, the drawing is asked for and shown when it comes; until then the last
+  // drawing stands in, so that typing does not flicker between the two views.
+  const BoxesKey key{card->format, *info, UniqueBoxTextOf(*card)};
+  const bool answered = boxesAnswer_ && boxesAnswer_->key == key;
+  if (!answering_ && !(boxesAsked_ && *boxesAsked_ == key)) {
+    boxesAsked_ = key;
+    pictures_.GameBoxesSoon(*this, key.format, key.info, key.unique,
+                            [this, key](const ItemPictures::GameBoxImages& boxes, const std::string& error) {
+                              if (boxesAsked_ && *boxesAsked_ == key) boxesAsked_.reset();
+                              boxesAnswer_ = BoxesAnswer{key, boxes, error};
+                              answering_ = true;
+                              Draw();
+                              answering_ = false;
+                            });
+  }
+  if (answered && !boxesAnswer_->error.empty()) {
+    const QString reason = QFile::decodeName(boxesAnswer_->error.c_str());
     card->notes.push_back({NoteKind::NoGameDrawing,
                            {},
                            {Words({Plain(toolkit::FromDisplay(reason, toolkit::CodePage::Western1252))})}});
     return;
   }
+  if (!boxesAnswer_ || boxesAnswer_->boxes.infoBox.isNull()) return;
+  infoBoxDrawing_ = boxesAnswer_->boxes.infoBox;
+  uniqueBoxDrawing_ = boxesAnswer_->boxes.uniqueBox;
   const QImage boxes = GameDrawingAtGameScale(false);
   GameDrawingImage->setPixmap(
       QPixmap::fromImage(boxes.scaled(boxes.size() * Zoom(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));

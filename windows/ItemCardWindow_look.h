@@ -44,5 +44,8 @@ constexpr int pictureTop = margin + viewRowHeight + margin / 2;
 constexpr int zoomBoxWidth = 48;
 constexpr int defaultZoom = 2;
 constexpr int minimumNotesHeight = 64;
+// The window opens tall enough for eight lines of notes under the item's picture, where the screen
+// has room.
+constexpr int openingNotesHeight = 8 * 14 + 8;
 
 }  // namespace card_look

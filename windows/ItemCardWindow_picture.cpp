@@ -8,6 +8,7 @@
 #include "windows/main_window_picture.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/code_page.h"
 
 using namespace kelvorn;
@@ -35,6 +36,7 @@ void ItemCardWindow::ShowPicture(std::optional<ItemCard>& card) {
     return;
   }
   PictureArea->show();
+  toolkit::SetAccessibleText(*PictureArea, card ? "Picture of " + card->name.text : "No item", "");
   const std::optional<ItemPictureKey> key = card ? MainWindowPictureKey(mainWindow_) : std::nullopt;
   if (!key) {
     PictureArea->ShowNothing();
@@ -42,12 +44,25 @@ void ItemCardWindow::ShowPicture(std::optional<ItemCard>& card) {
   }
   const std::optional<GraphicPlace> place = GraphicPlaceOf(key->graphic);
   const QSize size = place ? QSize(place->width, place->height) : QSize();
-  try {
-    PictureArea->Show(size, pictures_.Picture(key->graphic, key->game, key->usable));
-  } catch (const PictureError& error) {
-    PictureArea->Show(size, QImage());
-    card->notes.push_back({NoteKind::NoPicture, {FieldId::Graphic}, {Words({Plain(InCardCodePage(error.what()))})}});
+  // The card never waits for the game files: it shows the bare cells, or the picture it has, at
+  // once, and draws again when the picture is there. Every drawing but an answer's asks again, so
+  // that an archive changed on disk is read as it is now.
+  const bool answered = answer_ && answer_->key == *key;
+  PictureArea->Show(size, answered ? answer_->picture : QImage());
+  if (answered && !answer_->error.empty()) {
+    card->notes.push_back({NoteKind::NoPicture, {FieldId::Graphic}, {Words({Plain(InCardCodePage(answer_->error))})}});
   }
+  if (answering_ || (asked_ && *asked_ == *key)) return;
+  asked_ = key;
+  const ItemPictureKey asked = *key;
+  pictures_.PictureSoon(*this, asked.graphic, asked.game, asked.usable,
+                        [this, asked](const QImage& picture, const std::string& error) {
+                          if (asked_ && *asked_ == asked) asked_.reset();
+                          answer_ = PictureAnswer{asked, picture, error};
+                          answering_ = true;
+                          Draw();
+                          answering_ = false;
+                        });
 }
 
 void ItemCardWindow::ShowPicturesSource() {
@@ -65,6 +80,7 @@ void ItemCardWindow::ShowPicturesSource() {
   for (const std::string* archive : {&archives.hellfire, &archives.patch, &archives.diablo}) {
     if (!archive->empty()) paths << FileNameText(*archive);
   }
+  if (!search.passedOver.empty()) paths << FileNameText(PassedOverText(search));
   PicturesLine->setToolTip(paths.join(QLatin1Char('\n')));
 }
 

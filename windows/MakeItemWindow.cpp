@@ -1,7 +1,9 @@
 #include "windows/MakeItemWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -31,9 +33,11 @@ constexpr int rollLeft = controlLeft + listWidth + 4;
 constexpr int secondLeft = rollLeft + numberWidth + 4;
 constexpr int cardLeft = controlLeft + choicesWidth + 12;
 constexpr int rowPitch = 24;
-constexpr int baseListHeight = 150;
+constexpr int baseListHeight = 102;
 constexpr int refusalHeight = 56;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + card_look::margin;
+constexpr int typedGoldLimit = 999999;
+constexpr char followsText[] = "Follows the main window's format while it shows an item: Convert changes it";
 
 }  // namespace
 
@@ -82,6 +86,9 @@ void MakeItemWindow::BuildControls() {
   GameGroup = group(top, choicesWidth);
   DiabloButton = new toolkit::RadioButton(GameGroup, 0, 2, 100, "&Diablo (ITM)");
   HellfireButton = new toolkit::RadioButton(GameGroup, 110, 2, 110, "&Hellfire (HIF)");
+  GameFollows = new toolkit::Label(GameGroup, 225, 3, "(the main window's)");
+  SetHint(GameFollows, followsText, true);
+  SetHint(GameGroup, followsText, true);
   top += rowPitch;
 
   toolkit::Label* BaseSearchCaption = caption(top, "Base:");
@@ -89,6 +96,8 @@ void MakeItemWindow::BuildControls() {
   top += rowPitch;
   BaseList = new toolkit::ListBox(this, controlLeft, top, choicesWidth, baseListHeight);
   top += baseListHeight + 6;
+  BuildDrawnControls(top);
+  top += 2 * rowPitch;
 
   caption(top, "Quality:");
   QualityGroup = group(top, choicesWidth);
@@ -121,7 +130,9 @@ void MakeItemWindow::BuildControls() {
   top += rowPitch;
   toolkit::Label* GoldAmountCaption = caption(top, "Gold:");
   GoldAmount = new toolkit::SpinBox(this, controlLeft, top, 80);
-  GoldAmount->SetRange(1, MostGold, MostGold);
+  // More than a pile holds can be typed, and becomes the most it holds: a box that stopped at its
+  // most would keep 600 of a typed 6000.
+  GoldAmount->SetRange(1, typedGoldLimit, MostGold);
   top += rowPitch;
   toolkit::Label* OilBoxCaption = caption(top, "Oil:");
   OilBox = new toolkit::ChoiceBox(this, controlLeft, top, choicesWidth);
@@ -130,15 +141,21 @@ void MakeItemWindow::BuildControls() {
   IdentifiedBox->SetChecked(true);
   top += rowPitch + 4;
   RefusalLine = new toolkit::Label(this, captionLeft, top, controlLeft + choicesWidth - captionLeft, refusalHeight, "");
-  toolkit::SetTextColor(*RefusalLine, QColor(0xA0, 0x10, 0x10));
   top += refusalHeight + 4;
-  UseButton = new toolkit::Button(this, captionLeft, top, 75, "U&se");
+  UseButton = new toolkit::Button(this, captionLeft, top, 75, "Us&e");
   CloseButton = new toolkit::Button(this, controlLeft + choicesWidth - 75, top, 75, "&Close");
 
   CardPicture->setGeometry(cardLeft, card_look::margin, card_look::boxWidth, card_look::infoBoxHeight);
   toolkit::SetBackgroundColor(*CardPicture, card_look::ground);
   Boxes.LostBox->move(cardLeft, 0);
   GameLabel = new toolkit::Label(this, cardLeft, 0, "");
+  CardPlace = new toolkit::Label(this, cardLeft, card_look::margin, card_look::boxWidth, 40,
+                                 "The item's card stands here, as the game will show the item, once the choices "
+                                 "make one.");
+  CardPlace->setWordWrap(true);
+  RebuildLine = new toolkit::Label(this, cardLeft, 0, card_look::boxWidth, 0, "");
+  RebuildLine->setWordWrap(true);
+  RebuildLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   prefixes_ = {AffixKind::Prefix, PrefixBox, PrefixRoll, PrefixToHit, {}};
   suffixes_ = {AffixKind::Suffix, SuffixBox, SuffixRoll, SuffixToHit, {}};
@@ -151,6 +168,8 @@ void MakeItemWindow::BuildControls() {
            {OilBoxCaption, OilBox}}) {
     label->setBuddy(box);
   }
+  toolkit::SetAccessibleText(*GameGroup, "Game", "");
+  toolkit::SetAccessibleText(*QualityGroup, "Quality", "");
   toolkit::SetAccessibleText(*BaseSearch, "Base item", "Type part of a name to narrow the list");
   toolkit::SetAccessibleText(*GoldAmount, "Gold", "");
   toolkit::SetAccessibleText(*BaseList, "Base items", "");
@@ -170,20 +189,28 @@ void MakeItemWindow::BuildControls() {
   DiabloButton->SetOnClick([this] { GameChanged(); });
   HellfireButton->SetOnClick([this] { GameChanged(); });
   connect(BaseSearch, &QLineEdit::textEdited, this, [this] { toolkit::RunGuarded([this] { SearchChanged(); }); });
+  BaseSearch->installEventFilter(this);
   BaseList->SetOnChange([this] { BaseChanged(); });
   for (toolkit::RadioButton* quality : {NormalButton, MagicButton, UniqueButton}) {
     quality->SetOnClick([this] { QualityChanged(); });
   }
   PrefixBox->SetOnChange([this] { AffixChanged(prefixes_); });
   SuffixBox->SetOnChange([this] { AffixChanged(suffixes_); });
-  for (toolkit::SpinBox* number : {PrefixRoll, PrefixToHit, SuffixRoll, SuffixToHit, ChargesRoll, GoldAmount}) {
+  for (toolkit::SpinBox* number : {PrefixRoll, PrefixToHit, SuffixRoll, SuffixToHit, ChargesRoll}) {
     number->SetOnChange(preview);
   }
+  GoldAmount->SetOnChange([this] { GoldChanged(); });
   UniqueBox->SetOnChange(preview);
   SpellBox->SetOnChange([this] { SpellChanged(); });
   OilBox->SetOnChange(preview);
   connect(IdentifiedBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
   UseButton->SetOnClick([this] { UseButtonClick(); });
+  AnotherButton->SetOnClick([this] { AnotherButtonClick(); });
+  connect(DrawnBox, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { DrawnChanged(); }); });
+  for (toolkit::CheckBox* box : {OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox}) {
+    connect(box, &QCheckBox::toggled, this, [this] { toolkit::RunGuarded([this] { Preview(); }); });
+  }
+  LevelBox->SetOnChange(preview);
   CloseButton->SetOnClick([this] { Close(); });
 }
 
@@ -197,6 +224,35 @@ void MakeItemWindow::OpenOrClose() {
   show();
 }
 
+bool MakeItemWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BaseSearch && event->type() == QEvent::KeyPress) {
+    bool taken = false;
+    toolkit::RunGuarded([&] { taken = BaseListKey(static_cast<QKeyEvent*>(event)->key()); });
+    if (taken) return true;
+  }
+  return toolkit::Form::eventFilter(watched, event);
+}
+
+bool MakeItemWindow::BaseListKey(int key) {
+  const int count = BaseList->Count();
+  const int now = BaseList->ItemIndex();
+  switch (key) {
+    case Qt::Key_Down:
+      if (count > 0) BaseList->SetItemIndex(std::min(now + 1, count - 1));
+      return true;
+    case Qt::Key_Up:
+      if (count > 0) BaseList->SetItemIndex(std::max(now - 1, 0));
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (count == 1) BaseList->SetItemIndex(0);
+      if (BaseList->ItemIndex() >= 0) BaseChanged();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool MakeItemWindow::event(QEvent* event) {
   // The main window may have loaded an item of the other game while this one stood aside.
   if (event->type() == QEvent::WindowActivate) toolkit::RunGuarded([this] { FollowMainWindow(); });
@@ -208,8 +264,14 @@ ItemFormat MakeItemWindow::Game() const { return HellfireButton->Checked() ? Ite
 void MakeItemWindow::FollowMainWindow() {
   const bool shown = MainWindowCard(mainWindow_).card.has_value();
   GameGroup->setEnabled(!shown);
+  GameFollows->setVisible(shown);
   if (!shown || CurrentFormat == Game()) return;
   (CurrentFormat == ItemFormat::Hif ? HellfireButton : DiabloButton)->SetChecked(true);
+}
+
+void MakeItemWindow::AnotherButtonClick() {
+  seed_ = FreshSeed();
+  Preview();
 }
 
 void MakeItemWindow::UseButtonClick() {
@@ -218,5 +280,6 @@ void MakeItemWindow::UseButtonClick() {
   // The next item the user makes is another drop, of a seed of its own.
   seed_ = FreshSeed();
   GameGroup->setEnabled(false);
+  GameFollows->setVisible(true);
   Preview();
 }

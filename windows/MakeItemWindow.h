@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "cards/item_card.h"
 #include "game/item_choices.h"
 #include "game/item_maker.h"
 #include "game/making_lists.h"
@@ -29,7 +30,10 @@ class MakeItemWindow : public toolkit::Form {
   QWidget* GameGroup;
   toolkit::RadioButton* DiabloButton;
   toolkit::RadioButton* HellfireButton;
-  toolkit::EditBox* BaseSearch;  // narrows the base list to the names that hold it
+  toolkit::Label* GameFollows;  // shown while the game is the main window's
+  // Narrows the base list to the names that hold it; Down and Up move in the list, Enter takes the
+  // entry there, or the one entry left.
+  toolkit::EditBox* BaseSearch;
   toolkit::ListBox* BaseList;
   QWidget* QualityGroup;
   toolkit::RadioButton* NormalButton;
@@ -48,10 +52,20 @@ class MakeItemWindow : public toolkit::Form {
   toolkit::SpinBox* GoldAmount;
   toolkit::ChoiceBox* OilBox;
   toolkit::CheckBox* IdentifiedBox;
+  // "As the game draws it": every choice drawn from a seed at a level, as the game draws a drop, so
+  // that the game's rebuild gives the item again; "Another" draws from a fresh seed.
+  toolkit::CheckBox* DrawnBox;
+  toolkit::SpinBox* LevelBox;
+  toolkit::CheckBox* OnlyGoodBox;
+  toolkit::CheckBox* UniqueMonsterBox;
+  toolkit::CheckBox* SinglePlayerBox;
+  toolkit::Button* AnotherButton;
   toolkit::Label* RefusalLine;  // why the game would not make these choices
   QWidget* CardPicture;
   ItemCardBoxes Boxes;
   toolkit::Label* GameLabel;
+  toolkit::Label* RebuildLine;  // under the card: what a game's rebuild from the seed makes of the item
+  toolkit::Label* CardPlace;  // where the card stands while there is none, so that half the window is not bare
   toolkit::Button* UseButton;
   toolkit::Button* CloseButton;
 
@@ -61,9 +75,12 @@ class MakeItemWindow : public toolkit::Form {
 
   // The choices the controls make, none before a base item is chosen.
   std::optional<kelvorn::ItemChoices> Choices() const;
+  // "As the game draws it": the drop the controls ask for, none before a base item is chosen.
+  std::optional<kelvorn::DrawRequest> DrawChoices() const;
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct AffixRow {
@@ -75,11 +92,22 @@ class MakeItemWindow : public toolkit::Form {
   };
 
   void BuildControls();
+  void BuildDrawnControls(int top);
+  bool Drawn() const { return DrawnBox->Checked(); }
+  void DrawnChanged();
+  void AnotherButtonClick();
+  // The gold typed, kept within what a pile holds, with a note when it was more.
+  void GoldChanged();
+  // The drawn item, and what the game's rebuild makes of it.
+  kelvorn::MadeItem DrawnItem() const;
+  std::string RebuildText(const kelvorn::ItemCard& card) const;
   kelvorn::ItemFormat Game() const;
   // Takes the main window's format while it shows an item.
   void FollowMainWindow();
   void GameChanged();
   void SearchChanged();
+  // A key of the search box that works the base list; false for the others.
+  bool BaseListKey(int key);
   void BaseChanged();
   void QualityChanged();
   void AffixChanged(AffixRow& row);
@@ -111,6 +139,7 @@ class MakeItemWindow : public toolkit::Form {
   bool spellsAfterNone_ = false;  // a staff's spell list starts with "none"; a book needs a spell
   std::int32_t seed_;
   std::optional<kelvorn::MadeItem> made_;  // the item the card shows
+  std::string goldNote_;  // why the gold box shows less than was typed
 };
 
 // The window, once the user first opens it: it is made then, not at start, so that the editor's

@@ -2,6 +2,7 @@
 // above it, and a list filled again keeps what was chosen wherever the game still offers it.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "windows/MakeItemWindow.h"
@@ -34,13 +35,14 @@ std::string Trimmed(std::string_view name) {
   return std::string(name);
 }
 
-// The base item's entry, with its index where the game has several of that name.
+// The base item's entry, with its index where the game has several of that name: "Short Sword
+// #114", which the command line's --base takes too.
 std::string BaseEntry(ItemFormat game, std::int32_t index, const std::vector<std::int32_t>& all) {
   const std::string_view name = BaseItemOf(index, game)->name;
   const auto sameName = std::count_if(all.begin(), all.end(), [&](std::int32_t other) {
     return BaseItemOf(other, game)->name == name;
   });
-  return sameName > 1 ? Trimmed(name) + "  #" + std::to_string(index) : Trimmed(name);
+  return sameName > 1 ? Trimmed(name) + " #" + std::to_string(index) : Trimmed(name);
 }
 
 // Where the entry of that name now stands, after `first` entries that are not choices; 0 (none, or
@@ -224,10 +226,17 @@ void MakeItemWindow::EnableChoices() {
     NormalButton->SetChecked(true);
     return;
   }
+  // As the game draws it, the seed makes every choice but the amount of gold.
+  const bool chosen = !Drawn();
+  QualityGroup->setEnabled(chosen);
+  for (QWidget* drawnOnly : std::initializer_list<QWidget*>{LevelBox, OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox,
+                                                            AnotherButton}) {
+    drawnOnly->setEnabled(!chosen);
+  }
   MagicButton->setEnabled(magicOffered);
   UniqueButton->setEnabled(uniqueOffered);
-  const bool magic = MagicButton->Checked();
-  const bool unique = UniqueButton->Checked();
+  const bool magic = chosen && MagicButton->Checked();
+  const bool unique = chosen && UniqueButton->Checked();
   for (AffixRow* row : {&prefixes_, &suffixes_}) {
     const bool offered = magic && !row->offers.empty();
     const AffixOffer* chosen = ChosenAffix(*row);
@@ -236,11 +245,11 @@ void MakeItemWindow::EnableChoices() {
     row->toHit->setEnabled(offered && chosen != nullptr && chosen->toHit.has_value());
   }
   UniqueBox->setEnabled(unique);
-  const bool spell = takes.spell != BaseTakes::Spell::None && !unique;
+  const bool spell = chosen && takes.spell != BaseTakes::Spell::None && !unique;
   SpellBox->setEnabled(spell);
   ChargesRoll->setEnabled(spell && spellsAfterNone_ && ChosenSpell() != nullptr);
   GoldAmount->setEnabled(takes.gold);
-  OilBox->setEnabled(takes.oil);
+  OilBox->setEnabled(chosen && takes.oil);
   // An oil shown greyed would read as chosen for a base that takes none.
   if (!takes.oil) OilBox->SetItemIndex(-1);
   if (takes.oil && OilBox->ItemIndex() < 0) OilBox->SetItemIndex(0);

@@ -5,6 +5,7 @@
 #include "windows/ItemCardWindow_look.h"
 #include "cards/item_card.h"
 #include "files/user_error.h"
+#include "toolkit/colors.h"
 #include "toolkit/message_box.h"
 
 using namespace kelvorn;
@@ -12,22 +13,26 @@ using namespace kelvorn;
 namespace {
 
 constexpr char chooseBaseText[] = "Choose a base item.";
+const QColor refusalColour(0xA0, 0x10, 0x10);
 
 }  // namespace
 
 void MakeItemWindow::Preview() {
   made_.reset();
-  const std::optional<ItemChoices> choices = Choices();
-  if (!choices) {
-    RefusalLine->SetText(chooseBaseText);
+  std::string line;
+  if (Base() == nullptr) {
+    line = chooseBaseText;
   } else {
     try {
-      made_ = MakeItem(*choices);
-      RefusalLine->SetText("");
+      made_ = Drawn() ? DrawnItem() : MakeItem(*Choices());
     } catch (const UserError& error) {
-      RefusalLine->SetText(toolkit::ErrorBoxText(error.what()));
+      line = toolkit::ErrorBoxText(error.what());
     }
   }
+  if (!goldNote_.empty()) line = goldNote_ + (line.empty() ? "" : " ") + line;
+  RefusalLine->SetText(line);
+  // A refusal in red; a note in the window's own colour.
+  toolkit::SetTextColor(*RefusalLine, made_ ? palette().color(QPalette::WindowText) : refusalColour);
   UseButton->setEnabled(made_.has_value());
   ShowCard();
 }
@@ -43,6 +48,8 @@ void MakeItemWindow::ShowCard() {
   Boxes.Show(card ? &*card : nullptr);
   CardPicture->setVisible(boxShown);
   GameLabel->setVisible(boxShown);
+  CardPlace->setVisible(!boxShown);
+  RebuildLine->setVisible(boxShown);
   if (!boxShown) return;
   GameLabel->SetText(CardGameText(card->format));
   CardPicture->resize(boxWidth, Boxes.Stack(0));
@@ -50,4 +57,7 @@ void MakeItemWindow::ShowCard() {
   GameLabel->move(CardPicture->x() + boxWidth - GameLabel->width(), top);
   top = GameLabel->geometry().bottom() + 1 + margin / 2;
   Boxes.LostBox->move(CardPicture->x(), top);
+  if (Boxes.LostBox->isVisibleTo(this)) top = Boxes.LostBox->geometry().bottom() + 1 + margin / 2;
+  RebuildLine->SetText(RebuildText(*card));
+  RebuildLine->setGeometry(CardPicture->x(), top, boxWidth, height() - top - margin);
 }

@@ -6,6 +6,7 @@
 #include "items/field_texts.h"
 #include "items/item_files.h"
 #include "items/slot_table.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/tab_order.h"
 #include "windows/editing_rules.h"
 
@@ -27,6 +28,7 @@ TForm4::TForm4() {
     Edits[slot] = box;
     tabs.emplace_back(box, static_cast<int>(slot));
   }
+  NameBoxes(CurrentFormat);
   Button2 = new toolkit::Button(this, 8, 160, 193, "&Save && Exit");
   Button1 = new toolkit::Button(this, 208, 160, 193, "E&xit");
   Button2->setObjectName("Button2");
@@ -42,11 +44,22 @@ TForm4::TForm4() {
 
 void TForm4::FormActivate() {
   if (CurrentFormat == ItemFormat::None) return;
+  NameBoxes(CurrentFormat);
   const RecordView record = RecordOf(CurrentFormat);
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
     const FieldId field = SlotTable[slot].In(CurrentFormat);
     FollowEditingRules(*Edits[slot], field);
     Edits[slot]->SetText(*ShownText(record, field));
+  }
+}
+
+void TForm4::NameBoxes(ItemFormat format) {
+  if (format == ItemFormat::None) return;
+  // The boxes have no captions: a screen reader names each by its field and where it lies.
+  for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
+    const FieldId field = SlotTable[slot].In(format);
+    const std::string name = std::string(FieldOf(field).name) + ", offset " + std::to_string(*OffsetOf(field, format));
+    toolkit::SetAccessibleText(*Edits[slot], name, "");
   }
 }
 

@@ -20,6 +20,9 @@ class TForm4 : public toolkit::Form {
   void FormActivate();
   void Button1Click();  // exit
   void Button2Click();  // save and exit
+
+ private:
+  void NameBoxes(kelvorn::ItemFormat format);
 };
 
 extern TForm4* Form4;

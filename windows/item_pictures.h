@@ -5,7 +5,12 @@
 // pictures come from, so that the start does not wait for it.
 
 #include <QImage>
+#include <QObject>
+#include <QThreadPool>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,26 +35,45 @@ class ItemPictures {
   const kelvorn::GameArchiveSearch& Search();
   // Throws PictureError with the text for the user, also when no game archive was found.
   QImage Picture(std::int32_t graphic, kelvorn::ItemFormat game, bool usable);
+  // The same without waiting for the game files: `done` runs on the receiver's thread once the
+  // picture is there, with it or with the text of the PictureError; not at all when the receiver
+  // is gone by then. Asked in order, answered in order.
+  using PictureDone = std::function<void(const QImage& picture, const std::string& error)>;
+  void PictureSoon(QObject& receiver, std::int32_t graphic, kelvorn::ItemFormat game, bool usable, PictureDone done);
 
   // The game's own drawing of an item's information box and, when `unique` is given, of its
-  // unique item box, one game pixel to one pixel. Throws PictureError with the text for the user.
+  // unique item box, one game pixel to one pixel, without waiting for the game files: `done` runs
+  // as PictureSoon's does, with the images or the text of the PictureError.
   struct GameBoxImages {
     QImage infoBox;
     QImage uniqueBox;  // null when none was asked for
   };
-  GameBoxImages GameBoxes(kelvorn::ItemFormat game, const kelvorn::InfoBoxText& info,
-                          const kelvorn::UniqueBoxText* unique);
+  using BoxesDone = std::function<void(const GameBoxImages& boxes, const std::string& error)>;
+  void GameBoxesSoon(QObject& receiver, kelvorn::ItemFormat game, const kelvorn::InfoBoxText& info,
+                     const std::optional<kelvorn::UniqueBoxText>& unique, BoxesDone done);
 
   // Runs, unguarded, each time the pictures start to come from another place.
   void AddOnChange(toolkit::Handler handler) { onChange_.push_back(std::move(handler)); }
 
  private:
   void Use(kelvorn::GameArchiveSearch search);
+  // Runs `work` with the pictures on the requests' thread, and what it returns on the receiver's
+  // thread, when the receiver is still there; `failed` instead, at once, when there are no pictures.
+  using Answer = std::function<void()>;
+  void Soon(QObject& receiver, std::function<Answer(kelvorn::GamePictures&)> work, Answer failed);
 
   std::optional<std::string> commandLinePlace_;
   std::optional<kelvorn::GameArchiveSearch> search_;
-  std::optional<kelvorn::GamePictures> pictures_;
+  // The pictures of the place in use, shared with the requests that are still on their way.
+  struct SharedPictures {
+    std::mutex mutex;
+    kelvorn::GamePictures pictures;
+    explicit SharedPictures(const kelvorn::GameArchives& archives) : pictures(archives) {}
+  };
+  std::shared_ptr<SharedPictures> pictures_;
   std::vector<toolkit::Handler> onChange_;
+  // One thread, so that the requests are answered in order and no window waits for one.
+  std::unique_ptr<QThreadPool> requests_;
 };
 
 extern ItemPictures* Pictures;

@@ -10,6 +10,10 @@ struct ItemPictureKey {
   std::int32_t graphic;
   kelvorn::ItemFormat game;  // whose files it comes from
   bool usable;               // false: drawn red, as the game draws an item the player cannot use
+
+  bool operator==(const ItemPictureKey& other) const {
+    return graphic == other.graphic && game == other.game && usable == other.usable;
+  }
 };
 
 // None when there is no item, or when the Graphic box holds a text the save cannot store (the

@@ -282,7 +282,9 @@ TypedTable ReadTypedTable(const std::string& path, const std::vector<TypedTable>
   }
   std::set<std::string> seen;
   for (const ColumnType& type : table.columns) {
-    if (!IsName(type.column) || !seen.insert(type.column).second) {
+    // A column the program reads becomes a member of the row, so its name must be one; the others
+    // only need to be told apart.
+    if ((type.type != CellType::Unread && !IsName(type.column)) || !seen.insert(type.column).second) {
       throw TableError(schemaPath, 1, 1, Quoted(type.column) + " is not a column name of its own");
     }
   }

@@ -7,13 +7,17 @@
 #include <memory>
 #include <optional>
 
+#include "game/base_items.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/choice_names.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
+#include "programs/kelvorn-item/report.h"
+#include "programs/kelvorn-item/tsv_lines.h"
 
 namespace kelvorn::cli {
 
@@ -24,6 +28,7 @@ struct AffixesRequest {
   std::optional<std::string> base;
   bool withSpell = false;
   bool json = false;
+  bool tsv = false;
   bool names = false;
 };
 
@@ -64,9 +69,15 @@ nlohmann::ordered_json JsonOf(const AffixOffer& offer) {
 }
 
 int ListAffixes(const AffixesRequest& request, Output& out) {
+  const std::optional<std::int32_t> base =
+      request.base ? std::optional(BaseOfName(request.game, *request.base)) : std::nullopt;
   const std::vector<AffixOffer> offers =
-      request.base ? AffixesFor(request.game, BaseOfName(request.game, *request.base), request.withSpell)
-                   : AllAffixes(request.game);
+      base ? AffixesFor(request.game, *base, request.withSpell) : AllAffixes(request.game);
+  // An empty list would read as a base that all went well for.
+  if (base && offers.empty()) {
+    ReportError(NoAffixesError(BaseItemOf(*base, request.game)->name).what());
+    return Failure;
+  }
   if (request.names) {
     NameList names;
     for (const AffixOffer& offer : offers) names.Add(AffixTitle(*offer.affix));
@@ -77,6 +88,17 @@ int ListAffixes(const AffixesRequest& request, Output& out) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const AffixOffer& offer : offers) list.push_back(JsonOf(offer));
     out << list.dump(2) << '\n';
+    return Success;
+  }
+  if (request.tsv) {
+    out << TsvLine({"kind", "index", "name", "rollLeast", "rollMost", "minLevel", "itemKinds", "textLeast", "textMost"});
+    for (const AffixOffer& offer : offers) {
+      const Affix& affix = *offer.affix;
+      out << TsvLine({affix.kind == AffixKind::Prefix ? "prefix" : "suffix", std::to_string(affix.index),
+                      AffixTitle(affix), std::to_string(offer.roll.least), std::to_string(offer.roll.most),
+                      std::to_string(affix.minLevel), AffixItemKindsText(affix.itemKinds), offer.leastText,
+                      offer.mostText});
+    }
     return Success;
   }
   for (const AffixOffer& offer : offers) {
@@ -103,7 +125,8 @@ Command SetupAffixesCommand(CLI::App& program) {
   CLI::Option* base =
       command->add_option("--for", request->base, "Only those the game puts on this base item")->type_name("BASE");
   command->add_flag("--with-spell", request->withSpell, "With --for a staff: those of a staff with a spell")->needs(base);
-  command->add_flag("--json", request->json, "One JSON document: an array of the affixes");
+  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the affixes");
+  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
   command->add_flag("--names", request->names, "Their names alone, each once, one a line");
   return {command, [request](const ProgramOptions&, Output& out) { return ListAffixes(*request, out); }};
 }

@@ -1,11 +1,20 @@
 // apply: stores into each file the texts of a document that show --json printed and a user or jq
-// then changed, exactly as set stores them. Only what differs from the file is stored: a text that
-// is not what the file shows, or else bytes in "raw" that are not the file's. An unedited document
-// so changes no file, and a field the editor would save differently stays as it is.
+// then changed, exactly as set stores them. Only what the document changed is stored: a text that
+// is not what its record shows, or else bytes in "raw" that are not the record's, where the record
+// is the item's "record" as show printed it, or the file's bytes for a document without one. An
+// unedited document so changes no file, and a field the editor would save differently stays as it
+// is. A file changed since its document was made is left as it is unless --force.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "files/write_batch.h"
+#include "items/field_bytes.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
@@ -29,21 +38,42 @@ using Json = nlohmann::ordered_json;
 struct ApplyRequest {
   std::string document = StandardInputName;
   bool dryRun = false;
+  bool force = false;  // edits a file changed since the document was made all the same
 };
 
-// The item's file: the exact bytes of "fileRaw" where the name is not UTF-8, else "file".
-std::optional<std::string> FileOfItem(const Json& item) {
-  if (!item.is_object() || !item.contains("fields") || !item["fields"].is_object()) return std::nullopt;
+// The item's file: the exact bytes of "fileRaw" where the name is not UTF-8, else "file". Throws
+// UserError for an item without one, and for a name with a NUL byte, which the system would cut
+// short there and so take for another file.
+std::string FileOfItem(const Json& item, std::size_t number) {
+  if (!item.is_object() || !item.contains("fields") || !item["fields"].is_object()) throw DocumentItemError(number);
+  std::optional<std::string> name;
   if (item.contains(FileBytesMember)) {
     const Json& raw = item[FileBytesMember];
-    return raw.is_string() ? BytesOfHexText(raw.get_ref<const std::string&>()) : std::nullopt;
+    if (raw.is_string()) name = BytesOfHexText(raw.get_ref<const std::string&>());
+  } else if (item.contains("file") && item["file"].is_string()) {
+    name = item["file"].get<std::string>();
   }
-  if (!item.contains("file") || !item["file"].is_string()) return std::nullopt;
-  return item["file"].get<std::string>();
+  if (!name) throw DocumentItemError(number);
+  if (name->find('\0') != std::string::npos) throw NulInFileNameError(number);
+  return *name;
 }
 
-// The edit a field's member asks for, none when it asks for what the file holds. A field the layout
-// lacks is asked for by any text or bytes at all, and EditedItem refuses it as it refuses set's.
+// The record the document was made from ("record", as show --json prints it); none for a document
+// written by hand, whose texts and bytes are then told apart from the file's.
+std::optional<ItemRecord> RecordOfItem(const Json& item) {
+  const auto member = item.find("record");
+  if (member == item.end()) return std::nullopt;
+  const std::optional<std::string> bytes =
+      member->is_string() ? BytesOfHexText(member->get_ref<const std::string&>()) : std::nullopt;
+  if (!bytes || bytes->size() != RecordSize) throw MemberTypeError("record", "400 bytes in hexadecimal");
+  ItemRecord record{};
+  std::copy(bytes->begin(), bytes->end(), record.begin());
+  return record;
+}
+
+// The edit a field's member asks for, none when it asks for what the record holds. A field the
+// layout lacks is asked for by any text or bytes at all, and EditedItem refuses it as it refuses
+// set's.
 std::optional<FieldEdit> EditOfMember(const RecordView& record, FieldId field, const Json& member) {
   if (!member.is_object()) throw MemberTypeError(FieldOf(field).name, "an object");
   const auto text = member.find("text");
@@ -93,19 +123,84 @@ ItemEdits EditsOfItem(ItemFile& item, const Json& fields) {
   return asked;
 }
 
-int ApplyItem(const Json& value, const std::optional<std::string>& path, std::size_t number,
-              const std::string& documentName, WriteBatch* batch, bool dryRun, Output& out) {
-  if (!path) {
-    ReportFileError(documentName, DocumentItemError(number).what());
+// The fields whose bytes differ between two records of the same layout.
+std::vector<FieldId> FieldsThatDiffer(ItemFile& a, ItemFile& b) {
+  const RecordView before = a.View();
+  const RecordView after = b.View();
+  std::vector<FieldId> fields;
+  for (const RecordField& field : RecordFields()) {
+    if (before.Has(field.id) && !SameField(before, after, field.id)) fields.push_back(field.id);
+  }
+  return fields;
+}
+
+std::vector<std::string_view> NamesOf(const std::vector<FieldId>& fields) {
+  std::vector<std::string_view> names;
+  for (const FieldId field : fields) names.push_back(FieldOf(field).name);
+  return names;
+}
+
+// `current` with the fields that `edited` changed in `made` taken from `edited`.
+ItemFile WithEditsOf(ItemFile current, ItemFile& made, ItemFile& edited) {
+  for (const FieldId field : FieldsThatDiffer(made, edited)) {
+    const std::size_t offset = *OffsetOf(field, current.format);
+    std::copy_n(edited.bytes.begin() + offset, FieldOf(field).size, current.bytes.begin() + offset);
+  }
+  return current;
+}
+
+// What this run saved in a file, as digests of its bytes before the run's first save of it and
+// after its last: a later item of the document that names the file again finds it changed by the
+// run itself, not since the document was made.
+struct OwnSave {
+  std::size_t before;
+  std::size_t after;
+};
+
+std::size_t DigestOf(const ItemRecord& record) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+}
+
+// Applies one item; where its save joins `batch`, `saved` takes what it saves.
+int ApplyItem(const Json& value, const std::string& path, const ApplyRequest& request, WriteBatch* batch,
+              const OwnSave* own, std::optional<OwnSave>& saved, Output& out) {
+  std::optional<ItemFile> item = ReadItemOrReport(path);
+  if (!item) return Failure;
+  std::optional<ItemRecord> record;
+  try {
+    record = RecordOfItem(value);
+  } catch (const UserError& error) {
+    ReportFileError(path, error.what());
     return Failure;
   }
-  std::optional<ItemFile> item = ReadItemOrReport(*path);
-  if (!item) return Failure;
-  // Every edit is tried, as set tries every assignment, and any refusal leaves the file as it was.
-  const ItemEdits asked = EditsOfItem(*item, value["fields"]);
-  const std::optional<ItemFile> edited = EditedItem(*item, asked.edits, asked.refused);
+  // The edits are what the document changed in the record it was made from, so that what another
+  // program changed in the file since stays; every edit is tried, as set tries every assignment,
+  // and any refusal leaves the file as it was.
+  ItemFile made = *item;
+  if (record) made.bytes = *record;
+  const ItemEdits asked = EditsOfItem(made, value["fields"]);
+  std::optional<ItemFile> edited = EditedItem(made, asked.edits, asked.refused);
   if (!edited) return Failure;
-  return SaveEditedItem(*item, *edited, {*path, dryRun, PrintableUtf8Text(*path) + ": ", batch}, out);
+  const std::size_t current = DigestOf(item->bytes);
+  const bool ownBefore = own != nullptr && own->after == current;
+  if (made.bytes != item->bytes) {
+    // Applied already, as by an earlier run of the same document.
+    if (edited->bytes == item->bytes) return Success;
+    const bool changedByThisRun = ownBefore && own->before == DigestOf(made.bytes);
+    if (!changedByThisRun && !request.force) {
+      ReportFileError(path, ChangedSinceDocumentError(NamesOf(FieldsThatDiffer(made, *item))).what());
+      return Failure;
+    }
+    edited = WithEditsOf(*item, made, *edited);
+  }
+  const std::size_t savesBefore = batch != nullptr ? batch->Size() : 0;
+  const int status =
+      SaveEditedItem(*item, *edited, {path, request.dryRun, PrintableUtf8Text(path) + ": ", batch}, out);
+  if (batch != nullptr && batch->Size() > savesBefore) {
+    saved = OwnSave{ownBefore ? own->before : current, DigestOf(edited->bytes)};
+  }
+  return status;
 }
 
 // The items whose saves wait in a batch, so that many go to disk together. What each item says is
@@ -113,63 +208,100 @@ int ApplyItem(const Json& value, const std::optional<std::string>& path, std::si
 // item's failure to save after what it said before.
 class WaitingItems {
  public:
-  // Applies the item, its save joining the batch.
-  int Apply(const Json& value, std::size_t number, const std::string& documentName, Output& out) {
-    const std::optional<std::string> path = FileOfItem(value);
-    // The same file once more is read again only once its first save is done.
-    if (path && batch_.Holds(*path)) Finish();
-    const std::size_t savesBefore = batch_.Size();
-    HoldMessages();
-    int status = Failure;
+  // Applies the item, its save joining the batch; Failure when the item was refused. How its save
+  // went, and those of the items before it, is told by Finish.
+  int Apply(const Json& value, std::size_t number, const ApplyRequest& request, const std::string& documentName,
+            Output& out) {
+    std::string path;
     try {
-      status = ApplyItem(value, path, number, documentName, &batch_, false, out);
+      path = FileOfItem(value, number);
+    } catch (const UserError& error) {
+      ReportFileError(documentName, error.what());
+      return Failure;
+    }
+    // The same file once more is read again only once its first save is done.
+    if (batch_.Holds(path)) Finish();
+    struct stat status {};
+    const auto own = ::stat(path.c_str(), &status) == 0 ? ownSaves_.find(KeyOf(status)) : ownSaves_.end();
+    HoldMessages();
+    int applied = Failure;
+    std::optional<OwnSave> saved;
+    try {
+      applied = ApplyItem(value, path, request, &batch_, own == ownSaves_.end() ? nullptr : &own->second, saved, out);
     } catch (...) {
-      items_.push_back({TakeHeldMessages(), std::nullopt});
+      items_.push_back({TakeHeldMessages(), std::nullopt, std::nullopt});
       throw;
     }
-    items_.push_back({TakeHeldMessages(), batch_.Size() > savesBefore ? path : std::nullopt});
+    items_.push_back({TakeHeldMessages(), saved ? std::optional(path) : std::nullopt, saved});
     if (batch_.Full()) Finish();
-    return status;
+    return applied;
   }
 
-  // Completes the saves that wait and prints what their items said; Failure when any save failed.
+  // Completes the saves that wait and prints what their items said; Failure when any save failed,
+  // in this batch or in any before it.
   int Finish() {
     std::vector<std::optional<std::string>> errors = batch_.Finish();
     auto error = errors.begin();
-    int status = Success;
     for (const WaitingItem& item : items_) {
       PrintHeldMessages(item.messages);
       if (!item.savedAs) continue;
+      struct stat status {};
       if (*error) {
         ReportFileError(*item.savedAs, **error);
-        status = Failure;
+        anySaveFailed_ = true;
+      } else if (::stat(item.savedAs->c_str(), &status) == 0) {
+        ownSaves_[KeyOf(status)] = *item.saved;
       }
       ++error;
     }
     items_.clear();
-    return status;
+    return anySaveFailed_ ? Failure : Success;
   }
 
  private:
   struct WaitingItem {
     std::string messages;
     std::optional<std::string> savedAs;  // the file the item's save in the batch writes
+    std::optional<OwnSave> saved;        // what it writes there
   };
+  static WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
   WriteBatch batch_;
   std::vector<WaitingItem> items_;
+  std::map<WriteBatch::FileKey, OwnSave> ownSaves_;
+  bool anySaveFailed_ = false;
 };
 
+// The batches hold as many saves as descriptors allow, and the usual soft limit (1024) is far below
+// what the system lets a process have; this program waits on no descriptor with select().
+void TakeEveryDescriptorAllowed() {
+  rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int ApplyDocument(const ApplyRequest& request, Output& out) {
+  if (!request.dryRun) TakeEveryDescriptorAllowed();
   const std::string documentName = request.document == StandardInputName ? StandardInputShown : request.document;
   WaitingItems waiting;
   int status = Success;
   const auto take = [&](std::size_t number, const Json& item) {
-    const int applied = request.dryRun ? ApplyItem(item, FileOfItem(item), number, documentName, nullptr, true, out)
-                                       : waiting.Apply(item, number, documentName, out);
+    int applied = Failure;
+    if (!request.dryRun) {
+      applied = waiting.Apply(item, number, request, documentName, out);
+    } else {
+      try {
+        std::optional<OwnSave> saved;
+        applied = ApplyItem(item, FileOfItem(item, number), request, nullptr, nullptr, saved, out);
+      } catch (const UserError& error) {
+        ReportFileError(documentName, error.what());
+      }
+    }
     if (applied != Success) status = Failure;
   };
   try {
-    ForEachDocumentItem(ReadWholeInput(request.document), take);
+    ForEachDocumentItem(request.document, take);
   } catch (const UserError& error) {
     if (waiting.Finish() != Success) status = Failure;
     ReportFileError(documentName, error.what());
@@ -186,6 +318,8 @@ Command SetupApplyCommand(CLI::App& program) {
   CLI::App* apply = program.add_subcommand(
       "apply", "Stores the texts changed in a document of show --json into their files, as set does");
   apply->add_flag("--dry-run", request->dryRun, "Prints each field that would change and writes nothing");
+  apply->add_flag("--force", request->force,
+                  "Applies the edits also to a file changed since the document was made, over the changes");
   apply->add_option("DOCUMENT", request->document, "The JSON document; standard input when none or -")->type_name("");
   return {apply, [request](const ProgramOptions&, Output& out) { return ApplyDocument(*request, out); }};
 }

@@ -11,6 +11,7 @@
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
+#include "programs/kelvorn-item/tsv_lines.h"
 
 namespace kelvorn::cli {
 
@@ -19,6 +20,7 @@ namespace {
 struct BasesRequest {
   ItemFormat game = ItemFormat::Itm;
   bool json = false;
+  bool tsv = false;
   bool names = false;
 };
 
@@ -51,6 +53,15 @@ int ListBases(const BasesRequest& request, Output& out) {
     out << list.dump(2) << '\n';
     return Success;
   }
+  if (request.tsv) {
+    out << TsvLine({"index", "name", "dropped", "minLevel", "value"});
+    for (const std::int32_t index : bases) {
+      const BaseItem& base = *BaseItemOf(index, request.game);
+      out << TsvLine({std::to_string(index), std::string(base.name), base.dropRate != DropRate::Never ? "yes" : "no",
+                      std::to_string(base.minMonsterLevel), std::to_string(base.value)});
+    }
+    return Success;
+  }
   for (const std::int32_t index : bases) {
     const BaseItem& base = *BaseItemOf(index, request.game);
     char line[128];
@@ -66,7 +77,8 @@ Command SetupBasesCommand(CLI::App& program) {
   auto request = std::make_shared<BasesRequest>();
   CLI::App* command = program.add_subcommand("bases", "The base items of a game that `new` makes items of");
   AddGameOption(*command, request->game);
-  command->add_flag("--json", request->json, "One JSON document: an array of the base items");
+  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the base items");
+  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
   command->add_flag("--names", request->names, "Their names alone, each once, one a line");
   return {command, [request](const ProgramOptions&, Output& out) { return ListBases(*request, out); }};
 }

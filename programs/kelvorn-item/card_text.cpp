@@ -14,6 +14,7 @@ constexpr char noteMark[] = "\xE2\x80\xA2 ";
 constexpr char uniqueCaption[] = "Unique item box:";
 constexpr char notesCaption[] = "Notes:";
 constexpr char indent[] = "  ";
+constexpr char listIndent[] = "    ";
 
 // The SGR parameter of a colour of the game's. Its white is its plain colour, and stays the
 // terminal's own, readable on a light ground as on a dark one; its blue is light, so the bright one.
@@ -50,7 +51,10 @@ class CardPrinter {
     if (!card.notes.empty()) {
       out_ << notesCaption << '\n';
       for (const CardNote& note : card.notes) {
-        out_ << indent << noteMark << PrintableRecordText(NoteText(note, item.format)) << '\n';
+        // A list's lines stand under the note's words, past its mark.
+        const std::vector<std::string> lines = NoteTextLines(NoteText(note, item.format), listIndent);
+        out_ << indent << noteMark << PrintableRecordText(lines.front()) << '\n';
+        for (std::size_t i = 1; i < lines.size(); ++i) out_ << indent << PrintableRecordText(lines[i]) << '\n';
       }
     }
   }

@@ -70,7 +70,9 @@ int CheckRebuilds(const CheckRequest& request, Output& out) {
     }
     const RecordView after(rebuilt.bytes, item->format);
     for (const FieldChange& change : RebuildChanges(now, rebuilt)) {
-      out << shownPath << ": " << ChangeLine(change.field, now, after) << '\n';
+      out << shownPath << ": " << ChangeLine(change.field, now, after);
+      if (!change.reason.empty()) out << " (" << change.reason << ')';
+      out << '\n';
       changed = true;
     }
   }
@@ -91,7 +93,8 @@ Command SetupCheckCommand(CLI::App& program) {
   check->add_option("FILE", request->files, "Item files")->type_name("")->required();
   return {check, [request](const ProgramOptions&, Output& out) {
             return request->game ? CheckRebuilds(*request, out) : CheckItems(request->files, out);
-          }};
+          },
+          false, true};
 }
 
 }  // namespace kelvorn::cli

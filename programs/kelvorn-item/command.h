@@ -23,6 +23,9 @@ struct Command {
   std::function<int(const ProgramOptions& options, Output& out)> run;
   // Whether the command prints catalogue entries, and so takes --catalogue; the others refuse it.
   bool takesCatalogue = false;
+  // Whether the command answers a question (diff, check), so that any trouble, also output that
+  // cannot be written, is Trouble and not the answer "no".
+  bool answers = false;
 };
 
 // Adds the command's subcommand to the program's and returns the command.

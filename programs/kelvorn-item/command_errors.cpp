@@ -37,6 +37,14 @@ UserError OtherFormatOutputError(std::string_view itemFormat, std::string_view o
                    WithArticle(outputFormat) + " file; kelvorn-item convert changes an item's format");
 }
 
+UserError StandardInputFormatError() {
+  return UserError("An item on standard input (-) needs --format itm or hif");
+}
+
+UserError EmptyArgumentError(std::string_view argument) {
+  return UserError("An empty " + std::string(argument) + " names nothing");
+}
+
 UserError EmptyOutputError() { return UserError("--output names no file"); }
 
 UserError SameFileError(std::string_view input, std::string_view output) {
@@ -65,6 +73,19 @@ UserError DocumentItemError(std::size_t item) {
   return UserError("Item " + std::to_string(item) + " is not an object with a \"file\" string and a \"fields\" object");
 }
 
+UserError NulInFileNameError(std::size_t item) {
+  return UserError("Item " + std::to_string(item) + " names a file with a NUL byte, which no file name can hold");
+}
+
+UserError NulInTextError() { return UserError("The text holds a NUL byte, which no text of a field can hold"); }
+
+UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields) {
+  std::string names;
+  for (const std::string_view field : fields) names += (names.empty() ? "" : ", ") + std::string(field);
+  return UserError(names + " changed since the document was made; --force applies its edits over " +
+                   (fields.size() == 1 ? "it" : "them"));
+}
+
 UserError MemberTypeError(std::string_view member, std::string_view wanted) {
   return UserError("\"" + std::string(member) + "\" must be " + std::string(wanted));
 }
@@ -75,6 +96,16 @@ UserError RawBytesError(std::string_view raw, std::size_t size) {
 }
 
 UserError OutputExistsError() { return UserError("The file is there already; --force replaces it"); }
+
+UserError NoAffixesError(std::string_view base) {
+  return UserError("The game puts no prefix or suffix on " + std::string(base));
+}
+
+std::string ChoiceTakenNote(std::string_view typed, std::string_view taken, const std::vector<std::string>& others) {
+  std::string text = "'" + std::string(typed) + "' is " + std::string(taken) + "; also of that name:";
+  for (std::size_t i = 0; i < others.size(); ++i) text += (i == 0 ? " " : ", ") + others[i];
+  return text;
+}
 
 std::string FileSizeChangeText(std::uint64_t size) {
   return "the file holds " + std::to_string(size) + " bytes; a save writes " + std::to_string(RecordSize);

@@ -20,6 +20,8 @@ Command SetupNewCommand(CLI::App& program);
 Command SetupBasesCommand(CLI::App& program);
 Command SetupAffixesCommand(CLI::App& program);
 Command SetupUniquesCommand(CLI::App& program);
+Command SetupSpellsCommand(CLI::App& program);
+Command SetupOilsCommand(CLI::App& program);
 Command SetupRebuildCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

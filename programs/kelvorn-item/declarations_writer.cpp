@@ -1,7 +1,6 @@
 // Writes, at build time, what kelvorn-item's declarations (declared_program.h) give beside the
-// program: its bash completion, with the lists of commands and options and the names of spells and
-// oils that the game's tables hold before the completion's own logic, and its manual page, whose
-// synopsis lists every command with its options.
+// program: its bash completion, with the lists of commands and options before the completion's own
+// logic, and its manual page, whose synopsis lists every command with its options.
 //
 //   kelvorn_item_declarations bash LOGIC.bash OUT.bash
 //   kelvorn_item_declarations man PAGE.1 OUT.1     (the synopsis goes where PAGE's synopsisMark is)
@@ -12,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "game/oils.h"
-#include "game/spells.h"
 #include "programs/kelvorn-item/declared_program.h"
 
 using namespace kelvorn;
@@ -62,7 +59,7 @@ OptionLists OptionsOf(const CLI::App& app) {
 std::string Lists() {
   DeclaredProgram program;
   std::ostringstream out;
-  out << "# Made by the build from kelvorn-item's own declarations and the game's tables.\n";
+  out << "# Made by the build from kelvorn-item's own declarations.\n";
   std::vector<std::string> commands;
   std::ostringstream options, valued;
   for (const Command& command : program.commands) {
@@ -79,16 +76,7 @@ std::string Lists() {
       // -g: bash-completion sources the file inside a function, where a plain declare would be local.
       << "declare -gA _kelvorn_item_options=(\n" << options.str() << ")\n"
       << "declare -gA _kelvorn_item_valued=(\n" << valued.str() << ")\n";
-  for (const auto& [game, format] : {std::pair{"diablo", ItemFormat::Itm}, {"hellfire", ItemFormat::Hif}}) {
-    out << "_kelvorn_item_spells_" << game << "=(";
-    for (const Spell& spell : Spells()) {
-      if (const auto name = SpellName(spell.id, format)) out << ' ' << Quoted(std::string(*name));
-    }
-    out << ")\n";
-  }
-  out << "_kelvorn_item_oils=(";
-  for (const Oil& oil : Oils()) out << ' ' << Quoted(std::string(oil.name));
-  out << ")\n\n";
+  out << "\n";
   return out.str();
 }
 

@@ -24,6 +24,8 @@ constexpr CommandSetup commandSetups[] = {
     SetupBasesCommand,
     SetupAffixesCommand,
     SetupUniquesCommand,
+    SetupSpellsCommand,
+    SetupOilsCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";

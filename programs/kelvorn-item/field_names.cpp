@@ -1,7 +1,5 @@
 #include "programs/kelvorn-item/field_names.h"
 
-#include <algorithm>
-
 #include "items/ascii.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -23,10 +21,7 @@ std::vector<FieldId> SelectedFields(const std::vector<std::string>& names) {
   if (names.empty()) {
     for (const RecordField& field : RecordFields()) fields.push_back(field.id);
   }
-  for (const std::string& name : names) {
-    const FieldId field = FieldOfName(name);
-    if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
-  }
+  for (const std::string& name : names) fields.push_back(FieldOfName(name));
   return fields;
 }
 

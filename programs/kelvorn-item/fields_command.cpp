@@ -1,27 +1,41 @@
 // fields: the field table, for finding a field's name and for the shell's completion.
 
-#include <cstdio>
+#include <memory>
 
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
+#include "programs/kelvorn-item/tsv_lines.h"
 #include "items/item_record.h"
 
 namespace kelvorn::cli {
 
 namespace {
 
+// The text right-aligned in a column of `width`, with the blank that parts it from the column before.
+std::string Column(const std::string& text, std::size_t width) {
+  return " " + std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
 std::string OffsetText(const std::optional<std::size_t>& offset) { return offset ? std::to_string(*offset) : "-"; }
 
-int ListFields(Output& out) {
+int ListFields(bool tsv, Output& out) {
+  if (tsv) {
+    out << TsvLine({"name", "hifOffset", "itmOffset", "size"});
+    for (const RecordField& field : RecordFields()) {
+      // A field that a format lacks has an empty column there, as show --tsv gives it.
+      const auto offset = [](const std::optional<std::size_t>& at) { return at ? std::to_string(*at) : ""; };
+      out << TsvLine({std::string(field.name), offset(field.hifOffset), offset(field.itmOffset),
+                      std::to_string(field.size)});
+    }
+    return Success;
+  }
   for (const RecordField& field : RecordFields()) {
-    char columns[32];
-    std::snprintf(columns, sizeof columns, " %3s %3s %2zu", OffsetText(field.hifOffset).c_str(),
-                  OffsetText(field.itmOffset).c_str(), field.size);
-    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << columns;
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << Column(OffsetText(field.hifOffset), 3)
+        << Column(OffsetText(field.itmOffset), 3) << Column(std::to_string(field.size), 2);
     // The name of its meaning last, so that the columns before stay where scripts read them.
     if (!field.alias.empty()) out << ' ' << field.alias;
-    out << '\n';
+    out << "\n";
   }
   return Success;
 }
@@ -29,8 +43,10 @@ int ListFields(Output& out) {
 }  // namespace
 
 Command SetupFieldsCommand(CLI::App& program) {
+  auto tsv = std::make_shared<bool>(false);
   CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size, and the name of its meaning where it has one");
-  return {fields, [](const ProgramOptions&, Output& out) { return ListFields(out); }};
+  fields->add_flag("--tsv", *tsv, "Tab-separated columns under a line of headings");
+  return {fields, [tsv](const ProgramOptions&, Output& out) { return ListFields(*tsv, out); }};
 }
 
 }  // namespace kelvorn::cli

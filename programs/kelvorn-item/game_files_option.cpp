@@ -16,12 +16,12 @@ void AddGameFilesOption(CLI::App& command, GameFilesOption& gameFiles) {
 std::optional<GamePictures> OpenGamePictures(const GameFilesOption& gameFiles) {
   const std::optional<std::string> given =
       gameFiles.option->count() > 0 ? std::optional<std::string>(gameFiles.place) : std::nullopt;
-  const GameArchiveSearch search = FindGameArchives(GameFileCandidates(
-      given, ReadChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment())), DefaultGameFolders()));
+  const GameArchiveSearch search = FindUsersGameFiles(given);
   if (!search.found) {
     ReportError(NoGameArchivesText(search));
     return std::nullopt;
   }
+  if (!search.passedOver.empty()) ReportNote(PassedOverText(search));
   return GamePictures(*search.found);
 }
 

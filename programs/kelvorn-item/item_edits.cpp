@@ -1,3 +1,4 @@
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/item_edits.h"
 
 #include <algorithm>
@@ -28,6 +29,16 @@ void Store(RecordView& record, const FieldEdit& edit) {
   std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
 }
 
+// A given text as a note quotes it: whole where it is no longer than the longest a field shows, else
+// cut there, at a character's start, and ending in "...", so that a huge text is not copied whole.
+std::string QuotedGiven(const std::string& text) {
+  constexpr std::size_t longest = 200;
+  if (text.size() <= longest) return text;
+  std::size_t cut = longest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
 // 'ItemType "1" stores 0F (a code is ...)' for a stored text that says something else; a name is
 // quoted, as its spaces count.
 std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
@@ -37,7 +48,7 @@ std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
   const RecordField& field = FieldOf(edit.field);
   const std::string shown = DecodeToUtf8(note->shown, field.editing.codePage);
   const bool quoted = field.kind == FieldKind::Name;
-  return std::string(field.name) + " \"" + edit.value + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) + " (" +
+  return std::string(field.name) + " \"" + QuotedGiven(edit.value) + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) + " (" +
          StoreNoteReasonsText(edit.field, *note) + ")";
 }
 
@@ -61,6 +72,8 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
       continue;
     }
     try {
+      // A name ends at its first NUL byte, and a message that quoted one would end there too.
+      if (edit.kind == FieldEdit::Kind::Text && edit.value.find('\0') != std::string::npos) throw NulInTextError();
       Store(record, edit);
       if (auto note = StoreNoteLine(edit)) notes.push_back(std::move(*note));
     } catch (const UserError& error) {
@@ -89,14 +102,17 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     }
     return Success;
   }
-  if (edited.bytes == item.bytes && SameFileAsItem(item, request.target)) return Success;
+  const bool itsOwnFile = SameFileAsItem(item, request.target);
+  if (edited.bytes == item.bytes && itsOwnFile) return Success;
+  // Its own file must still be the one read, or the save would undo what another program wrote.
+  const FileSeen* seen = itsOwnFile ? &item.seen : nullptr;
   if (request.batch != nullptr) {
     request.batch->Add(request.target,
-                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()));
+                       std::string(reinterpret_cast<const char*>(edited.bytes.data()), edited.bytes.size()), seen);
     return Success;
   }
   try {
-    WriteRecordFile(request.target, edited.bytes);
+    WriteRecordFile(request.target, edited.bytes, seen);
   } catch (const UserError& error) {
     ReportFileError(request.target, error.what());
     return Failure;

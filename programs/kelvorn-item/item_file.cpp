@@ -1,8 +1,12 @@
 #include "programs/kelvorn-item/item_file.h"
 
+#include <algorithm>
+
+#include "files/file_errors.h"
 #include "items/item_files.h"
 #include "items/user_errors.h"
 #include "programs/kelvorn-item/command_errors.h"
+#include "programs/kelvorn-item/input_text.h"
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
@@ -17,7 +21,9 @@ ItemFormat ItemFormatOfName(const std::string& path) {
 
 ItemFile ReadItem(const std::string& path) {
   const ItemFormat format = ItemFormatOfName(path);
-  return {path, format, ReadRecordFile(path)};
+  ItemFile item{path, format, {}, {}};
+  item.bytes = ReadRecordFile(path, &item.seen);
+  return item;
 }
 
 std::optional<ItemFile> ReadItemOrReport(const std::string& path) {
@@ -25,6 +31,20 @@ std::optional<ItemFile> ReadItemOrReport(const std::string& path) {
     return ReadItem(path);
   } catch (const UserError& error) {
     ReportFileError(path, error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<ItemFile> StandardInputItemOrReport(std::optional<ItemFormat> format) {
+  if (!format) throw UsageError(StandardInputFormatError());
+  try {
+    const std::string bytes = ReadWholeInput(StandardInputName);
+    if (bytes.size() < RecordSize) throw ReadBeyondEndError();
+    ItemFile item{StandardInputName, *format, {}, {}};
+    std::copy_n(bytes.begin(), RecordSize, item.bytes.begin());
+    return item;
+  } catch (const UserError& error) {
+    ReportFileError(StandardInputShown, error.what());
     return std::nullopt;
   }
 }

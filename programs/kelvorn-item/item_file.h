@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_seen.h"
 #include "items/item_record.h"
 
 namespace kelvorn::cli {
@@ -13,6 +14,7 @@ struct ItemFile {
   std::string path;
   ItemFormat format;
   ItemRecord bytes;
+  FileSeen seen;  // what was seen of the file when it was read, for its save
 
   RecordView View() { return RecordView(bytes, format); }
 };
@@ -29,6 +31,10 @@ ItemFile ReadItem(const std::string& path);
 
 // The item, or none after reporting why it could not be read.
 std::optional<ItemFile> ReadItemOrReport(const std::string& path);
+
+// The item on standard input, which tells no format by a name: none after reporting why it could
+// not be read. Throws UsageError where no format is given.
+std::optional<ItemFile> StandardInputItemOrReport(std::optional<ItemFormat> format);
 
 // Whether `output` may take the item: its name tells its format, as every item file's does, and only
 // convert changes an item's format, since the bytes of one layout under the other's name would read

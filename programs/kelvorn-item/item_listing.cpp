@@ -1,16 +1,19 @@
 #include "programs/kelvorn-item/item_listing.h"
 
 #include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/input_text.h"
 
 namespace kelvorn::cli {
 
-int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print) {
+int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print,
+               std::optional<ItemFormat> standardInputFormat) {
   const bool json = form == ListingForm::JsonArray;
   int status = Success;
   bool first = true;
   if (json) out << '[';
   for (const std::string& path : files) {
-    std::optional<ItemFile> item = ReadItemOrReport(path);
+    std::optional<ItemFile> item =
+        path == StandardInputName ? StandardInputItemOrReport(standardInputFormat) : ReadItemOrReport(path);
     if (!item) {
       status = Failure;
       continue;

@@ -3,6 +3,7 @@
 // with a blank line between them, or as one line each. Memory grows with the list of names only.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ enum class ListingForm { JsonArray, TextBlocks, Lines };
 using PrintItem = std::function<void(ItemFile& item)>;
 
 // Reports each file that cannot be read on standard error and prints the others. Failure when any
-// could not be read.
-int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print);
+// could not be read. "-" is the item on standard input, of `standardInputFormat`; without one it is
+// a UsageError.
+int PrintItems(const std::vector<std::string>& files, ListingForm form, Output& out, const PrintItem& print,
+               std::optional<ItemFormat> standardInputFormat = std::nullopt);
 
 }  // namespace kelvorn::cli

@@ -1,7 +1,7 @@
 # Bash completion for kelvorn-item: commands, options, item files, field names, and the names of base
 # items, affixes, uniques, spells and oils as the program itself lists them, matched in any case as the
-# program takes them. The build puts the lists of commands, options, spells and oils, made from the
-# program's own declarations, after this comment (completion_lists.cpp).
+# program takes them. The build puts the lists of commands and options, made from the program's own
+# declarations, after this comment (declarations_writer.cpp).
 
 # The words of $1 that begin with $2, in any case, each with $3 before it and $4 after it.
 _kelvorn_item_matching() {
@@ -28,27 +28,35 @@ _kelvorn_item_among() {
   [[ " $2 " == *" $1 "* ]]
 }
 
-# Names of a list, those that start with what is typed (in any case), quoted for the shell.
-_kelvorn_item_listed() {
-  local typed=${cur//\\/} name
-  for name in "$@"; do
-    [[ ${name,,} == "${typed,,}"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
-  done
-}
-
 # The names the program lists with --names for one game, those that start with what is typed (in any
-# case), quoted for the shell.
+# case), quoted for the shell: inside the quotes the user opened, else with backslashes. The oils are
+# Hellfire's alone. A suffix is
+# matched with or without its "of ", as the program takes it.
 _kelvorn_item_names() {
-  local program=$1 list=$2 game=$3 filter=$4 name
+  local program=$1 list=$2 game=$3 filter=${4-} name
   [[ -n $game ]] || return
-  local typed=${cur//\\/}
+  local quote="" typed=$cur
+  case $typed in
+    \'* | \"*) quote=${typed:0:1} typed=${typed:1} ;;
+    *) typed=${typed//\\/} ;;
+  esac
   while IFS= read -r name; do
     case $filter in
       prefix) [[ $name == "of "* ]] && continue ;;
-      suffix) [[ $name == "of "* ]] || continue ;;
+      suffix)
+        [[ $name == "of "* ]] || continue
+        [[ ${typed,,} == "of "* || ${typed,,} == "o" || ${typed,,} == "of" ]] || name=${name#of }
+        ;;
     esac
-    [[ ${name,,} == "${typed,,}"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
-  done < <("$program" "$list" --game "$game" --names 2>/dev/null)
+    [[ ${name,,} == "${typed,,}"* ]] || continue
+    if [[ $quote == "'" ]]; then
+      COMPREPLY+=("'${name//\'/\'\\\'\'}'")
+    elif [[ -n $quote ]]; then
+      COMPREPLY+=("\"${name//\"/\\\"}\"")
+    else
+      COMPREPLY+=("$(printf '%q' "$name")")
+    fi
+  done < <(if [[ $list == oils ]]; then "$program" oils --names; else "$program" "$list" --game "$game" --names; fi 2>/dev/null)
 }
 
 _kelvorn_item() {
@@ -71,6 +79,7 @@ _kelvorn_item() {
   for ((index = index + 1; index < cword; index++)); do
     case ${words[index]} in
       --game) _kelvorn_item_among --game "$valued" && { game=${words[index + 1],,}; ((index++)); } ;;
+      --game=*) game=${words[index]#--game=} game=${game,,} ;;
       -*) _kelvorn_item_among "${words[index]}" "$valued" && ((index++)) ;;
       *)
         [[ $positionals -eq 0 ]] && first=${words[index]}
@@ -103,28 +112,37 @@ _kelvorn_item() {
     --prefix) _kelvorn_item_names "${words[0]}" affixes "$game" prefix; return ;;
     --suffix) _kelvorn_item_names "${words[0]}" affixes "$game" suffix; return ;;
     --unique) _kelvorn_item_names "${words[0]}" uniques "$game"; return ;;
+    --spell) _kelvorn_item_names "${words[0]}" spells "$game"; return ;;
+    --oil) _kelvorn_item_names "${words[0]}" oils hellfire; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --spell)
-      case $game in
-        diablo) _kelvorn_item_listed "${_kelvorn_item_spells_diablo[@]}" ;;
-        hellfire) _kelvorn_item_listed "${_kelvorn_item_spells_hellfire[@]}" ;;
-      esac
-      return
-      ;;
-    --oil) _kelvorn_item_listed "${_kelvorn_item_oils[@]}"; return ;;
     --gold | --worn | --level | --seed) return ;;
     --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
+    --format) COMPREPLY=($(compgen -W 'itm hif' -- "$cur")); return ;;
   esac
-  if [[ $cur == --fields=* ]]; then
-    _kelvorn_item_field_list "${cur#--fields=}"
-    return
-  fi
+  # An option and its value in one word.
+  case $cur in
+    --fields=*)
+      _kelvorn_item_field_list "${cur#--fields=}"
+      return
+      ;;
+    --game=*)
+      mapfile -t COMPREPLY < <(_kelvorn_item_matching 'diablo hellfire' "${cur#--game=}" --game=)
+      return
+      ;;
+    --catalogue=*)
+      local typed=${cur#--catalogue=} file
+      cur=$typed
+      _filedir txt
+      for ((file = 0; file < ${#COMPREPLY[@]}; file++)); do COMPREPLY[file]=--catalogue=${COMPREPLY[file]}; done
+      return
+      ;;
+  esac
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W "$_kelvorn_item_program_options" -- "$cur"))
     else
-      COMPREPLY=($(compgen -W "$_kelvorn_item_commands" -- "$cur"))
+      COMPREPLY=($(compgen -W "$_kelvorn_item_commands help" -- "$cur"))
     fi
     return
   fi
@@ -152,6 +170,9 @@ _kelvorn_item() {
       ;;
     show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
+    help)
+      ((positionals == 0)) && COMPREPLY=($(compgen -W "$_kelvorn_item_commands" -- "$cur"))
+      ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi
       ;;

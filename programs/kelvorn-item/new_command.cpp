@@ -8,6 +8,7 @@
 
 #include "game/game_random.h"
 #include "game/item_maker.h"
+#include "game/item_rebuild.h"
 #include "items/item_files.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/choice_names.h"
@@ -38,6 +39,7 @@ struct NewRequest {
   std::optional<std::string> spell;
   std::optional<std::int32_t> gold;
   std::optional<std::string> oil;
+  bool identified = false;
   bool unidentified = false;
   std::optional<std::int32_t> worn;
   std::optional<std::int32_t> level;
@@ -96,8 +98,21 @@ DrawRequest DrawRequestOf(const NewRequest& request, ItemFormat game, std::int32
   draw.onlyGood = request.onlyGood;
   draw.players = request.singlePlayer ? Players::Single : Players::Multi;
   draw.gold = request.gold;
-  draw.identified = !request.unidentified;
+  // A drop is unidentified, as the game leaves it.
+  draw.identified = request.identified;
   return draw;
+}
+
+// The game itself draws items it cannot keep whole: a durability past its packed byte comes back cut
+// from the first multiplayer read, as the game's own drop does.
+void NoteWhatThePackingCuts(const ItemFile& item) {
+  ItemRecord bytes = item.bytes;
+  const RecordView record(bytes, item.format);
+  for (const FieldChange& change : RebuildChanges(record, RebuildItem(record))) {
+    if (change.reason.empty()) continue;
+    ReportFileNote(item.path, std::string(FieldOf(change.field).name) + " " + change.now + " comes back as " +
+                                  change.after + " from the game's rebuild (" + change.reason + ")");
+  }
 }
 
 // Any name that is taken, also by a link that leads nowhere: new makes a file only where none is.
@@ -119,11 +134,12 @@ int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output
   const std::optional<ItemChoices> choices =
       request.draw ? std::nullopt : std::optional<ItemChoices>(ChoicesOf(request, game, base));
 
-  ItemFile item{request.out, game, {}};
+  ItemFile item{request.out, game, {}, {}};
   std::vector<std::string> refusals;
   try {
     if (!choices) {
       item.bytes = DrawItem(DrawRequestOf(request, game, base)).bytes;
+      NoteWhatThePackingCuts(item);
     } else {
       MadeItem made = MakeItem(*choices);
       item.bytes = made.bytes;
@@ -183,8 +199,10 @@ Command SetupNewCommand(CLI::App& program) {
       command->add_option("--charges", request->charges, "A staff's charges")->type_name("ROLL")->needs(spell);
   command->add_option("--gold", request->gold, "Gold: the amount")->type_name("N");
   CLI::Option* oil = command->add_option("--oil", request->oil, "Hellfire's Oil: which oil")->type_name("NAME");
-  CLI::Option* identified = command->add_flag("--identified", "Identified (the default)");
-  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified, "Not identified");
+  CLI::Option* identified = command->add_flag("--identified", request->identified,
+                                              "Identified (the default, but not with --draw)");
+  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified,
+                                                "Not identified (the default with --draw, as the game drops an item)");
   identified->excludes(unidentified);
   CLI::Option* worn = command->add_option("--worn", request->worn, "The durability the game wore it down to")
                           ->type_name("N");

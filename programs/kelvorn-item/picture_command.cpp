@@ -22,7 +22,11 @@ struct PictureRequest {
   GameFilesOption gameFiles;
 };
 
-int WritePicture(const PictureRequest& request) {
+// The picture goes to standard output for "-o -".
+constexpr char StandardOutput[] = "-";
+
+int WritePicture(const PictureRequest& request, Output& out) {
+  if (request.out != StandardOutput && !CanWritePngTo(request.out)) return Failure;
   std::optional<ItemFile> item = ReadItemOrReport(request.file);
   if (!item) return Failure;
   std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
@@ -36,6 +40,10 @@ int WritePicture(const PictureRequest& request) {
     ReportFileError(item->path, error.what());
     return Failure;
   }
+  if (request.out == StandardOutput) {
+    out << PngBytes(picture);
+    return Success;
+  }
   return WritePngOrReport(request.out, picture) ? Success : Failure;
 }
 
@@ -46,10 +54,12 @@ Command SetupPictureCommand(CLI::App& program) {
   CLI::App* picture = program.add_subcommand(
       "picture", "The item's inventory picture from the game's own files, as a PNG file; red when it cannot be used");
   picture->add_option("FILE", request->file, "The item file")->type_name("")->required();
-  picture->add_option("-o,--output", request->out, "The PNG file to write")->type_name("OUT.png")->required();
+  picture->add_option("-o,--output", request->out, "The PNG file to write, or - for standard output")
+      ->type_name("OUT.png")
+      ->required();
   picture->add_flag("--no-tint", request->noTint, "The picture's own colours, also when the item cannot be used");
   AddGameFilesOption(*picture, request->gameFiles);
-  return {picture, [request](const ProgramOptions&, Output&) { return WritePicture(*request); }};
+  return {picture, [request](const ProgramOptions&, Output& out) { return WritePicture(*request, out); }};
 }
 
 }  // namespace kelvorn::cli

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <set>
 
 #include "files/file_errors.h"
 #include "pictures/graphic_place.h"
@@ -27,6 +28,7 @@ constexpr char diablo[] = "diablo";
 struct PicturesRequest {
   std::string folder;
   std::string game = hellfire;
+  CLI::Option* gameOption = nullptr;
   GameFilesOption gameFiles;
 };
 
@@ -37,7 +39,8 @@ bool MakeFolder(const std::string& folder) {
   if (error == EEXIST) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
-    error = ENOTDIR;
+    ReportFileError(folder, "This is a file, not a folder: -o names the folder to write the pictures in");
+    return false;
   }
   ReportFileError(folder, FileError(error, folder).what());
   return false;
@@ -51,18 +54,40 @@ std::optional<std::string> GraphicEntry(CatalogueEntries& entries, std::int32_t 
   return entries.EntryOf(record, FieldId::Graphic);
 }
 
+// Which game's pictures: the one asked for; else Hellfire's, or Diablo's where the game files hold
+// no hellfire.mpq, which is said.
+ItemFormat GameOf(const PicturesRequest& request, const GamePictures& pictures) {
+  if (request.gameOption->count() > 0) return request.game == diablo ? ItemFormat::Itm : ItemFormat::Hif;
+  if (!pictures.Archives().hellfire.empty()) return ItemFormat::Hif;
+  ReportNote("there is no hellfire.mpq in " + pictures.Archives().folder + ": these are Diablo's pictures");
+  return ItemFormat::Itm;
+}
+
 int WritePictures(const PicturesRequest& request, const ProgramOptions& options) {
-  const ItemFormat game = request.game == diablo ? ItemFormat::Itm : ItemFormat::Hif;
   std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
   if (!pictures || !MakeFolder(request.folder)) return Failure;
+  const ItemFormat game = GameOf(request, *pictures);
   // Without a catalogue the files are named by their codes alone.
   CatalogueEntries entries(false);
   int status = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries) ? Success : Failure;
+  // A file that every picture of a CEL file needs is named once when it cannot be read, and those
+  // pictures are passed over. Diablo has the pictures of the first file only.
+  std::set<CelFile> readable;
+  std::set<std::string> said;
+  for (const CelFile file : {CelFile::Objcurs, CelFile::Objcurs2}) {
+    if (game == ItemFormat::Itm && file != CelFile::Objcurs) continue;
+    try {
+      pictures->ReadFilesOf(file, game);
+      readable.insert(file);
+    } catch (const PictureError& error) {
+      if (said.insert(error.what()).second) ReportError(error.what());
+      status = Failure;
+    }
+  }
   for (std::int32_t code = 0;; ++code) {
     const std::optional<GraphicPlace> place = GraphicPlaceOf(code);
     if (!place) break;
-    // Diablo has the pictures of the first file only.
-    if (game == ItemFormat::Itm && place->file != CelFile::Objcurs) continue;
+    if (readable.count(place->file) == 0) continue;
     try {
       const RgbaPicture picture = pictures->PictureAt(*place, code, game, true);
       const std::string path = request.folder + "/" + PictureFileName(code, GraphicEntry(entries, code));
@@ -84,9 +109,13 @@ Command SetupPicturesCommand(CLI::App& program) {
   pictures->add_option("-o,--output", request->folder, "The folder to write them in; made when missing")
       ->type_name("FOLDER")
       ->required();
-  pictures->add_option("--game", request->game, "Whose pictures: hellfire (all 227) or diablo (the first 168)")
-      ->type_name("GAME")
-      ->check(CLI::IsMember({hellfire, diablo}));
+  request->gameOption =
+      pictures
+          ->add_option("--game", request->game,
+                       "Whose pictures: hellfire (all 227; the default where there is a hellfire.mpq) or diablo "
+                       "(the first 168)")
+          ->type_name("GAME")
+          ->check(CLI::IsMember({hellfire, diablo}));
   AddGameFilesOption(*pictures, request->gameFiles);
   return {pictures, [request](const ProgramOptions& options, Output&) { return WritePictures(*request, options); },
           true};

@@ -1,6 +1,7 @@
 #include "programs/kelvorn-item/png_file.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -37,6 +38,13 @@ std::string PngBytes(const RgbaPicture& picture) {
   }
   bytes.resize(size);
   return bytes;
+}
+
+bool CanWritePngTo(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return true;
+  ReportFileError(path, "This is a folder, not a file: -o names the PNG file to write");
+  return false;
 }
 
 bool WritePngOrReport(const std::string& path, const RgbaPicture& picture) {

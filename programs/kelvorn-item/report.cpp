@@ -29,18 +29,18 @@ bool notesSilenced = false;
 
 }  // namespace
 
-void ReportError(std::string_view text) { WriteLine(program + PrintableUtf8Text(text) + "\n"); }
+void ReportError(std::string_view text) { WriteLine(program + PrintableMessageText(text) + "\n"); }
 
 void ReportFileError(std::string_view file, std::string_view text) {
-  WriteLine(program + PrintableUtf8Text(file) + ": " + PrintableUtf8Text(text) + "\n");
+  WriteLine(program + PrintableUtf8Text(file) + ": " + PrintableMessageText(text) + "\n");
 }
 
 void ReportNote(std::string_view text) {
-  if (!notesSilenced) WriteLine(program + std::string("note: ") + PrintableUtf8Text(text) + "\n");
+  if (!notesSilenced) WriteLine(program + std::string("note: ") + PrintableMessageText(text) + "\n");
 }
 
 void ReportFileNote(std::string_view file, std::string_view text) {
-  if (!notesSilenced) WriteLine(program + PrintableUtf8Text(file) + ": note: " + PrintableUtf8Text(text) + "\n");
+  if (!notesSilenced) WriteLine(program + PrintableUtf8Text(file) + ": note: " + PrintableMessageText(text) + "\n");
 }
 
 void SilenceNotes(bool silenced) { notesSilenced = silenced; }

@@ -11,6 +11,7 @@
 #include "programs/kelvorn-item/item_edits.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
+#include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
 
@@ -23,11 +24,13 @@ struct SetRequest {
   std::optional<std::string> output;  // none: the file itself
 };
 
+// The text is typed as show prints it: "\\" for a backslash and "\xHH" for any byte.
 FieldEdit EditOf(const std::string& assignment) {
   const auto equals = assignment.find('=');
   if (equals == std::string::npos) throw UsageError(NotAnAssignmentError(assignment));
-  return {FieldOfName(std::string_view(assignment).substr(0, equals)), FieldEdit::Kind::Text,
-          assignment.substr(equals + 1)};
+  const FieldId field = FieldOfName(std::string_view(assignment).substr(0, equals));
+  return {field, FieldEdit::Kind::Text,
+          UnescapedFieldText(std::string_view(assignment).substr(equals + 1), FieldOf(field).editing.codePage)};
 }
 
 int SetFields(const SetRequest& request, Output& out) {

@@ -6,10 +6,14 @@
 #include <optional>
 
 #include "catalogue/catalogue_lists.h"
+#include "items/item_files.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"
+#include "programs/kelvorn-item/input_text.h"
+#include "programs/kelvorn-item/report.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/item_json.h"
 #include "programs/kelvorn-item/item_listing.h"
@@ -24,6 +28,7 @@ struct ShowRequest {
   std::vector<std::string> fieldNames;  // none: every field
   bool json = false;
   bool tsv = false;
+  std::optional<ItemFormat> format;  // of the item on standard input
 };
 
 bool PrintsEntries(const ShowRequest& request, const std::vector<FieldId>& fields) {
@@ -33,6 +38,9 @@ bool PrintsEntries(const ShowRequest& request, const std::vector<FieldId>& field
 
 int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output& out) {
   const std::vector<FieldId> fields = SelectedFields(request.fieldNames);
+  if (!request.format && std::find(request.files.begin(), request.files.end(), StandardInputName) != request.files.end()) {
+    throw UsageError(StandardInputFormatError());
+  }
   CatalogueEntries entries(!request.json);
   const bool loaded = LoadNamedOrDefault(
       options, PrintsEntries(request, fields) ? DefaultCatalogueUse::Told : DefaultCatalogueUse::None, entries);
@@ -51,7 +59,7 @@ int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output&
       if (!json) json.emplace(item.format, fields);
       out << json->Of(item, entries);
     }
-  });
+  }, request.format);
   return loaded ? status : Failure;
 }
 
@@ -68,7 +76,12 @@ Command SetupShowCommand(CLI::App& program) {
       ->type_name("FIELD,...")
       ->delimiter(',')
       ->allow_extra_args(false);
-  show->add_option("FILE", request->files, "Item files")->type_name("")->required();
+  show->add_option_function<std::string>(
+          "--format", [request](const std::string& name) { request->format = FormatOfFileName(name); },
+          "The format of the item on standard input, FILE -: itm or hif")
+      ->check(CLI::IsMember({"itm", "hif"}, CLI::ignore_case))
+      ->type_name("FORMAT");
+  show->add_option("FILE", request->files, "Item files; - for one on standard input")->type_name("")->required();
   return {show, [request](const ProgramOptions& options, Output& out) { return ShowItems(*request, options, out); },
           true};
 }

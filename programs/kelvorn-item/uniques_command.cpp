@@ -12,6 +12,7 @@
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
+#include "programs/kelvorn-item/tsv_lines.h"
 
 namespace kelvorn::cli {
 
@@ -20,6 +21,7 @@ namespace {
 struct UniquesRequest {
   ItemFormat game = ItemFormat::Itm;
   bool json = false;
+  bool tsv = false;
   bool names = false;
 };
 
@@ -37,6 +39,7 @@ int ListUniques(const UniquesRequest& request, Output& out) {
     out << names.Text();
     return Success;
   }
+  if (request.tsv) out << TsvLine({"index", "name", "minLevel", "value", "bases"});
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Unique& unique : uniques) {
     const std::vector<std::int32_t> bases = BasesOfUnique(game, unique);
@@ -46,6 +49,11 @@ int ListUniques(const UniquesRequest& request, Output& out) {
       for (const std::int32_t base : bases) {
         baseNames += (baseNames.empty() ? "" : ", ") + ("#" + std::to_string(base) + " ") +
                      std::string(BaseItemOf(base, game)->name);
+      }
+      if (request.tsv) {
+        out << TsvLine({std::to_string(unique.index), std::string(unique.name), std::to_string(unique.minLevel),
+                        std::to_string(unique.value), baseNames});
+        continue;
       }
       char line[256];
       std::snprintf(line, sizeof line, "#%-4d %-28s level %-3d %6d gold   %s\n", unique.index,
@@ -80,7 +88,9 @@ Command SetupUniquesCommand(CLI::App& program) {
   auto request = std::make_shared<UniquesRequest>();
   CLI::App* command = program.add_subcommand("uniques", "The unique items of a game, and the base items they are made from");
   AddGameOption(*command, request->game);
-  command->add_flag("--json", request->json, "One JSON document: an array of the unique items, with their powers");
+  CLI::Option* json =
+      command->add_flag("--json", request->json, "One JSON document: an array of the unique items, with their powers");
+  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
   command->add_flag("--names", request->names, "Their names alone, each once, one a line");
   return {command, [request](const ProgramOptions&, Output& out) { return ListUniques(*request, out); }};
 }

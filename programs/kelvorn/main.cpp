@@ -9,6 +9,7 @@
 #include "programs/kelvorn/desktop_identity.h"
 #include "programs/kelvorn/program.h"
 #include "toolkit/application.h"
+#include "toolkit/window_places.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(KELVORN_PROGRAM_NAME);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
 
   toolkit::InstallUiFont(application);
   SetDesktopIdentity();
+  toolkit::KeepWindowPlaces(true);
   CreateWindows();
   if (commandLine.gameFiles) Pictures->LookOnlyIn(*commandLine.gameFiles);
   Form1->show();

@@ -48,36 +48,44 @@ class RebuildNote : public ::testing::Test {
 };
 
 TEST_F(RebuildNote, NamesEachEditedFieldWithItsValueNowAndAfterTheRebuild) {
-  const std::string start = "In a multiplayer game the game rebuilds this item from its seed: ";
+  // A sentence saying when the game rebuilds, then one change a line.
+  const std::string start = "A multiplayer game, or a new single-player game, rebuilds this item from its seed:";
   struct Edit {
     const char* what;
     std::function<void(RecordView&)> change;
     std::string changes;
   };
   const Edit edits[] = {
-      {"price", [](RecordView& r) { r.SetWord(F::Price, 5000); }, "Price 5000 would become 810"},
-      {"prefix", [](RecordView& r) { r.SetByte(F::Prefix, 4); }, "Prefix 04 - +% to hit and +% damage would become 02 - +% damage"},
+      {"price", [](RecordView& r) { r.SetWord(F::Price, 5000); }, "\nPrice: 5000 -> 810"},
+      {"prefix", [](RecordView& r) { r.SetByte(F::Prefix, 4); }, "\nPrefix: 04 - +% to hit and +% damage -> 02 - +% damage"},
       {"name and roll",
        [](RecordView& r) {
          r.SetNameField(F::IdentifiedName, StoreName("King's Sword"));
          r.SetWord(F::PctDamage, 60);
        },
-       "IdentifiedName \"King's Sword\" would become \"Jagged Sword\" and PctDamage 60 would become 35"},
+       "\nIdentifiedName: \"King's Sword\" -> \"Jagged Sword\"\nPctDamage: 60 -> 35"},
       {"several, in the record's order",
        [](RecordView& r) {
          r.SetByte(F::Unknown251, 1);
          r.SetWord(F::Price, 5000);
          r.SetByte(F::Prefix, 4);
        },
-       "Price 5000 would become 810, Unknown251 1 would become 0 and Prefix 04 - +% to hit and +% damage would "
-       "become 02 - +% damage"},
+       "\nPrice: 5000 -> 810\nUnknown251: 1 -> 0\nPrefix: 04 - +% to hit and +% damage -> 02 - +% damage"},
+      {"past the packed item's widths",
+       [](RecordView& r) {
+         r.SetWord(F::Identified, 2);
+         r.SetWord(F::MaxDurability, 275);
+       },
+       "\nIdentified: 2 -> 0 (the game keeps Identified + 2 x Quality in one byte)"
+       "\nQuality: Magic -> Unique (the game keeps Identified + 2 x Quality in one byte)"
+       "\nMaxDurability: 275 -> 19 (the game keeps one byte)"},
   };
   for (const Edit& edit : edits) {
     ItemRecord bytes = JaggedSword();
     RecordView record(bytes, ItemFormat::Itm);
     edit.change(record);
     const ItemCard card = BuildItemCard(record);
-    EXPECT_EQ(RebuildNoteTexts(card), std::vector<std::string>{start + edit.changes + "."}) << edit.what;
+    EXPECT_EQ(RebuildNoteTexts(card), std::vector<std::string>{start + edit.changes}) << edit.what;
     EXPECT_TRUE(IsRebuildNote(card.notes.back())) << edit.what;
   }
 }
@@ -124,8 +132,8 @@ TEST_F(RebuildNote, KindsNotRebuiltHereSaySoWithTheRebuildsReason) {
     record.SetWord(F::CheckCode, kind.checkCode);
     const ItemCard card = BuildItemCard(record);
     EXPECT_EQ(RebuildNoteTexts(card),
-              std::vector<std::string>{"In a multiplayer game the game rebuilds this item from its seed; this kind is "
-                                       "not rebuilt here (" + kind.reason + ")."});
+              std::vector<std::string>{"A multiplayer game, or a new single-player game, rebuilds this item from its "
+                                       "seed; this kind is not rebuilt here (" + kind.reason + ")."});
     EXPECT_EQ(card.notes.back().fields, (std::vector<FieldId>{F::TransferCode, F::UniCode, F::CheckCode}));
   }
 }

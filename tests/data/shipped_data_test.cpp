@@ -102,6 +102,17 @@ TEST(ShippedTexts, HelpLinesFitTheHelpWindow) {
   }
 }
 
+// What the Help window shows first, before the first section: the keys that open the windows no
+// button opens, and Esc.
+TEST(ShippedTexts, HelpsFirstPageNamesTheKeysOfTheSideWindows) {
+  const std::string help = FileBytes("Help.txt");
+  const std::string firstPage = help.substr(0, help.find("1. LOADING AND SAVING"));
+  ASSERT_LT(firstPage.size(), help.size());
+  for (const char* key : {"F2 opens", "F3", "Esc closes"}) {
+    EXPECT_NE(firstPage.find(key), std::string::npos) << key;
+  }
+}
+
 TEST_F(ShippedCatalogue, EntriesAndHeadingsStandWhereTheListsExpectThem) {
   ASSERT_GE(Catalogue.size(), 333u);
   const std::pair<int, int> fixedBlocks[] = {{2, 8}, {10, 15}, {17, 22}, {24, 32}, {34, 42}, {44, 51}, {53, 332}};

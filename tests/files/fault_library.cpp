@@ -6,6 +6,10 @@
 //                                  for one on descriptor R: a save held still while another runs
 //   KELVORN_WAIT_AT_NAMING=W,R     the same before each link and each rename that must not
 //                                  replace: a new file held still while another takes its name
+//   KELVORN_WAIT_AT_FIRST_FILE_SYNC=W,R
+//                                  the same before the first fsync of a file that is no folder,
+//                                  or syncfs: a save held once its new bytes or its copy of the
+//                                  old are written, while another changes the file it saves over
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -33,15 +37,29 @@ void WaitIfAsked(const char* setting) {
   }
 }
 
+void WaitAtFirstFileSync() {
+  static bool waited = false;
+  if (waited) return;
+  waited = true;
+  WaitIfAsked("KELVORN_WAIT_AT_FIRST_FILE_SYNC");
+}
+
 }  // namespace
+
+extern "C" int syncfs(int fd) {
+  WaitAtFirstFileSync();
+  return static_cast<int>(::syscall(SYS_syncfs, fd));
+}
 
 extern "C" int fsync(int fd) {
   struct stat status {};
+  const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
   const int error = Setting("KELVORN_FAIL_FOLDER_SYNC");
-  if (error != 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (error != 0 && folder) {
     errno = error;
     return -1;
   }
+  if (!folder) WaitAtFirstFileSync();
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// save_program run in a process of its own with the fault library preloaded, held still at the step
-// that `setting` names (KELVORN_WAIT_AT_RENAME, KELVORN_WAIT_AT_NAMING) while the test does what
-// another program would do meanwhile, and then let go.
+// A program that saves (save_program, kelvorn-item) run in a process of its own with the fault
+// library preloaded, held still at the step that `setting` names (KELVORN_WAIT_AT_RENAME,
+// KELVORN_WAIT_AT_NAMING, KELVORN_WAIT_AT_FIRST_FILE_SYNC) while the test does what another program
+// would do meanwhile, and then let go.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,18 +15,19 @@
 
 class HeldSave {
  public:
-  // Starts `save_program WORDS...`.
-  HeldSave(const std::string& setting, std::vector<std::string> words) {
-    if (::pipe(toTest_) != 0 || ::pipe(toSave_) != 0) return;
+  // Starts `PROGRAM WORDS...`.
+  HeldSave(const std::string& program, const std::string& setting, std::vector<std::string> words) {
+    if (::pipe(toTest_) != 0 || ::pipe(toSave_) != 0 || errors_ == nullptr) return;
     std::vector<std::string> settings = WithFaultLibrary(
         {setting + "=" + std::to_string(toTest_[1]) + "," + std::to_string(toSave_[0])});
     process_ = ::fork();
     if (process_ == 0) {
+      if (::dup2(::fileno(errors_), STDERR_FILENO) < 0) ::_exit(127);
       for (std::string& entry : settings) ::putenv(entry.data());
-      std::vector<char*> arguments{const_cast<char*>(SAVE_PROGRAM)};
+      std::vector<char*> arguments{const_cast<char*>(program.c_str())};
       for (std::string& word : words) arguments.push_back(word.data());
       arguments.push_back(nullptr);
-      ::execv(SAVE_PROGRAM, arguments.data());
+      ::execv(program.c_str(), arguments.data());
       ::_exit(127);
     }
     ::close(toTest_[1]);
@@ -32,7 +35,10 @@ class HeldSave {
   }
   HeldSave(const HeldSave&) = delete;
   HeldSave& operator=(const HeldSave&) = delete;
-  ~HeldSave() { Release(); }
+  ~HeldSave() {
+    Release();
+    if (errors_ != nullptr) std::fclose(errors_);
+  }
 
   // Waits until the save is held at its step; false when it ended without reaching it.
   bool Reached() {
@@ -56,10 +62,20 @@ class HeldSave {
     return status_;
   }
 
+  // What the save printed on standard error, once it has ended.
+  std::string Errors() const {
+    std::string text;
+    std::rewind(errors_);
+    char block[4096];
+    for (std::size_t count; (count = std::fread(block, 1, sizeof block, errors_)) > 0;) text.append(block, count);
+    return text;
+  }
+
  private:
   int toTest_[2] = {-1, -1};
   int toSave_[2] = {-1, -1};
   pid_t process_ = -1;
   bool held_ = false;
   int status_ = -1;
+  std::FILE* errors_ = std::tmpfile();
 };

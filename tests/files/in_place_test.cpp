@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "files/file_descriptor.h"
@@ -95,6 +96,71 @@ TEST_F(InPlace, WhereTheFolderTakesNoCopyItIsKeptInTheStateFolder) {
             0);
   EXPECT_EQ(state.KeptBy(saver), std::vector<std::string>{});
   EXPECT_EQ(NamesIn(closed), std::vector<std::string>{"x.hif"});
+}
+
+// The copy goes only to a state folder that is the saver's own, so that no other user can read or
+// replace it: a link or a folder of another user is refused with words naming it, before the file is
+// touched, and a folder of the saver's open to others is closed first, then used.
+TEST_F(InPlace, TheStateFolderIsUsedOnlyWhereItIsTheSaversOwn) {
+  if (!CanBecomeOtherUsers()) GTEST_SKIP() << cannotBecomeOtherUsers;
+  const std::string closed = folder.File("closed");
+  std::filesystem::create_directory(closed);
+  const std::string path = folder.Write("closed/x.hif", Pattern(500, 1));
+  ::chmod(path.c_str(), 0666);
+  std::filesystem::permissions(closed, std::filesystem::perms(0555));
+  const auto owned = [](const std::string& made, const TestUser& user, mode_t mode) {
+    ASSERT_EQ(::chown(made.c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(made.c_str(), mode), 0);
+  };
+  struct Case {
+    std::string what;
+    std::function<void(const std::string& state)> make;  // makes the folder `state`
+    std::string reason;                                  // none where the folder is used
+  };
+  const std::vector<Case> cases{
+      {"a link to a folder of the saver's",
+       [&](const std::string& state) {
+         std::filesystem::create_directory(state + "-target");
+         owned(state + "-target", firstUser, 0700);
+         std::filesystem::create_directory_symlink(state + "-target", state);
+       },
+       "It is a symbolic link"},
+      {"a folder of another user, open to all",
+       [&](const std::string& state) {
+         std::filesystem::create_directory(state);
+         owned(state, secondUser, 0777);
+       },
+       "It belongs to another user"},
+      {"a folder of the saver's, open to all",
+       [&](const std::string& state) {
+         std::filesystem::create_directory(state);
+         owned(state, firstUser, 0777);
+       },
+       ""},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const std::string home = folder.File("home" + std::to_string(i));
+    std::filesystem::create_directory(home);
+    owned(home, firstUser, 0755);
+    c.make(home + "/kelvorn");
+    const std::string expected =
+        c.reason.empty() ? "(no error)" : "The old bytes cannot be kept in the state folder " + home + "/kelvorn: " + c.reason;
+    EXPECT_EQ(RunAs(firstUser, folder.Path(), [&] {
+                ::setenv("XDG_STATE_HOME", home.c_str(), 1);
+                return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(400, 2)); }) == expected;
+              }),
+              0);
+    EXPECT_EQ(TempFolder::Read(path), c.reason.empty() ? Pattern(400, 2) : Pattern(500, 1));
+    struct stat state {};
+    ::lstat((home + "/kelvorn").c_str(), &state);
+    if (c.reason.empty()) {
+      EXPECT_EQ(state.st_mode & 07777, 0700u);
+    }
+    ::chmod(path.c_str(), 0666);
+    folder.Write("closed/x.hif", Pattern(500, 1));
+  }
 }
 
 // A file mounted over a name of its own cannot be renamed over (EBUSY); it is rewritten in place.

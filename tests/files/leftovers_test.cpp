@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 #include "fault_settings.h"
 #include "files/file_descriptor.h"
+#include "files/leftovers.h"
 #include "files/whole_file_write.h"
 #include "held_save.h"
 #include "refused_calls.h"
@@ -98,7 +101,7 @@ TEST_F(Leftovers, OnlyThoseOfTheSameFileThatNoSaveHoldsAreRemoved) {
 // end: the second keeps the first one's new file, and the first then completes.
 TEST_F(Leftovers, TwoSavesAtOnceKeepEachOthersFiles) {
   const std::string path = folder.Write("x.hif", Pattern(400, 1));
-  HeldSave first("KELVORN_WAIT_AT_RENAME", {path, "2"});
+  HeldSave first(SAVE_PROGRAM, "KELVORN_WAIT_AT_RENAME", {path, "2"});
   const bool waiting = first.Reached();
   EXPECT_TRUE(waiting) << "the first save never reached its rename";
   if (waiting) {
@@ -109,6 +112,51 @@ TEST_F(Leftovers, TwoSavesAtOnceKeepEachOthersFiles) {
   EXPECT_EQ(first.Release(), 0);
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"x.hif"});
+}
+
+// Two names so long that their leftovers' names are cut to the same start, where the digests that
+// end them are alike: a save of one leaves the other's old copy, the only old bytes of a save of it
+// that died, and removes its own. A copy that recorded no file at all stays too.
+TEST_F(Leftovers, ACutNameRemovesOnlyTheOldCopiesOfItsOwnFile) {
+  const auto prefixOf = [](const std::string& name) { return LeftoverPrefix(BesideTag(name), LeftoverKind::OldCopy); };
+  std::map<std::string, std::string> names;
+  std::string first;
+  std::string second;
+  for (std::uint32_t i = 0; second.empty(); ++i) {
+    const std::string name = std::string(230, 'a') + std::to_string(i) + ".hif";
+    const auto [found, added] = names.emplace(prefixOf(name), name);
+    if (!added) std::tie(first, second) = std::make_pair(found->second, name);
+  }
+  const std::string a = folder.Write(first, Pattern(500, 1));
+  const std::string b = folder.Write(second, Pattern(400, 2));
+  // With a second name, the file is rewritten in place, its old bytes copied first.
+  std::filesystem::create_hard_link(a, folder.File("link.hif"));
+  EXPECT_EQ(RunInChild([&] {
+              KillAtCall({SYS_ftruncate});
+              WriteWholeFile(a, PatternText(400, 3));
+              return true;
+            }),
+            3);
+  folder.Write(prefixOf(first) + "NoSrc1", Pattern(10, 1));
+  ASSERT_EQ(NamesStarting(folder, prefixOf(first)).size(), 2u);
+  WriteWholeFile(b, PatternText(400, 4));
+  EXPECT_EQ(NamesStarting(folder, prefixOf(first)).size(), 2u) << "the other file's copy is kept";
+  WriteWholeFile(a, PatternText(400, 5));
+  EXPECT_EQ(NamesStarting(folder, prefixOf(first)), std::vector<std::string>{prefixOf(first) + "NoSrc1"});
+  EXPECT_EQ(TempFolder::Read(a), Pattern(400, 5));
+}
+
+// A leftover of a save that died, which the next save cannot remove, is named in its message.
+TEST_F(Leftovers, OneThatCannotBeRemovedIsNamed) {
+  const std::string path = folder.Write("x.hif", Pattern(400, 1));
+  folder.Write(".x.hif.kelvorn-Gone01", Pattern(10, 1));
+  EXPECT_EQ(RunInChild([&] {
+              if (!RefuseEveryCall(SYS_unlinkat, EIO) || !RefuseEveryCall(SYS_unlink, EIO)) return false;
+              return ErrorOf([&] { WriteWholeFile(path, PatternText(400, 2)); }) ==
+                     "Saved, but " + folder.File(".x.hif.kelvorn-Gone01") + " could not be removed";
+            }),
+            0);
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
 }
 
 // The copy of the old bytes cannot be removed after a rewrite in place: the save says so.

@@ -47,7 +47,7 @@ TEST_P(NewFile, IsMadeWhereTheNameIsFreeAndNotWhereItIsTaken) {
 // that name: the test's file stays as the test wrote it.
 TEST_P(NewFile, IsNotWrittenOverAFileMadeMeanwhile) {
   const std::string path = folder.File("x.hif");
-  HeldSave save("KELVORN_WAIT_AT_NAMING", Words(path));
+  HeldSave save(SAVE_PROGRAM, "KELVORN_WAIT_AT_NAMING", Words(path));
   const bool waiting = save.Reached();
   EXPECT_TRUE(waiting) << "the save never reached the naming of its new file";
   if (waiting) folder.Write("x.hif", Pattern(300, 9));

@@ -4,6 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +124,59 @@ TEST_F(SharedFolder, OwnLinksAndFilesAreSaved) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("shared/mine.itm")));
   EXPECT_EQ(TempFolder::Read(folder.File("shared/new.hif")), Pattern(400, 6));
   EXPECT_EQ(TempFolder::Read(folder.File("shared/roots.hif")), Pattern(400, 7));
+}
+
+// The kernel's protection holds for a link at the end of a path only: a link of another user's in
+// the middle of one is followed, by the kernel and by a save alike.
+TEST_F(SharedFolder, ALinkInTheMiddleOfAPathIsFollowedAsTheKernelFollowsIt) {
+  const std::string home = VictimFolder(&firstUser);
+  ASSERT_EQ(RunAs(secondUser, folder.Path(),
+                  [&] {
+                    std::filesystem::create_directory_symlink(home, "shared/to-first");
+                    return true;
+                  }),
+            0);
+  EXPECT_EQ(RunAs(firstUser, folder.Path(),
+                  [] {
+                    const bool kernelFollows = FileDescriptor(::open("shared/to-first/own.hif", O_WRONLY)).IsOpen();
+                    return kernelFollows && ErrorOf([] {
+                                              WriteWholeFile("shared/to-first/own.hif", PatternText(400, 3));
+                                            }) == "(no error)";
+                  }),
+            0);
+  EXPECT_EQ(TempFolder::Read(home + "/own.hif"), Pattern(400, 3));
+}
+
+// Where the setting of the protection of files cannot be read, it counts as its strictest: in a
+// sticky folder that its group may write, a file of another user is refused, as the kernel at that
+// setting refuses it.
+TEST_F(SharedFolder, AnUnreadableProtectionSettingCountsAsItsStrictest) {
+  const std::string shared = folder.File("group");
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), 0, firstUser.gid), 0);
+  std::filesystem::permissions(shared, std::filesystem::perms(01770));
+  const std::string path = folder.Write("group/other.hif", Pattern(400, 1));
+  ASSERT_EQ(::chown(path.c_str(), secondUser.uid, secondUser.gid), 0);
+  ::chmod(path.c_str(), 0666);
+  const std::string hidden = folder.Write("unreadable", Pattern(2, 1));
+  ::chmod(hidden.c_str(), 0);
+  const int outcome = RunInChild(
+      [&] {
+        // The setting, for this process only, becomes a file the saver may not read.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(hidden.c_str(), "/proc/sys/fs/protected_regular", nullptr, MS_BIND, nullptr) != 0) {
+          ::_exit(3);
+        }
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(firstUser.gid, firstUser.gid, firstUser.gid) != 0 ||
+            ::setresuid(firstUser.uid, firstUser.uid, firstUser.uid) != 0) {
+          ::_exit(2);
+        }
+        return ErrorOf([] { WriteWholeFile("group/other.hif", PatternText(400, 2)); }) == "File access denied";
+      },
+      false, folder.Path());
+  if (outcome == 3) GTEST_SKIP() << "this machine lets no test mount over a kernel setting";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(TempFolder::Read(path), Pattern(400, 1));
 }
 
 // Files of /proc take writes as commands (here the name of the process that writes); a save never

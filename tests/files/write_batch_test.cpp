@@ -92,7 +92,7 @@ TEST_F(Batch, AFailedSaveLeavesItsFileAndTheOthersAreSaved) {
 TEST_F(Batch, NewFilesThatCannotBeSyncedLeaveEveryFileAsItWas) {
   for (const char* name : {"a.hif", "b.itm"}) folder.Write(name, Pattern(400, 1));
   EXPECT_EQ(RunInChild([&] {
-              if (!RefuseEveryCall(SYS_fsync, EIO)) return false;
+              if (!RefuseEveryCall(SYS_fsync, EIO) || !RefuseEveryCall(SYS_syncfs, EIO)) return false;
               WriteBatch batch;
               batch.Add(folder.File("a.hif"), PatternText(400, 2));
               batch.Add(folder.File("b.itm"), PatternText(400, 2));

@@ -173,13 +173,16 @@ TEST(AffixPowers, EachChangesTheFieldsItsRuleNamesAtBothEndsOfItsRoll) {
       powersSeen.insert(affix.powerId);
 
       ItemChoices plainChoices = PlainChoices(game, base);
-      plainChoices.level = 30;
       // The base's own rolls stay at their most, so that only the affix's roll moves.
       plainChoices.armor = Roll::Most();
       if (c.spell) {
         plainChoices.spell = SpellNamed(game, c.spell);
         plainChoices.charges = Roll::Most();
       }
+      // At a level the game draws the affix at, the plain item's too.
+      ItemChoices magic = plainChoices;
+      magic.affixes = {{kind, affix.index, std::nullopt, std::nullopt}};
+      plainChoices.level = LeastLevel(magic);
       Made plain = Make(plainChoices);
 
       for (const bool most : {false, true}) {

@@ -34,9 +34,12 @@ TEST(ItemMaker, PricesComeOutAsWorkedByHand) {
     Made tin = Make(MagicChoices(game, warriorsSword, {Prefix(game, "Tin")}));
     EXPECT_EQ(tin[FieldId::Price], 1);
 
-    // "Tin ... of vim": vim rolled 13 is worth 2600 in the second slot; -3 + 4 multiplies by 1.
-    Made tinOfVim =
-        Make(MagicChoices(game, warriorsSword, {Prefix(game, "Tin"), Suffix(game, "vim", Roll::Of(13))}));
+    // "Tin ... of vim": vim rolled 13 is worth 2600 in the second slot; -3 + 4 multiplies by 1. No
+    // level of the game's gives both, so it is made anyway.
+    ItemChoices tinOfVimChoices =
+        MagicChoices(game, warriorsSword, {Prefix(game, "Tin"), Suffix(game, "vim", Roll::Of(13))});
+    tinOfVimChoices.force = true;
+    Made tinOfVim = Make(tinOfVimChoices);
     EXPECT_EQ(tinOfVim[FieldId::Sfv], -3);
     EXPECT_EQ(tinOfVim[FieldId::Pfn], 2600);
     EXPECT_EQ(tinOfVim[FieldId::Sfn], 4);
@@ -212,7 +215,7 @@ TEST(ItemMaker, RollsTakeTheirEndsAndTheirOwnValues) {
 struct Refusal {
   const char* what;
   ItemChoices choices;
-  std::string reason;
+  std::string reason;     // each, in order, joined by "; "
   FieldId field;          // where the forced choice shows
   std::int32_t forced;
 };
@@ -255,6 +258,50 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   ItemChoices armor = PlainChoices(game, BaseNamed(game, "Cap"));
   armor.armor = Roll::Of(9);
   refusals.push_back({"an armour roll outside its range", armor, "Armor rolls 1 to 3, not 9", FieldId::Armor, 9});
+  // The level window: an affix's least level between half the bonus level and all of it, a
+  // unique's at most the bonus level; an item of good affixes only takes none the game marks not
+  // useful.
+  const auto atLevel = [](ItemChoices choices, std::optional<std::int32_t> level, bool onlyGood = false) {
+    choices.level = level;
+    choices.onlyGood = onlyGood;
+    return choices;
+  };
+  const std::int32_t ordinary = 0x100;
+  refusals.push_back({"affixes no level gives together",
+                      MagicChoices(game, BaseNamed(game, "Ring"), {Prefix(game, "Brass"), Suffix(game, "the zodiac")}),
+                      "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30",
+                      FieldId::CheckCode, ordinary | 30});
+  refusals.push_back({"a prefix below the level",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), 60),
+                      "'Tin' needs a level of 3 to 7, not 60", FieldId::CheckCode, ordinary | 60});
+  refusals.push_back({"a prefix above the level",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "King's")}), 1),
+                      "'King's' needs a level of at least 28, not 1", FieldId::CheckCode, ordinary | 1});
+  ItemChoices brassOfAUniqueMonster = MagicChoices(game, shortSword, {Prefix(game, "Brass")});
+  brassOfAUniqueMonster.uniqueMonster = true;
+  refusals.push_back({"a prefix below every level of a unique monster's drop", brassOfAUniqueMonster,
+                      "'Brass' is never on a unique monster's drop, which counts 4 levels higher than its own",
+                      FieldId::CheckCode, 0x80 | 1});
+  refusals.push_back({"a bad prefix on an item of good affixes only",
+                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), std::nullopt, true),
+                      "'Tin' is not one of the useful affixes that a drop of good affixes only takes",
+                      FieldId::CheckCode, ordinary | 0x40 | 3});
+  refusals.push_back({"a unique above the level",
+                      atLevel(UniqueChoices(game, BaseNamed(game, "Long Sword"), UniqueNamed(game, "Ice Shank")), 1),
+                      "'Ice Shank' needs a level of at least 3, not 1", FieldId::CheckCode, ordinary | 0x200 | 1});
+  // Affixes where the game's rules have no place for them go on all the same.
+  ItemChoices staffSuffix = MagicChoices(game, longStaff, {Suffix(game, "haste")});
+  staffSuffix.spell = SpellNamed(game, "Firebolt");
+  refusals.push_back({"a suffix on a staff with a spell", staffSuffix, "The game gives a staff with a spell no suffix",
+                      FieldId::Suffix, 0x3A});
+  refusals.push_back({"a prefix on a potion",
+                      MagicChoices(game, BaseNamed(game, "Potion of Healing"),
+                                   {Prefix(game, "Bronze", Roll::Of(3)), Suffix(game, "health")}),
+                      "The game gives 'Potion of Healing' no prefix or suffix", FieldId::PctToHit, 3});
+  refusals.push_back({"a prefix on a quest's unique item",
+                      MagicChoices(game, BaseNamed(game, "Cleaver"), {Prefix(game, "Jagged")}),
+                      "The game makes 'Cleaver' only into its unique item; The game gives 'Cleaver' no prefix or suffix",
+                      FieldId::Prefix, 2});
   ItemChoices plentiful = MagicChoices(game, longStaff, {Prefix(game, "Plentiful")});
   refusals.push_back({"spell charges on a staff without a spell", plentiful,
                       "'Plentiful' is found on staffs with a spell only", FieldId::Prefix, 15});
@@ -273,9 +320,35 @@ TEST(ItemMaker, RefusesWhatTheGameNeverMakesAndForcedMakesItAnyway) {
       }
       refusal.choices.force = true;
       Made made = Make(refusal.choices);
-      EXPECT_EQ(made.item.refusals, std::vector<std::string>{refusal.reason});
+      std::string reasons;
+      for (const std::string& reason : made.item.refusals) reasons += (reasons.empty() ? "" : "; ") + reason;
+      EXPECT_EQ(reasons, refusal.reason);
       EXPECT_EQ(made[refusal.field], refusal.forced);
     }
+  }
+}
+
+// Without a level, the least at which the game makes the choices; a unique monster's drop counts
+// four levels higher.
+TEST(ItemMaker, TakesTheLeastLevelThatWorks) {
+  struct Case {
+    ItemChoices choices;
+    bool uniqueMonster;
+    std::int32_t level;
+  };
+  const std::int32_t sword = BaseNamed(diablo, "Short Sword"), ring = BaseNamed(diablo, "Ring");
+  const Case cases[] = {
+      {PlainChoices(diablo, sword), false, 1},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "Tin")}), false, 3},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "King's")}), false, 28},
+      {MagicChoices(diablo, sword, {Prefix(diablo, "King's")}), true, 24},
+      {MagicChoices(diablo, ring, {Suffix(diablo, "the zodiac")}), false, 30},
+      {UniqueChoices(diablo, BaseNamed(diablo, "Long Sword"), UniqueNamed(diablo, "Ice Shank")), false, 3},
+  };
+  for (Case c : cases) {
+    c.choices.uniqueMonster = c.uniqueMonster;
+    EXPECT_EQ(LeastLevel(c.choices), c.level);
+    EXPECT_EQ(Make(c.choices)[FieldId::CheckCode] & 0x3F, c.level);
   }
 }
 
@@ -285,12 +358,9 @@ TEST(ItemMaker, ChoicesThatMakeNoItemAreErrors) {
   ItemChoices emptyPlace = PlainChoices(diablo, 35);
   ItemChoices noAffix = MagicChoices(diablo, shortSword, {});
   ItemChoices hellfireAffix = MagicChoices(diablo, shortSword, {{AffixKind::Prefix, 84, std::nullopt, std::nullopt}});
-  ItemChoices potionAffix = MagicChoices(diablo, BaseNamed(diablo, "Potion of Healing"), {Prefix(diablo, "Bronze")});
   ItemChoices book = PlainChoices(diablo, BaseNamed(diablo, "Book of "));
   ItemChoices swordSpell = PlainChoices(diablo, shortSword);
   swordSpell.spell = 1;
-  ItemChoices staffSuffix = MagicChoices(diablo, BaseNamed(diablo, "Long Staff"), {Suffix(diablo, "haste")});
-  staffSuffix.spell = 1;
   ItemChoices hellfireSpell = PlainChoices(diablo, BaseNamed(diablo, "Long Staff"));
   hellfireSpell.spell = 40;
   ItemChoices gold = PlainChoices(diablo, 0);
@@ -301,10 +371,8 @@ TEST(ItemMaker, ChoicesThatMakeNoItemAreErrors) {
       {emptyPlace, "Base item #35 is an empty place in Diablo's table"},
       {noAffix, "A magic item needs a prefix or a suffix"},
       {hellfireAffix, "Diablo has no prefix #84"},
-      {potionAffix, "The game gives 'Potion of Healing' no prefix or suffix"},
       {book, "'Book of ' needs its spell"},
       {swordSpell, "'Short Sword' takes no spell"},
-      {staffSuffix, "The game gives a staff with a spell no suffix"},
       {hellfireSpell, "Diablo has no spell #40"},
       {gold, "'Gold' needs its amount"},
       {level, "Level 64 is outside 0 to 63"},

@@ -253,6 +253,60 @@ TEST(ItemRebuild, NamesEachFieldARebuildChangesWithItsValues) {
   EXPECT_TRUE(RebuildChanges(record, RebuildItem(record)).empty());
 }
 
+// What the game's packed item cannot hold comes back at its width, and is named with the reason.
+TEST(ItemRebuild, PutsBackWhatItKeepsAtThePackedWidths) {
+  struct Cut {
+    const char* what;
+    std::function<void(RecordView&)> change;
+    std::vector<FieldChange> changes;
+  };
+  const std::string oneByte = "the game keeps one byte", twoBytes = "the game keeps two bytes",
+                    shared = "the game keeps Identified + 2 x Quality in one byte";
+  const Cut cuts[] = {
+      {"durability past a byte", [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 275); },
+       {{FieldId::MaxDurability, "275", "19", oneByte}}},
+      {"durability of a byte", [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 256); },
+       {{FieldId::MaxDurability, "256", "0", oneByte}}},
+      {"Identified 2 of a plain item", [](RecordView& r) { r.SetWord(FieldId::Identified, 2); },
+       {{FieldId::Identified, "2", "0", shared}, {FieldId::Quality, "0", "1", shared}}},
+      {"charges below zero", [](RecordView& r) { r.SetWord(FieldId::Charges, -1); },
+       {{FieldId::Charges, "-1", "255", oneByte}}},
+      {"CheckCode's upper bytes", [](RecordView& r) { r.SetWord(FieldId::CheckCode, 0x10000 | 2 | 0x100); },
+       {{FieldId::CheckCode, "65794", "258", twoBytes}}},
+      {"TransferCode past two bytes", [](RecordView& r) { r.SetWord(FieldId::TransferCode, 0x10000 + 114); },
+       {{FieldId::TransferCode, "65650", "114", twoBytes}}},
+  };
+  DrawRequest request;
+  request.base = 114;
+  request.level = 2;
+  request.seed = 1;
+  const ItemRecord plain = DrawItem(request).bytes;
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.what);
+    ItemRecord bytes = plain;
+    RecordView record(bytes, diablo);
+    cut.change(record);
+    const std::vector<FieldChange> changes = RebuildChanges(record, RebuildItem(record));
+    ASSERT_EQ(changes.size(), cut.changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      EXPECT_EQ(changes[i].field, cut.changes[i].field);
+      EXPECT_EQ(changes[i].now, cut.changes[i].now);
+      EXPECT_EQ(changes[i].after, cut.changes[i].after);
+      EXPECT_EQ(changes[i].reason, cut.changes[i].reason);
+    }
+  }
+  // A pile of gold keeps two bytes of its amount, and is drawn by what is left of it.
+  ItemRecord gold = Packed(diablo, 0, 3, 0x105);
+  RecordView(gold, diablo).SetWord(FieldId::UnidPrice, 70000);
+  const RecordView goldRecord(gold, diablo);
+  const std::vector<FieldChange> changes = RebuildChanges(goldRecord, RebuildItem(goldRecord));
+  const auto amount = std::find_if(changes.begin(), changes.end(),
+                                   [](const FieldChange& c) { return c.field == FieldId::UnidPrice; });
+  ASSERT_NE(amount, changes.end());
+  EXPECT_EQ(amount->after, "4464");
+  EXPECT_EQ(amount->reason, twoBytes);
+}
+
 TEST(ItemRebuild, LeavesAloneTheKindsWhoseRulesAreNotKnownHere) {
   struct Unknown {
     ItemFormat game;
@@ -268,7 +322,9 @@ TEST(ItemRebuild, LeavesAloneTheKindsWhoseRulesAreNotKnownHere) {
                                   "by rules not known here"},
       {diablo, 23, 5, 10, "the game rebuilds an ear from its hero's name, by rules not known here"},
       {diablo, 156, 5, 10, "TransferCode 156 is no place of Diablo's base items"},
-      {hellfire, -1, 5, 10, "TransferCode -1 is no place of Hellfire's base items"},
+      {hellfire, 170, 5, 10, "TransferCode 170 is no place of Hellfire's base items"},
+      {hellfire, -1, 5, 10, "the game keeps TransferCode in two bytes, and 65535 there marks an empty place: the hero "
+                            "loses the item"},
       {diablo, 35, 5, 10, "TransferCode 35 is an empty place of Diablo's base items"},
       {diablo, 6, 500, 0x200, "its base item is a quest's, made into the unique item its UniCode numbers, and the game "
                               "has no unique item 500"},

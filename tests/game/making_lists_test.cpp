@@ -113,6 +113,20 @@ TEST(MakingLists, FindsNamesInAnyCaseByIndexAndOffersNearNames) {
   EXPECT_TRUE(byIndex.exact);
   EXPECT_EQ(byIndex.matches, std::vector<std::int32_t>{114});
   EXPECT_FALSE(FindBase(diablo, "#35").exact);  // an empty place
+  // A name with its number, as the window's list writes it, names that base; with another's number,
+  // none.
+  struct Numbered {
+    const char* name;
+    std::vector<std::int32_t> matches;
+  };
+  const Numbered numbered[] = {
+      {"Short Sword #1", {1}}, {"short sword #114", {114}}, {"Ring #152", {152}}, {"Book of #109", {109}},
+      {"Short Sword #2", {}},  {"Short Sword #999", {}},
+  };
+  for (const Numbered& n : numbered) {
+    EXPECT_EQ(FindBase(diablo, n.name).matches, n.matches) << n.name;
+    EXPECT_EQ(FindBase(diablo, n.name).exact, !n.matches.empty()) << n.name;
+  }
   const Found near = FindBase(diablo, "plate");
   EXPECT_FALSE(near.exact);
   EXPECT_EQ(near.matches.size(), 5u);  // Breast Plate, Plate Mail, Field Plate, Gothic Plate, Full Plate Mail

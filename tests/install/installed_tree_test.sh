@@ -23,7 +23,11 @@ for file in bin/kelvorn share/kelvorn/Data.txt share/kelvorn/Help.txt \
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kelvorn" ] || fail "bin/kelvorn is not executable"
-file "$share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' || fail "the PNG icon is not 48 x 48"
+[ -x "$prefix/libexec/kelvorn/kelvorn-archive-reader" ] || fail "the archive reader is not installed in libexec/kelvorn"
+for size in 16 24 32 48; do
+  file "$share/icons/hicolor/${size}x$size/apps/$app_id.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x$size PNG icon is missing or of another size"
+done
 
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
 # The class of the editor's windows is the program's name (see main.cpp), as the entry says.

@@ -191,6 +191,137 @@ TEST_F(Apply, LaterItemsOfTheSameFileSeeTheEarlierOnesSaved) {
   EXPECT_EQ(FieldBytes("a.hif", FieldId::Armor, ItemFormat::Hif), Word(34));
 }
 
+// A document that would write another file than it names, store what no field holds or stop the
+// program is refused with words that name it, and leaves every file as it was.
+TEST_F(Apply, HostileDocumentsAreRefusedAndWriteNothing) {
+  WriteItem("victim", ItemFormat::Itm, [](RecordView& record) { record.SetWord(FieldId::UnidPrice, 5); });
+  WriteItem("a.hif", ItemFormat::Hif);
+  const std::string victim = FileBytes("victim");
+  const std::string a = FileBytes("a.hif");
+  const std::string aRecord = HexOf(a);
+  struct Case {
+    std::string document;
+    std::string err;
+  };
+  const std::string item = "kelvorn-item: standard input: ";
+  for (const Case& c : std::vector<Case>{
+           {R"([{"file": "victim\u0000.hif", "fields": {"Price": {"text": "7"}}}])",
+            item + "Item 1 names a file with a NUL byte, which no file name can hold\n"},
+           {R"([{"file": "x", "fileRaw": "76696374696d002e686966", "fields": {"Price": {"text": "7"}}}])",
+            item + "Item 1 names a file with a NUL byte, which no file name can hold\n"},
+           {R"([{"file": "a.hif", "fields": {"Name": {"text": "A\u0000B"}}}])",
+            "kelvorn-item: a.hif: Name: The text holds a NUL byte, which no text of a field can hold\n"},
+           {R"([{"file": "a.hif", "fields": {"Name": {"text": "\u0000\u001b[2J"}}}])",
+            "kelvorn-item: a.hif: Name: The text holds a NUL byte, which no text of a field can hold\n"},
+           {R"([{"file": "a.hif", "fields": {"Price": {"text": "1", "offset": 1e400}}}])",
+            item + "Not a JSON document: number overflow parsing '1e400'\n"},
+           {R"([{"file": "a.hif", "fields": {}}, -1e999])", item + "Not a JSON document: number overflow parsing '-1e999'\n"},
+           {R"([{"file": "a.hif", "record": "00", "fields": {"Price": {"text": "7"}}}])",
+            "kelvorn-item: a.hif: \"record\" must be 400 bytes in hexadecimal\n"},
+           {R"([{"file": "a.hif", "record": 7, "fields": {"Price": {"text": "7"}}}])",
+            "kelvorn-item: a.hif: \"record\" must be 400 bytes in hexadecimal\n"},
+       }) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"apply"}, {"apply", "--dry-run"}}) {
+      const ProgramRun run = Run(command, {}, c.document);
+      EXPECT_EQ(run.status, 1) << c.document;
+      EXPECT_EQ(run.out, "") << c.document;
+      EXPECT_EQ(run.err, c.err) << c.document;
+    }
+  }
+  EXPECT_EQ(FileBytes("victim"), victim);
+  EXPECT_EQ(FileBytes("a.hif"), a);
+  // A byte-order mark, as editors on Windows write one, is no hostile start.
+  const ProgramRun marked = Run({"apply"}, {}, "\xEF\xBB\xBF" R"([{"file": "a.hif", "record": ")" + aRecord +
+                                                   R"(", "fields": {"Price": {"text": "7"}}}])");
+  EXPECT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(7));
+}
+
+// The document's "record" tells what it edited: a field changed in the file since is left alone, a
+// file changed since is refused unless --force, and running the same document again changes nothing.
+TEST_F(Apply, AStaleDocumentUndoesNoLaterChange) {
+  WriteItem("a.hif", ItemFormat::Hif);
+  Json document = Shown({"a.hif"});
+  document[0]["fields"]["Price"]["text"] = "100";
+  folder.WriteText("edits.json", document.dump());
+  ASSERT_EQ(Run({"set", "a.hif", "Armor=9", "MinDamage=3"}).status, 0);
+  const std::string later = FileBytes("a.hif");
+  const std::string refusal =
+      "kelvorn-item: a.hif: MinDamage, Armor changed since the document was made; --force applies its edits over them\n";
+  Expect({{{"apply", "edits.json"}, 1, "", refusal}, {{"apply", "--dry-run", "edits.json"}, 1, "", refusal}});
+  EXPECT_EQ(FileBytes("a.hif"), later);
+
+  const ProgramRun forced = Run({"apply", "--force", "edits.json"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(100));
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Armor, ItemFormat::Hif), Word(9));
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::MinDamage, ItemFormat::Hif), Word(3));
+
+  // Once applied, the same document again is no change and no refusal.
+  WriteItem("b.hif", ItemFormat::Hif);
+  Json again = Shown({"b.hif"});
+  again[0]["fields"]["Price"]["text"] = "5";
+  const std::string before = Run({"apply"}, {}, again.dump()).err;
+  EXPECT_EQ(before, "");
+  const auto identity = Identity("b.hif");
+  const ProgramRun rerun = Run({"apply"}, {}, again.dump());
+  EXPECT_EQ(rerun.status, 0) << rerun.err;
+  EXPECT_EQ(rerun.err, "");
+  EXPECT_TRUE(Same(Identity("b.hif"), identity));
+}
+
+// A document that cannot be read twice, from a pipe, is read as one from a file.
+TEST_F(Apply, ADocumentThroughAPipe) {
+  WriteItem("a.hif", ItemFormat::Hif);
+  Json document = Shown({"a.hif"});
+  document[0]["fields"]["Price"]["text"] = "9";
+  folder.WriteText("edits.json", document.dump());
+  folder.WriteText("broken.json", document.dump() + ",");
+  for (const auto& [name, status] : std::vector<std::pair<std::string, int>>{{"broken.json", 1}, {"edits.json", 0}}) {
+    const ProgramRun run =
+        RunProgram("/bin/sh", {"-c", "cat " + name + " | exec \"$0\" apply", KELVORN_ITEM}, folder.Path());
+    EXPECT_EQ(run.status, status) << run.err;
+  }
+  EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(9));
+}
+
+// Each failed save makes the run fail, in whichever batch it is, and a batch holds only as many
+// saves as the descriptors still free allow, also where the caller holds many open.
+TEST_F(Apply, EveryFailedSaveFailsTheRunAndBatchesFitTheFreeDescriptors) {
+  struct Case {
+    int limit;
+    int heldOpen;
+    int failing;  // the item whose save fails, -1 for none
+  };
+  constexpr int files = 60;
+  for (const Case c : {Case{128, 90, -1}, Case{48, 0, 0}, Case{48, 0, files - 1}, Case{1024, 0, 7}}) {
+    SCOPED_TRACE("ulimit -n " + std::to_string(c.limit) + ", " + std::to_string(c.heldOpen) + " open, item " +
+                 std::to_string(c.failing) + " fails");
+    std::vector<std::string> names;
+    for (int i = 0; i < files; ++i) {
+      names.push_back("f" + std::to_string(i) + ".hif");
+      if (i == c.failing) {
+        folder.WriteSparse(names.back(), 64 * 1024 * 1024 + 1);
+      } else {
+        WriteItem(names.back(), ItemFormat::Hif);
+      }
+    }
+    Json document = Shown(names);
+    for (Json& item : document) item["fields"]["Price"]["text"] = "77";
+    folder.WriteText("edits.json", document.dump());
+    const std::string script = "ulimit -n " + std::to_string(c.limit) + " && for fd in $(seq 10 " +
+                               std::to_string(9 + c.heldOpen) + "); do eval \"exec $fd</dev/null\"; done; exec \"$0\" apply edits.json";
+    const ProgramRun run = RunProgram("/bin/bash", {"-c", script, KELVORN_ITEM}, folder.Path());
+    EXPECT_EQ(run.status, c.failing < 0 ? 0 : 1) << run.err;
+    EXPECT_EQ(run.err, c.failing < 0 ? "" : "kelvorn-item: " + names[c.failing] + ": File larger than 64 MiB\n");
+    for (int i = 0; i < files; ++i) {
+      if (i != c.failing) {
+        EXPECT_EQ(FieldBytes(names[i], FieldId::Price, ItemFormat::Hif), Word(77)) << names[i];
+      }
+    }
+  }
+}
+
 TEST_F(Apply, DryRunPrintsEachChangeAfterItsFileAndWritesNothing) {
   WriteItem("a.hif", ItemFormat::Hif);
   WriteItem("b\x1B.itm", ItemFormat::Itm);

@@ -66,29 +66,28 @@ class Card : public ItemTool {
 
 // Items set up by hand are not as a game made them: a multiplayer game rebuilds each of these as
 // gold (TransferCode 0), which the card's last note names field by field.
-const std::string rebuiltAsGold = "  \u2022 In a multiplayer game the game rebuilds this item from its seed: ";
-const std::string swordRebuildNote =
-    rebuiltAsGold +
-    "ItemType 00 would become 0B, Name \"Short Sword\" would become \"Gold\", IdentifiedName \"Jagged Short Sword\" "
-    "would become \"Gold\", EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, "
-    "MinDamage 2 would become 0, MaxDamage 6 would become 0, PctDamage 25 would become 0, Prefix 02 would become FF "
-    "and StrRequired 18 would become 0.\n";
-const std::string cleaverRebuildNote =
-    rebuiltAsGold +
-    "ItemType 00 would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Cleaver\" would become \"Gold\", "
-    "EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, MinDamage 4 would "
-    "become 0, MaxDamage 24 would become 0 and AddStr 10 would become 0.\n";
-const std::string staffRebuildNote =
-    rebuiltAsGold +
-    "ItemType 00 would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Staff of Fire\" would become "
-    "\"Gold\", EquipPlace 00 would become 07, ItemClass 01 would become 04, Graphic 00 would become 04, MinDamage 2 "
-    "would become 0, MaxDamage 4 would become 0, MagicStuff 17 would become 00, PctToHit 10 would become 0, ResFire "
-    "20 would become 0, Prefix 00 would become FF, Suffix 08 would become FF and MagRequired 20 would become 0.\n";
-const std::string armorRebuildNote =
-    rebuiltAsGold +
-    "ItemType 00 would become 0B, Name \"Leather Armor\" would become \"Gold\", IdentifiedName \"\" would become "
-    "\"Gold\", EquipPlace 00 would become 07, ItemClass 02 would become 04, Graphic 00 would become 04, Armor 10 "
-    "would become 0, Prefix 00 would become FF and Suffix 00 would become FF.\n";
+// The rebuild's note: a sentence, then one change a line under the note's words.
+std::string RebuildNote(const std::vector<std::string>& changes) {
+  std::string note = "  \u2022 A multiplayer game, or a new single-player game, rebuilds this item from its seed:\n";
+  for (const std::string& change : changes) note += "      " + change + "\n";
+  return note;
+}
+const std::string swordRebuildNote = RebuildNote(
+    {"ItemType: 00 -> 0B", "Name: \"Short Sword\" -> \"Gold\"", "IdentifiedName: \"Jagged Short Sword\" -> \"Gold\"",
+     "EquipPlace: 00 -> 07", "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 2 -> 0", "MaxDamage: 6 -> 0",
+     "PctDamage: 25 -> 0", "Prefix: 02 -> FF", "StrRequired: 18 -> 0"});
+const std::string cleaverRebuildNote = RebuildNote(
+    {"ItemType: 00 -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Cleaver\" -> \"Gold\"", "EquipPlace: 00 -> 07",
+     "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 4 -> 0", "MaxDamage: 24 -> 0", "AddStr: 10 -> 0"});
+const std::string staffRebuildNote = RebuildNote(
+    {"ItemType: 00 -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Staff of Fire\" -> \"Gold\"",
+     "EquipPlace: 00 -> 07", "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 2 -> 0", "MaxDamage: 4 -> 0",
+     "MagicStuff: 17 -> 00", "PctToHit: 10 -> 0", "ResFire: 20 -> 0", "Prefix: 00 -> FF", "Suffix: 08 -> FF",
+     "MagRequired: 20 -> 0"});
+const std::string armorRebuildNote = RebuildNote(
+    {"ItemType: 00 -> 0B", "Name: \"Leather Armor\" -> \"Gold\"", "IdentifiedName: \"\" -> \"Gold\"",
+     "EquipPlace: 00 -> 07", "ItemClass: 02 -> 04", "Graphic: 00 -> 04", "Armor: 10 -> 0", "Prefix: 00 -> FF",
+     "Suffix: 00 -> FF"});
 
 const std::string swordText =
     "sword.itm: ITM item\n"
@@ -145,10 +144,10 @@ TEST_F(Card, TheGamesLinesInOrderWithTheLostOnesTheUniqueBoxAndTheNotes) {
        ""},
       {{"card", "evil.hif"},
        0,
-       "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\nNotes:\n" + rebuiltAsGold +
-           "ItemType 00 would become 0B, Name \"Evil\\x1b[2J\\x07\\x9d\u00C9\" would become \"Gold\", IdentifiedName "
-           "\"\" would become \"Gold\", EquipPlace 00 would become 07, ItemClass 00 would become 04, Graphic 00 would "
-           "become 04, Prefix 00 would become FF and Suffix 00 would become FF.\n",
+       "evil.hif: HIF item\n  Evil\\x1b[2J\\x07\\x9d\u00C9\nNotes:\n" +
+           RebuildNote({"ItemType: 00 -> 0B", "Name: \"Evil\\x1b[2J\\x07\\x9d\u00C9\" -> \"Gold\"",
+                        "IdentifiedName: \"\" -> \"Gold\"", "EquipPlace: 00 -> 07", "ItemClass: 00 -> 04",
+                        "Graphic: 00 -> 04", "Prefix: 00 -> FF", "Suffix: 00 -> FF"}),
        ""},
       {{"card", "sword.itm", "armor.hif"}, 0, swordText + "\n" + armorText, ""},
       {{"card", "missing.itm", "armor.hif", "x.txt", "short.hif"},
@@ -193,10 +192,12 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
      "notes": [{"text": "ItemType is $FFFFFFFF, which the game takes for an empty place: it shows no box for it.",
                 "fields": ["ItemType"]}]}
   ])");
-  // The notes' texts are the text form's lines, without the bullet.
+  // The notes' texts are the text form's lines, without the bullet and a list's indent.
   const std::string bullet = "  \u2022 ";
   const auto noteText = [&](const std::string& line) {
-    return line.substr(bullet.size(), line.size() - bullet.size() - 1);
+    std::string text = line.substr(bullet.size(), line.size() - bullet.size() - 1);
+    for (std::size_t at; (at = text.find("\n      ")) != std::string::npos;) text.erase(at + 1, 6);
+    return text;
   };
   expected[0]["notes"].push_back(
       {{"text", noteText(staffRebuildNote)},
@@ -256,10 +257,8 @@ TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
       "  Another ability (NW)\n"
       "Notes:\n"
       "  \u2022 Prefix 0C has no text of its own in Diablo: the game prints \"Another ability (NW)\".\n" +
-      rebuiltAsGold +
-      "ItemType 0C would become 0B, Name \"\" would become \"Gold\", IdentifiedName \"Ring\" would become \"Gold\", "
-      "EquipPlace 00 would become 07, ItemClass 03 would become 04, Graphic 00 would become 04 and Prefix 0C would "
-      "become FF.\n";
+      RebuildNote({"ItemType: 0C -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Ring\" -> \"Gold\"",
+                   "EquipPlace: 00 -> 07", "ItemClass: 03 -> 04", "Graphic: 00 -> 04", "Prefix: 0C -> FF"});
   Expect({{{"card", "ring.itm"}, 0, withDigits, ""},
           {{"--catalogue", "missing.txt", "card", "ring.itm"}, 1, withDigits,
            "kelvorn-item: Cannot open file missing.txt\n"}});
@@ -289,16 +288,16 @@ TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
   EXPECT_EQ(drawn.status, 0) << drawn.err;
   EXPECT_EQ(drawn.out.find("Notes:"), std::string::npos) << drawn.out;
   const std::string edited =
-      "In a multiplayer game the game rebuilds this item from its seed: Price 5000 would become 810 and Prefix 04 "
-      "would become 02.";
+      "A multiplayer game, or a new single-player game, rebuilds this item from its seed:\nPrice: 5000 -> 810\n"
+      "Prefix: 04 -> 02";
   const ProgramRun text = Run({"card", "edited.itm"});
-  EXPECT_NE(text.out.find("Notes:\n  \u2022 " + edited + "\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Notes:\n" + RebuildNote({"Price: 5000 -> 810", "Prefix: 04 -> 02"})), std::string::npos)
+      << text.out;
   const auto notes = nlohmann::json::parse(Run({"card", "--json", "edited.itm", "store.itm"}).out);
-  EXPECT_EQ(notes[0]["notes"], nlohmann::json::parse(R"([{"text": ")" + edited +
-                                                     R"(", "fields": ["Price", "Prefix"]}])"));
+  EXPECT_EQ(notes[0]["notes"], nlohmann::json::array({{{"text", edited}, {"fields", {"Price", "Prefix"}}}}));
   EXPECT_EQ(notes[1]["notes"][0]["text"],
-            "In a multiplayer game the game rebuilds this item from its seed; this kind is not rebuilt here (CheckCode "
-            "0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
+            "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+            "here (CheckCode 0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
   EXPECT_EQ(notes[1]["notes"][0]["fields"], nlohmann::json::array({"TransferCode", "UniCode", "CheckCode"}));
 }
 

@@ -50,6 +50,10 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.find("Usage: kelvorn-item " + command + " "), run.out.find("Usage:")) << run.out;
     EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
+    // "help COMMAND" as most tools take it.
+    const ProgramRun help = Run({"help", command});
+    EXPECT_EQ(help.status, 0) << command;
+    EXPECT_EQ(help.out, run.out) << command;
   }
   // The manual page's synopsis has every command with each option its help lists.
   std::ifstream page(KELVORN_ITEM_MAN_PAGE);
@@ -73,13 +77,14 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
       }
     }
   }
+  EXPECT_EQ(Run({"help"}).out, Run({"--help"}).out);
   Expect({
       {{}, 2, "", "kelvorn-item: A subcommand is required\nRun with --help for more information.\n"},
       {{"paint"},
        2,
        "",
        "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, check, "
-       "fields, picture, pictures, new, rebuild, bases, affixes, uniques\nRun with --help for more information.\n"},
+       "fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils\nRun with --help for more information.\n"},
       {{"--version"}, 0, "kelvorn-item 1.5\n", ""},
   });
 }

@@ -28,6 +28,7 @@ TEST_F(Get, TheShownTextsOneALine) {
       {{"get", "a.hif", "TargetArmor", "unknown356", "magicstuffbyte2", "HellfireEffects"}, 0, "7\n7\n3\n0\n", ""},
       // A flag the check box cannot show has no text, and keeps its line.
       {{"get", "a.hif", "Identified", "Price"}, 0, "\n0\n", ""},
+      {{"get", "a.hif", "Price", "price"}, 0, "0\n0\n", ""},
   });
 }
 

@@ -26,6 +26,7 @@ struct NewCase {
   ItemChoices choices;
   const char* identifiedName;
   std::int32_t price;
+  std::string err = "";  // a base of a name that others share says which one it took
 };
 
 ItemChoices Choices(ItemFormat game, std::int32_t base, ItemQuality quality = ItemQuality::Normal) {
@@ -64,7 +65,11 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
   worn.uniqueMonster = true;
 
   const NewCase cases[] = {
-      {{"new", "a.itm", "--base", "short sword", "--prefix", "king's", "--suffix", "OF HASTE", "--seed", "5"}, kings,
+      // Names as they are typed: spaces, and a typographic apostrophe.
+      {{"new", "a.itm", "--base", " short  sword", "--prefix", "king\u2019s", "--suffix", "OF HASTE", "--seed", "5"},
+       kings, "King's Sword of haste", 57480,
+       "kelvorn-item: note: ' short  sword' is #114 Short Sword; also of that name: #1 Short Sword (never dropped)\n"},
+      {{"new", "a.itm", "--base", "Short Sword #114", "--prefix", "King's", "--suffix", "haste", "--seed", "5"}, kings,
        "King's Sword of haste", 57480},
       {{"new", "a.itm", "--base", "#114", "--prefix", "King's", "--prefix-roll", "160", "--suffix", "haste", "--roll",
         "min", "--unidentified", "--seed", "5"},
@@ -86,7 +91,7 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
     const ProgramRun run = Run(c.options);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, c.err);
     const ItemRecord made = MakeItem(c.choices).bytes;
     EXPECT_EQ(FileBytes(file), std::string(made.begin(), made.end()));
     const nlohmann::json fields = Shown(file);
@@ -97,16 +102,35 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
 }
 
 TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
-  const std::string reason = "'of haste' is not found on armour; it is found on weapons, staffs";
-  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste"},
-           1,
-           "",
-           "kelvorn-item: a.itm: The game would never make this item: " + reason + "\n"}});
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Data.txt"});
-  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"},
-           0,
-           "",
-           "kelvorn-item: a.itm: made anyway: " + reason + "\n"}});
+  struct Case {
+    std::vector<std::string> choices;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--base", "Quilted Armor", "--suffix", "haste"},
+       "'of haste' is not found on armour; it is found on weapons, staffs"},
+      {{"--base", "#151", "--prefix", "Brass", "--suffix", "the zodiac"},
+       "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"},
+      {{"--base", "Short Sword #114", "--prefix", "Tin", "--level", "60"}, "'Tin' needs a level of 3 to 7, not 60"},
+      {{"--base", "Short Sword #114", "--prefix", "King's", "--level", "1"}, "'King's' needs a level of at least 28, not 1"},
+      {{"--base", "Long Sword", "--unique", "Ice Shank", "--level", "1"},
+       "'Ice Shank' needs a level of at least 3, not 1"},
+      {{"--base", "Long Staff", "--spell", "Firebolt", "--suffix", "haste"},
+       "The game gives a staff with a spell no suffix"},
+      {{"--base", "Short Sword #114", "--prefix", "Tin", "--only-good"},
+       "'Tin' is not one of the useful affixes that a drop of good affixes only takes"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command{"new", "a.itm"};
+    command.insert(command.end(), c.choices.begin(), c.choices.end());
+    Expect({{command, 1, "", "kelvorn-item: a.itm: The game would never make this item: " + c.reason + "\n"}});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Data.txt"});
+    command.push_back("--force");
+    Expect({{command, 0, "", "kelvorn-item: a.itm: made anyway: " + c.reason + "\n"}});
+    std::remove(folder.File("a.itm").c_str());
+  }
+  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"}, 0, "",
+           "kelvorn-item: a.itm: made anyway: 'of haste' is not found on armour; it is found on weapons, staffs\n"}});
   EXPECT_EQ(FieldBytes("a.itm", FieldId::Suffix, ItemFormat::Itm), "\x3A");
 }
 
@@ -156,19 +180,42 @@ TEST_F(New, DrawnItemsPassTheGamesCheck) {
       {{"new", "a.itm", "--base", "#114", "--draw", "--level", "6", "--seed", "9"}, 0, "", ""},
       {{"new", "b.hif", "--base", "Long Staff", "--draw", "--level", "30", "--seed", "4"}, 0, "", ""},
       {{"new", "c.hif", "--base", "Gold", "--draw", "--level", "3", "--gold", "99"}, 0, "", ""},
-      {{"check", "--game", "a.itm", "b.hif", "c.hif"}, 0, "", ""},
+      {{"new", "e.itm", "--base", "#114", "--draw", "--level", "6", "--seed", "9", "--identified"}, 0, "", ""},
+      {{"check", "--game", "a.itm", "b.hif", "c.hif", "e.itm"}, 0, "", ""},
       {{"new", "d.itm", "--base", "#114", "--draw"},
        2,
        "",
        "kelvorn-item: --draw requires --level\nRun with --help for more information.\n"},
+      // The game makes an ear of its hero's name, which no seed gives again.
+      {{"new", "ear.itm", "--base", "#23", "--draw", "--level", "6"},
+       1,
+       "",
+       "kelvorn-item: ear.itm: the game rebuilds an ear from its hero's name, by rules not known here\n"},
   });
-  DrawRequest request;
-  request.base = 114;
-  request.level = 6;
-  request.seed = 9;
-  request.identified = true;
-  const ItemRecord drawn = DrawItem(request).bytes;
-  EXPECT_EQ(FileBytes("a.itm"), std::string(drawn.begin(), drawn.end()));
+  // The game draws armour more durable than its packed item keeps: the drop comes back cut, as the
+  // game's own does, and new says so.
+  Expect({
+      {{"new", "plate.itm", "--base", "Gothic Plate", "--draw", "--level", "20", "--seed", "227"},
+       0,
+       "",
+       "kelvorn-item: plate.itm: note: MaxDurability 285 comes back as 29 from the game's rebuild (the game keeps one "
+       "byte)\n"},
+      {{"check", "--game", "plate.itm"},
+       1,
+       "plate.itm: MaxDurability: 285 -> 29 (1d010000 -> 1d000000) (the game keeps one byte)\n",
+       ""},
+  });
+  // As the game drops it, unidentified, unless told.
+  for (const bool identified : {false, true}) {
+    DrawRequest request;
+    request.base = 114;
+    request.level = 6;
+    request.seed = 9;
+    request.identified = identified;
+    const ItemRecord drawn = DrawItem(request).bytes;
+    EXPECT_EQ(FileBytes(identified ? "e.itm" : "a.itm"), std::string(drawn.begin(), drawn.end()));
+  }
+  EXPECT_EQ(FieldBytes("a.itm", FieldId::Identified, ItemFormat::Itm), std::string(4, '\0'));
 }
 
 }  // namespace

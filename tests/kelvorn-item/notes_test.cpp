@@ -36,6 +36,10 @@ TEST_F(Notes, EachTextThatStoresOtherwiseIsToldWithWhatItStoresAndWhy) {
       {"MagRequired=-1", "255", std::string("MagRequired \"-1\" stores 255 (") + lowBits + ")"},
       {"Name=" + longName, kept,
        "Name \"" + longName + "\" stores \"" + kept + "\" (the field keeps its first 63 characters)"},
+      // A huge text is quoted only in part.
+      {"Name=" + std::string(100000, 'a'), std::string(63, 'a'),
+       "Name \"" + std::string(200, 'a') + "...\" stores \"" + std::string(63, 'a') +
+           "\" (the field keeps its first 63 characters)"},
       {"IdentifiedName=\u00C9p\u00E9e \u6F22", "\u00C9p\u00E9e ?",
        "IdentifiedName \"\u00C9p\u00E9e \u6F22\" stores \"\u00C9p\u00E9e ?\" "
        "(characters that Windows-1252 cannot hold become \"?\")"},

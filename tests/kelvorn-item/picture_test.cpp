@@ -11,6 +11,7 @@
 #include "item_tool_fixture.h"
 #include "pictures/game_files_setting.h"
 #include "support/shaped_catalogue.h"
+#include "support/damaged_archives.h"
 #include "support/test_box_art.h"
 #include "support/test_game.h"
 
@@ -169,7 +170,10 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
        "kelvorn-item: none/out.png: Invalid filename\n"},
       {{"picture", "missing.itm", "-o", "out.png", "--game-files", "game"}, 1, "",
        "kelvorn-item: missing.itm: File not found\n"},
-      {{"pictures", "-o", "plain", "--game-files", "game"}, 1, "", "kelvorn-item: plain: Invalid filename\n"},
+      {{"pictures", "-o", "plain", "--game-files", "game"}, 1, "",
+       "kelvorn-item: plain: This is a file, not a folder: -o names the folder to write the pictures in\n"},
+      {{"picture", "sword.itm", "-o", "game", "--game-files", "game"}, 1, "",
+       "kelvorn-item: game: This is a folder, not a file: -o names the PNG file to write\n"},
       {{"pictures", "-o", "sheet", "--game", "doom", "--game-files", "game"}, 2, "",
        "kelvorn-item: --game: doom not in {hellfire,diablo}\nRun with --help for more information.\n"},
       {{"picture", "sword.itm"}, 2, "", "kelvorn-item: --output is required\nRun with --help for more information.\n"},
@@ -182,6 +186,108 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
   RememberChosenGameFiles(folder.File("config/kelvorn/kelvorn.conf"), folder.File("game"));
   ExpectRun({{"picture", "sword.itm", "-o", "out.png"}, 0, "", ""});
   ExpectPng(folder.File("out.png"), 0x3C, 1, false);
+}
+
+// Each damaged archive is said to be so, by its name, in one line; the tool itself ends as it always
+// does, whatever became of the reader.
+TEST_F(Pictures, ADamagedArchiveIsSaidToBeDamaged) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  std::filesystem::create_directory(folder.File("damaged"));
+  for (const DamagedArchive& damaged : DamagedArchives()) {
+    WriteDamagedArchive(folder.File("damaged/DIABDAT.MPQ"), damaged);
+    ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "damaged"},
+               1,
+               "",
+               "kelvorn-item: sword.itm: The game files have no picture for Graphic 3C: damaged/DIABDAT.MPQ " +
+                   damaged.reason + "\n"});
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out.png"))) << damaged.what;
+  }
+}
+
+TEST_F(Pictures, PictureGoesToStandardOutputForADash) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "game"}, 0, "", ""});
+  const Bytes file = TempFolder::Read(folder.File("out.png"));
+  ExpectRun({{"picture", "sword.itm", "-o", "-", "--game-files", "game"}, 0, std::string(file.begin(), file.end()), ""});
+  EXPECT_FALSE(std::filesystem::exists(folder.File("-")));
+}
+
+TEST_F(Pictures, PicturesAreDiablosWhereThereIsNoHellfireArchiveAndSaySo) {
+  std::filesystem::remove(folder.File("game/hellfire.mpq"));
+  folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
+  ExpectRun({{"pictures", "-o", "sheet", "--game-files", "game"},
+             0,
+             "",
+             "kelvorn-item: note: there is no hellfire.mpq in game: these are Diablo's pictures\n"});
+  const std::map<int, std::string> diablo = PicturesIn(folder.File("sheet"), 1);
+  EXPECT_EQ(diablo.size(), 168u);
+}
+
+// An archive that cannot be used is named once, not once for each of its pictures; the pictures of
+// the other CEL file are still written.
+TEST_F(Pictures, PicturesNameAnArchiveThatCannotBeUsedOnce) {
+  const std::vector<DamagedArchive> damaged = DamagedArchives();
+  folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
+  folder.Write("game/DIABDAT.MPQ", damaged.front().bytes);
+  ExpectRun({{"pictures", "-o", "sheet", "--game", "diablo", "--game-files", "game"},
+             1,
+             "",
+             "kelvorn-item: game/DIABDAT.MPQ " + damaged.front().reason + "\n"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.File("sheet")));
+
+  // hellfire.mpq holds only the second file: the first is looked for in DIABDAT.MPQ too.
+  std::filesystem::remove(folder.File("game/hellfire.mpq"));
+  WriteTestArchive(folder.File("game/hellfire.mpq"), {{Objcurs2, CelFileOf(CelFile::Objcurs2, 2)},
+                                                       {TownPal, PaletteFile(2)}});
+  ExpectRun({{"pictures", "-o", "hellfire", "--game-files", "game"},
+             1,
+             "",
+             "kelvorn-item: game/DIABDAT.MPQ " + damaged.front().reason + "\n"});
+  const std::map<int, std::string> hellfire = PicturesIn(folder.File("hellfire"), 2);
+  EXPECT_EQ(hellfire.size(), 59u);
+  EXPECT_EQ(hellfire.begin()->first, 168);
+}
+
+// A settings file that names no place is named among what was passed over, and so is anything that
+// cannot be the game's archive.
+TEST_F(Pictures, ASettingsFileThatNamesNoPlaceSaysWhy) {
+  Item("sword.itm", ItemFormat::Itm, 0x3C, true);
+  const std::string settings = folder.File("config/kelvorn/kelvorn.conf");
+  std::filesystem::create_directories(folder.File("config/kelvorn"));
+  std::filesystem::create_directories(folder.File("data/kelvorn"));
+  folder.WriteText("data/kelvorn/DIABDAT.MPQ", "");
+  const std::string looked =
+      folder.Path() + ", " + folder.File("data/kelvorn") + ", " + folder.File("shared/kelvorn") + ", " +
+      folder.File("data/diasurgical/devilution") + ", " + folder.File("home/.wine/drive_c/GOG Games/Diablo") + ", " +
+      folder.File("home/.wine/drive_c/Diablo") + ", " + folder.File("home/.wine/drive_c/Program Files (x86)/Diablo") +
+      ", " + folder.File("home/.wine/drive_c/Program Files/Diablo");
+  const struct {
+    const char* what;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"two places", "game-files=" + folder.File("game") + "\ngame-files=/else\n",
+       "has more than one game-files= line"},
+      {"a relative place", "game-files=game\n", "names no full path: game-files=game"},
+      {"a control character", "game-files=/ga\tme\n", "has a control character in its game-files= line"},
+      {"no text", std::string("\x7F" "ELF\x02\x01\0\0", 8), "is not a text file"},
+  };
+  for (const auto& c : cases) {
+    folder.WriteText("config/kelvorn/kelvorn.conf", c.text);
+    // The empty DIABDAT.MPQ is taken, nothing better being found, and named when it is read.
+    ExpectRun({{"picture", "sword.itm", "-o", "out.png"},
+               1,
+               "",
+               "kelvorn-item: note: passed over: the settings file " + settings + " " + c.problem + "\n" +
+                   "kelvorn-item: sword.itm: The game files have no picture for Graphic 3C: " +
+                   folder.File("data/kelvorn/DIABDAT.MPQ") + " is empty\n"});
+  }
+  std::filesystem::remove(folder.File("data/kelvorn/DIABDAT.MPQ"));
+  ExpectRun({{"picture", "sword.itm", "-o", "out.png"},
+             1,
+             "",
+             "kelvorn-item: No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in " + looked +
+                 "; passed over: the settings file " + settings + " is not a text file\n"});
 }
 
 // card --png: the game's drawing of the boxes at the scale asked for, the unique box beside the

@@ -58,6 +58,28 @@ TEST_F(Rebuild, CheckGameNamesEveryFieldARebuildChanges) {
   });
 }
 
+// A value past the bytes the game's packed item keeps for it is named with the reason.
+TEST_F(Rebuild, CheckGameSaysWhatThePackedItemCuts) {
+  Changed("worn.itm", [](RecordView& r) {
+    r.SetWord(FieldId::Durability, 275);
+    r.SetWord(FieldId::MaxDurability, 275);
+  });
+  Changed("identified.itm", [](RecordView& r) {
+    r.SetWord(FieldId::Identified, 2);
+    r.SetByte(FieldId::Quality, 0);
+  });
+  Expect({
+      {{"check", "--game", "worn.itm", "identified.itm"},
+       1,
+       "worn.itm: Durability: 275 -> 19 (13010000 -> 13000000) (the game keeps one byte)\n"
+       "worn.itm: MaxDurability: 275 -> 19 (13010000 -> 13000000) (the game keeps one byte)\n"
+       "identified.itm: Identified:  -> 0 (02000000 -> 00000000) (the game keeps Identified + 2 x Quality in one "
+       "byte)\n"
+       "identified.itm: Quality: Normal -> Magic (00 -> 01) (the game keeps Identified + 2 x Quality in one byte)\n",
+       ""},
+  });
+}
+
 TEST_F(Rebuild, CheckGameSaysWhatItCannotRebuildAndFailsOnTrouble) {
   Changed("store.itm", [](RecordView& r) { r.SetWord(FieldId::CheckCode, 0x406); });
   Changed("price.itm", [](RecordView& r) { r.SetWord(FieldId::Price, 5000); });
@@ -115,6 +137,11 @@ TEST_F(Rebuild, ListsTheChoicesOfAGame) {
             std::string::npos)
       << affixes.out;
   EXPECT_EQ(affixes.out.find("of haste"), std::string::npos);
+  // A base the game puts nothing on says so, rather than listing nothing as if all went well.
+  Expect({{{"affixes", "--game", "diablo", "--for", "ring of truth"},
+           1,
+           "",
+           "kelvorn-item: The game puts no prefix or suffix on Ring of Truth\n"}});
 
   const ProgramRun json = Run({"affixes", "--game", "hellfire", "--json"});
   const nlohmann::json list = nlohmann::json::parse(json.out);
@@ -127,6 +154,25 @@ TEST_F(Rebuild, ListsTheChoicesOfAGame) {
   EXPECT_EQ(unique.at("name"), "The Butcher's Cleaver");
   EXPECT_EQ(unique.at("bases").at(0).at("index"), 6);
   EXPECT_EQ(unique.at("powers").size(), 3u);
+
+  // --tsv: a line of headings, then tab-separated columns, one line per entry.
+  for (const auto& [command, start] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"bases", "--game", "diablo", "--tsv"}, "index\tname\tdropped\tminLevel\tvalue\n0\tGold\tyes\t1\t0\n"},
+           {{"affixes", "--game", "diablo", "--tsv"},
+            "kind\tindex\tname\trollLeast\trollMost\tminLevel\titemKinds\ttextLeast\ttextMost\n"
+            "prefix\t0\tTin\t6\t10\t3\tweapons, bows, rings and amulets\tchance to hit : -6%\tchance to hit : -10%\n"},
+           {{"uniques", "--game", "diablo", "--tsv"},
+            "index\tname\tminLevel\tvalue\tbases\n0\tThe Butcher's Cleaver\t1\t3650\t#6 Cleaver\n"},
+           {{"fields", "--tsv"}, "name\thifOffset\titmOffset\tsize\nUnknown0\t0\t0\t4\n"},
+           {{"spells", "--game", "diablo", "--tsv"},
+            "index\tname\tstaffLevel\tchargesLeast\tchargesMost\tbookLevel\n1\tFirebolt\t1\t40\t80\t1\n"},
+           {{"oils", "--tsv"}, "index\tname\tminLevel\tvalue\n0\tOil of Accuracy\t1\t500\n"},
+       }) {
+    const ProgramRun run = Run(command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, start.size()), start) << command.front();
+  }
+  EXPECT_NE(Run({"fields", "--tsv"}).out.find("\nHifOnly396\t396\t\t4\n"), std::string::npos);
 
   const ProgramRun names = Run({"bases", "--game", "diablo", "--names"});
   EXPECT_EQ(names.out.substr(0, names.out.find("Club")), "Gold\nShort Sword\nBuckler\n");

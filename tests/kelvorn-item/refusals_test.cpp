@@ -61,14 +61,13 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
        2,
        "",
        "kelvorn-item: 'bogus' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils" +
            std::string(hint)},
-      {{"help"},
+      {{"help", "paint"},
        2,
        "",
-       "kelvorn-item: 'help' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques" +
-           std::string(hint)},
+       "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, "
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils\n"},
       {{"--bogus"}, 2, "", "kelvorn-item: The following argument was not expected: --bogus" + std::string(hint)},
       {{"show", "--json", "--tsv", "a.hif"}, 2, "", "kelvorn-item: --json excludes --tsv" + std::string(hint)},
       {{"show", "--fields", "Price,Colour", "a.hif"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},
@@ -78,6 +77,11 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
       {{"check", "--catalogue=Data.txt", "a.hif"}, 2, "", "kelvorn-item: check takes no --catalogue\n"},
       {{"--catalogue", "Data.txt", "fields"}, 2, "", "kelvorn-item: fields takes no --catalogue\n"},
       {{"--catalogue", "Data.txt", "apply", "none.json"}, 2, "", "kelvorn-item: apply takes no --catalogue\n"},
+      // An empty argument, as from an empty variable, names nothing.
+      {{"show", ""}, 2, "", "kelvorn-item: An empty FILE names nothing\n"},
+      {{"apply", ""}, 2, "", "kelvorn-item: An empty DOCUMENT names nothing\n"},
+      {{"diff", "a.hif", ""}, 2, "", "kelvorn-item: An empty B names nothing\n"},
+      {{"set", "", "Price=1"}, 2, "", "kelvorn-item: An empty FILE names nothing\n"},
   });
   EXPECT_EQ((std::vector<std::string>{FileBytes("a.hif"), FileBytes("c.itm"), FileBytes("long.hif")}), before);
   for (const std::string name : {"b.itm", "b.txt", "d.hif"}) {
@@ -85,13 +89,18 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
   }
 }
 
-// Help and version are output too: one that cannot be written is a failure, and said.
-TEST_F(Refusals, HelpAndVersionIntoAFullDeviceFail) {
-  for (const std::string option : {"--help", "--version"}) {
+// Help and version are output too: one that cannot be written is a failure, and said; for diff and
+// check, whose 1 is the answer "differs", it is trouble.
+TEST_F(Refusals, OutputIntoAFullDeviceFails) {
+  WriteItem("a.hif", ItemFormat::Hif);
+  WriteItem("other.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(FieldId::Price, 9); });
+  WriteItem("odd.hif", ItemFormat::Hif, [](RecordView& record) { record.SetByte(FieldId::Quality, 7); });
+  for (const auto& [command, status] : std::vector<std::pair<std::string, int>>{
+           {"--help", 1}, {"--version", 1}, {"get a.hif Price", 1}, {"diff a.hif other.hif", 2}, {"check odd.hif", 2}}) {
     const ProgramRun run =
-        RunProgram("/bin/sh", {"-c", "exec \"$0\" " + option + " >/dev/full", KELVORN_ITEM}, folder.Path());
-    EXPECT_EQ(run.status, 1) << option;
-    EXPECT_EQ(run.err, "kelvorn-item: standard output: Disk full\n") << option;
+        RunProgram("/bin/sh", {"-c", "exec \"$0\" " + command + " >/dev/full", KELVORN_ITEM}, folder.Path());
+    EXPECT_EQ(run.status, status) << command;
+    EXPECT_EQ(run.err, "kelvorn-item: standard output: Disk full\n") << command;
   }
 }
 

@@ -138,14 +138,16 @@ TEST_F(Show, ACatalogueThatCannotServeAListGivesNoEntriesForIt) {
   EXPECT_EQ(shown["ItemClass"]["entry"], "02 - line 12");
 }
 
-// The fields asked for, in the order asked, in each form; a line per item for line tools.
+// The fields asked for, in the order asked, a field asked for twice in two columns, in each form; a
+// line per item for line tools.
 TEST_F(Show, OnlyTheFieldsAskedForAndOneLinePerItem) {
   Expect({
       {{"show", "--tsv", "--fields", "Name,ItmOnly28,itemtype", "--fields", "Quality,Price,Name", "a.hif", "b.itm"},
        0,
-       "a.hif\t\u00C9p\u00E9e\t\t03\t\t0\n"
-       "b.itm\t\t7\t00\tNormal\t0\n",
+       "a.hif\t\u00C9p\u00E9e\t\t03\t\t0\t\u00C9p\u00E9e\n"
+       "b.itm\t\t7\t00\tNormal\t0\t\n",
        ""},
+      {{"show", "--tsv", "--fields", "price,PRICE", "b.itm"}, 0, "b.itm\t0\t0\n", ""},
       {{"show", "--fields", "Mana,ItemType,ItmOnly28", "a.hif"},
        0,
        "a.hif: HIF item\n"
@@ -221,6 +223,31 @@ TEST_F(Show, MemoryDoesNotGrowWithTheNumberOfItems) {
   ASSERT_EQ(large.status, 0) << large.err;
   EXPECT_GT(large.out.size(), 3000u * 5000u);
   EXPECT_LT(large.peakKilobytes - small.peakKilobytes, 4 * 1024) << small.peakKilobytes << " kB for 20 items";
+}
+
+// "-" is an item on standard input, whose format --format tells, as no name does.
+TEST_F(Show, AnItemOnStandardInput) {
+  ItemRecord bytes{};
+  RecordView(bytes, ItemFormat::Hif).SetWord(FieldId::Price, 77);
+  const std::string item(bytes.begin(), bytes.end());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"show", "--tsv", "--fields", "Price", "--format", "HIF", "-"}, item, 0, "-\t77\n", ""},
+           {{"show", "--tsv", "--fields", "Price", "--format", "itm", "-"}, item.substr(0, 399), 1, "",
+            "kelvorn-item: standard input: Read beyond end of file\n"},
+           {{"show", "--tsv", "-"}, item, 2, "", "kelvorn-item: An item on standard input (-) needs --format itm or hif\n"},
+       }) {
+    const ProgramRun run = Run(c.arguments, {}, c.input);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(TerminalEscapes, JsonIsExact) {
   EXPECT_EQ(items[1]["fileRaw"], HexOf(evilFile));
   std::vector<std::string> keys;
   for (const auto& [key, value] : items[1].items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"file", "fileRaw", "format", "fields"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"file", "fileRaw", "format", "record", "fields"}));
 }
 
 }  // namespace

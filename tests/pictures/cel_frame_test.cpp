@@ -50,7 +50,7 @@ TEST(CelFrame, FirstRowIsTheBottomRow) {
   EXPECT_EQ(PixelsOf(DecodeCelFrame(file, 1, 2, 3)), (TestPixels{9, T, T, T, 5, 6}));
 }
 
-TEST(CelFrame, FrameHeaderOfTenIsSkippedAndAnythingElseIsPixelData) {
+TEST(CelFrame, FrameHeaderOfTenIsSkippedOfZeroDrawsNothingAndAnythingElseIsPixelData) {
   // With a header (first word 10) the pixel data starts at byte 10 of the frame.
   const Bytes withHeader = {1, 0,    0,    0,    12,   0,    0,    0,    25,   0,    0, 0,   10,
                             0, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0x01, 7, 0xFF};
@@ -59,6 +59,9 @@ TEST(CelFrame, FrameHeaderOfTenIsSkippedAndAnythingElseIsPixelData) {
   // and 0x03.
   const Bytes withoutHeader = {1, 0, 0, 0, 12, 0, 0, 0, 15, 0, 0, 0, 0x02, 0x00, 0x03};
   EXPECT_EQ(PixelsOf(DecodeCelFrame(withoutHeader, 1, 2, 1)), (TestPixels{0, 3}));
+  // A first word of 0 draws nothing, whatever follows.
+  const Bytes emptyHeader = {1, 0, 0, 0, 12, 0, 0, 0, 17, 0, 0, 0, 0x00, 0x00, 0x02, 0x05, 0x06};
+  EXPECT_EQ(PixelsOf(DecodeCelFrame(emptyHeader, 1, 2, 2)), (TestPixels{T, T, T, T}));
 }
 
 TEST(CelFrame, KnownPixelsComeBackAtEveryWidthOfTheGame) {

@@ -4,6 +4,7 @@
 #include "pictures/game_archives.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -16,10 +17,18 @@ namespace {
 using namespace kelvorn;
 using Paths = std::vector<std::string>;
 
-// A folder holding empty files of these names (finding the archives does not open them).
+// The smallest archive that passes the checks of its structure: a header whose two tables are empty.
+// Finding the archives reads no more than the header and the tables.
+std::vector<std::uint8_t> EmptyArchive(std::uint8_t sectorShift = 3) {
+  std::vector<std::uint8_t> bytes = {'M', 'P', 'Q', 0x1A, 32, 0, 0, 0, 32, 0, 0, 0, 0, 0, sectorShift, 0,
+                                     32,  0,   0,   0,    32, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0,           0};
+  return bytes;
+}
+
+// A folder holding such archives of these names.
 std::string FolderWith(const TempFolder& root, const std::string& folder, const Paths& names) {
   std::filesystem::create_directories(root.File(folder));
-  for (const std::string& name : names) root.WriteText(folder + "/" + name, "");
+  for (const std::string& name : names) root.Write(folder + "/" + name, EmptyArchive());
   return root.File(folder);
 }
 
@@ -71,6 +80,49 @@ TEST(FindGameArchives, TakesTheFirstCandidateThatHoldsAGame) {
                                           ", " + empty + ", " + patchOnly);
   EXPECT_EQ(NoGameArchivesText(FindGameArchives({})),
             "No game archive (DIABDAT.MPQ or hellfire.mpq) was found; no folder was given to look in");
+}
+
+// Empty or damaged archives, and names that are no file, do not hide good archives further on:
+// they are passed over, and each is said. Where nothing better comes, the first folder that held
+// the game's archives is taken all the same, so that the pictures name its damage.
+TEST(FindGameArchives, PassesOverWhatCannotBeAnArchiveAndSaysWhy) {
+  const TempFolder root;
+  const std::string empty = FolderWith(root, "empty", {});
+  root.WriteText("empty/diabdat.mpq", "");
+  const std::string damaged = FolderWith(root, "damaged", {});
+  root.Write("damaged/DIABDAT.MPQ", EmptyArchive(23));
+  root.WriteText("damaged/hellfire.mpq", "MPQ");
+  const std::string fifo = FolderWith(root, "fifo", {});
+  ASSERT_EQ(::mkfifo((fifo + "/DIABDAT.MPQ").c_str(), 0600), 0);
+  const std::string dangling = root.File("dangling.mpq");
+  std::filesystem::create_symlink(root.File("nowhere"), dangling);
+  const std::string loop = root.File("loop.mpq");
+  std::filesystem::create_symlink(loop, loop);
+  const std::string good = FolderWith(root, "good", {"DIABDAT.MPQ"});
+
+  const GameArchiveSearch search = FindGameArchives({empty, damaged, fifo, dangling, loop, good});
+  ASSERT_TRUE(search.found);
+  EXPECT_EQ(search.found->folder, good);
+  const Paths passedOver = {
+      empty + "/diabdat.mpq is empty",
+      damaged + "/DIABDAT.MPQ is damaged: its sector size shift is 23, more than 16",
+      damaged + "/hellfire.mpq is not an MPQ archive",
+      fifo + "/DIABDAT.MPQ is a FIFO, not an archive",
+      dangling + " is a link to nothing",
+      loop + " is a loop of links",
+  };
+  EXPECT_EQ(search.passedOver, passedOver);
+  EXPECT_EQ(PassedOverText(search), "passed over: " + passedOver[0] + "; " + passedOver[1] + "; " + passedOver[2] +
+                                        "; " + passedOver[3] + "; " + passedOver[4] + "; " + passedOver[5]);
+
+  const GameArchiveSearch onlyBad = FindGameArchives({fifo, damaged, empty});
+  ASSERT_TRUE(onlyBad.found);
+  EXPECT_EQ(onlyBad.found->folder, damaged);
+  EXPECT_EQ(onlyBad.passedOver, (Paths{passedOver[3], passedOver[0]}));
+
+  const GameArchiveSearch none = FindGameArchives({fifo, dangling});
+  EXPECT_EQ(NoGameArchivesText(none), "No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in " + fifo +
+                                          ", " + dangling + "; passed over: " + passedOver[3] + "; " + passedOver[4]);
 }
 
 TEST(FindGameArchives, AChosenArchiveFileIsTakenByItsNameWithTheOthersBesideIt) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,25 +142,53 @@ TEST(GamePictures, ArchiveAndFileNamesMatchInAnyCase) {
   ExpectPicture(pictures, 0xD8, ItemFormat::Hif, true, 4, 4);
 }
 
-TEST(GamePictures, NothingIsReadBeforeThePictureAndTheFilesAreKept) {
+TEST(GamePictures, NothingIsReadBeforeThePictureAndTheFilesAreKeptWhileTheArchiveStaysAsItWas) {
   const GameFolder game;
   const std::string archive = game.Archive("DIABDAT.MPQ", FullGame(6));
   const GameArchives found = *FindGameArchives({game.Path()}).found;
   // Nothing is opened when the pictures are made, even for archives that are not there.
   GamePictures missing(GameArchives{"/nowhere", "/nowhere/DIABDAT.MPQ", "", ""});
-
-  GamePictures pictures(found);
-  ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 6, 6);
-  // Once read, the archive's files come from memory and the open archive, not from the file's
-  // name: a new file in its place changes nothing.
-  std::filesystem::remove(archive);
-  game.root.WriteText("DIABDAT.MPQ", "not an archive");
-  ExpectPicture(pictures, 0x21, ItemFormat::Itm, true, 6, 6);
-  ExpectPicture(pictures, 0x22, ItemFormat::Itm, false, 6, 6);
-  EXPECT_EQ(PictureErrorOf([&] { GamePictures(found).Picture(0x20, ItemFormat::Itm, true); }),
-            "The game files have no picture for Graphic 20: " + archive + " is not an MPQ archive");
   EXPECT_EQ(PictureErrorOf([&] { missing.Picture(0x20, ItemFormat::Itm, true); }),
             "The game files have no picture for Graphic 20: /nowhere/DIABDAT.MPQ does not exist");
+
+  GamePictures pictures(found);
+  ExpectPicture(pictures, 0x20, ItemFormat::Itm, false, 6, 6);
+  // Bytes changed behind the same file, size and time are not seen: what was read is kept.
+  const auto time = std::filesystem::last_write_time(archive);
+  const Bytes original = TempFolder::Read(archive);
+  {
+    std::fstream inPlace(archive, std::ios::in | std::ios::out | std::ios::binary);
+    inPlace.write(std::string(original.size(), '\0').data(), static_cast<std::streamsize>(original.size()));
+  }
+  std::filesystem::last_write_time(archive, time);
+  ExpectPicture(pictures, 0x21, ItemFormat::Itm, true, 6, 6);
+  ExpectPicture(pictures, 0x22, ItemFormat::Itm, false, 6, 6);
+}
+
+TEST(GamePictures, AnArchiveThatChangesOnDiskIsOpenedAgain) {
+  const GameFolder game;
+  const Bytes whole = [] {
+    const TempFolder folder;
+    WriteTestArchive(folder.File("made.mpq"), FullGame(4));
+    return TempFolder::Read(folder.File("made.mpq"));
+  }();
+  // An archive still being copied, then the copy done, then another archive in its place.
+  game.root.Write("DIABDAT.MPQ", Bytes(whole.begin(), whole.begin() + 1000));
+  GamePictures pictures = game.Pictures();
+  EXPECT_NE(PictureErrorOf([&] { pictures.Picture(0x20, ItemFormat::Itm, true); }), "(no error)");
+  game.root.Write("DIABDAT.MPQ", whole);
+  ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 4, 4);
+  std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
+  game.Archive("DIABDAT.MPQ", FullGame(5));
+  ExpectPicture(pictures, 0x20, ItemFormat::Itm, true, 5, 5);
+
+  // A file read before the archive changed stays as it was read, for whoever still holds it.
+  const GamePictures::ArchiveFile held = pictures.GameFile(ItemFormat::Itm, TownPal);
+  std::filesystem::remove(game.root.File("DIABDAT.MPQ"));
+  game.Archive("DIABDAT.MPQ", FullGame(6));
+  EXPECT_EQ(pictures.GameFile(ItemFormat::Itm, TownPal).bytes, PaletteFile(6));
+  EXPECT_EQ(held.bytes, PaletteFile(5));
+  EXPECT_EQ(held.archive, game.root.File("DIABDAT.MPQ"));
 }
 
 TEST(GamePictures, AnArchiveTheUserMayNotReadIsSaidToBeSo) {
@@ -175,6 +204,10 @@ TEST(GamePictures, AnArchiveTheUserMayNotReadIsSaidToBeSo) {
                          "The game files have no picture for Graphic 3C: ./DIABDAT.MPQ cannot be read: access denied";
                 }),
             0);
+}
+
+std::uint32_t ReadWord32(const Bytes& bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 // A valid archive of the whole game, as bytes, to cut or spoil.
@@ -222,15 +255,27 @@ TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
       {"not an archive", [](const GameFolder& g) { g.root.WriteText("DIABDAT.MPQ", std::string(4096, 'x')); }, 0x3C,
        ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is not an MPQ archive"},
       {"an empty file", [](const GameFolder& g) { g.root.WriteText("DIABDAT.MPQ", ""); }, 0x3C, ItemFormat::Itm, true,
-       "3C: {g}/DIABDAT.MPQ is not an MPQ archive"},
+       "3C: {g}/DIABDAT.MPQ is empty"},
       {"a truncated archive",
        [&](const GameFolder& g) {
          g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + fullArchive.size() / 2));
        },
-       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged or incomplete"},
+       0x3C, ItemFormat::Itm, true,
+       "3C: {g}/DIABDAT.MPQ is damaged: its hash table (16 entries at {hash}) runs past the end of the file"},
       {"an archive cut after its header",
        [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + 32)); },
-       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged or incomplete"},
+       0x3C, ItemFormat::Itm, true,
+       "3C: {g}/DIABDAT.MPQ is damaged: its hash table (16 entries at {hash}) runs past the end of the file"},
+      {"an archive cut inside its header",
+       [&](const GameFolder& g) { g.root.Write("DIABDAT.MPQ", Bytes(fullArchive.begin(), fullArchive.begin() + 20)); },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged: it ends inside its header"},
+      {"a header that says it is 16 bytes long",
+       [&](const GameFolder& g) {
+         Bytes shortHeader = fullArchive;
+         shortHeader[4] = 16;
+         g.root.Write("DIABDAT.MPQ", shortHeader);
+       },
+       0x3C, ItemFormat::Itm, true, "3C: {g}/DIABDAT.MPQ is damaged: its header is shorter than an archive's header"},
       {"an archive with a spoilt file",
        [&](const GameFolder& g) {
          Bytes spoilt = fullArchive;
@@ -238,7 +283,7 @@ TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
          g.root.Write("DIABDAT.MPQ", spoilt);
        },
        0x3C, ItemFormat::Itm, true,
-       "3C: Data\\Inv\\Objcurs.CEL in {g}/DIABDAT.MPQ cannot be read: the archive is damaged"},
+       "3C: {g}/DIABDAT.MPQ is damaged: the sector offsets of Data\\Inv\\Objcurs.CEL (block 0) do not increase"},
       {"a broken hellfire.mpq before a good DIABDAT.MPQ",
        [&](const GameFolder& g) {
          g.root.WriteText("hellfire.mpq", "MPQ");
@@ -296,6 +341,8 @@ TEST(GamePictures, BadGameFilesGetAClearWordAndNothingElse) {
     c.make(game);
     std::string expected = "The game files have no picture for Graphic " + c.error;
     for (std::size_t at; (at = expected.find("{g}")) != std::string::npos;) expected.replace(at, 3, game.Path());
+    const std::string hashTable = std::to_string(ReadWord32(fullArchive, 16));
+    for (std::size_t at; (at = expected.find("{hash}")) != std::string::npos;) expected.replace(at, 6, hashTable);
     GamePictures pictures = game.Pictures();
     EXPECT_EQ(PictureErrorOf([&] { pictures.Picture(c.graphic, c.game, c.usable); }), expected) << c.what;
     // Asked again, the same word, from what was kept.

@@ -4,6 +4,8 @@
 // memory. Include only where StormLib.h's Windows-style names may be seen.
 
 #include <StormLib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <stdexcept>
@@ -14,10 +16,30 @@ struct TestArchiveFile {
   std::string name;  // the path inside the archive, with backslashes
   std::vector<std::uint8_t> bytes;
   DWORD flags = MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED;
+  DWORD compression = MPQ_COMPRESSION_PKWARE;  // the methods of a file with MPQ_FILE_COMPRESS
+};
+
+// StormLib 9.22 closes descriptor 0 as it makes an archive (after its first open of the new name
+// fails, as it must): whatever this process holds there, which may be the archive reader's socket
+// or an archive, is kept aside and put back.
+class DescriptorZeroKept {
+ public:
+  DescriptorZeroKept() : saved_(::fcntl(0, F_DUPFD_CLOEXEC, 3)) {}
+  ~DescriptorZeroKept() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 0);
+    ::close(saved_);
+  }
+  DescriptorZeroKept(const DescriptorZeroKept&) = delete;
+  DescriptorZeroKept& operator=(const DescriptorZeroKept&) = delete;
+
+ private:
+  int saved_;
 };
 
 // Throws std::runtime_error when StormLib cannot make the archive.
 inline void WriteTestArchive(const std::string& path, const std::vector<TestArchiveFile>& files) {
+  const DescriptorZeroKept kept;
   SFILE_CREATE_MPQ create{};
   create.cbSize = sizeof create;
   create.dwMpqVersion = MPQ_FORMAT_VERSION_1;
@@ -33,7 +55,7 @@ inline void WriteTestArchive(const std::string& path, const std::vector<TestArch
     HANDLE added = nullptr;
     const auto size = static_cast<DWORD>(file.bytes.size());
     const bool done = SFileCreateFile(archive, file.name.c_str(), 0, size, 0, file.flags, &added) &&
-                      (size == 0 || SFileWriteFile(added, file.bytes.data(), size, MPQ_COMPRESSION_PKWARE)) &&
+                      (size == 0 || SFileWriteFile(added, file.bytes.data(), size, file.compression)) &&
                       SFileFinishFile(added);
     if (!done) {
       const DWORD error = GetLastError();

@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "support/qt_printers.h"
@@ -16,6 +18,8 @@
 #include "toolkit/form.h"
 #include "toolkit/frames.h"
 #include "toolkit/label.h"
+#include "toolkit/window_places.h"
+#include "support/temp_folder.h"
 
 using namespace kelvorn;
 
@@ -181,21 +185,85 @@ TEST(Forms, AnActivationHandlerMayCloseTheWindowAtOnce) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST(Forms, NeitherEscapeNorEnterClosesOrClicks) {
-  Form form;
-  toolkit::EditBox edit(&form, 8, 8, 100);
-  toolkit::Button button(&form, 8, 40, 75, "&Load");
-  int clicks = 0;
-  button.SetOnClick([&] { ++clicks; });
-  ShowActive(form);
-  edit.setFocus();
-  QTest::keyClick(&edit, Qt::Key_Return);
-  QTest::keyClick(&edit, Qt::Key_Escape);
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(clicks, 0);
-  button.setFocus();
-  QTest::keyClick(&button, Qt::Key_Return);
-  EXPECT_EQ(clicks, 1);
+// Keeps the places of side windows in a state folder of its own while it lives.
+class KeptPlaces {
+ public:
+  KeptPlaces() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    before_ = state ? state : "";
+    setenv("XDG_STATE_HOME", folder_.Path().c_str(), 1);
+    toolkit::KeepWindowPlaces(true);
+  }
+  ~KeptPlaces() {
+    toolkit::KeepWindowPlaces(false);
+    setenv("XDG_STATE_HOME", before_.c_str(), 1);
+  }
+  KeptPlaces(const KeptPlaces&) = delete;
+  KeptPlaces& operator=(const KeptPlaces&) = delete;
+  std::string PlacesFile() const { return folder_.File("kelvorn/window-places.ini"); }
+
+ private:
+  TempFolder folder_;
+  std::string before_;
+};
+
+TEST(Forms, ASideWindowOpensWhereItWasClosedLastWhileAScreenHoldsThatPlace) {
+  const KeptPlaces kept;
+  Form main;
+  main.SetOuterSize(300, 200);
+  main.CenterOnScreen();
+  ShowActive(main);
+  const QRect screen = main.screen()->availableGeometry();
+  const auto sideWindow = [&](Form& side) {
+    side.SetCaption("Kept");
+    side.SetOuterSize(200, 150);
+    side.PlaceBeside(main);
+  };
+  QRect left;
+  {
+    Form side;
+    sideWindow(side);
+    ShowActive(side);
+    side.resize(220, 160);
+    side.move(screen.topLeft() + QPoint(20, 30));
+    QTest::qWait(20);
+    left = side.frameGeometry();
+    side.Close();
+  }
+  ASSERT_TRUE(std::filesystem::exists(kept.PlacesFile()));
+  Form again;
+  sideWindow(again);
+  EXPECT_EQ(again.pos(), left.topLeft());
+  EXPECT_EQ(again.size(), QSize(220, 160));
+
+  // Once no screen holds the place, it is forgotten: the window opens beside the main window.
+  toolkit::RememberPlace("Kept", QRect(screen.right() + 100, screen.top(), 220, 160));
+  Form moved;
+  sideWindow(moved);
+  EXPECT_TRUE(screen.contains(QRect(moved.pos(), moved.size())));
+  EXPECT_EQ(toolkit::RecalledPlace("Kept"), std::nullopt);
+}
+
+TEST(Forms, EnterClicksOnlyAFocusedButtonAndEscapeClosesAllButTheMainWindow) {
+  for (const bool closesOnEscape : {true, false}) {
+    Form form;
+    form.SetClosesOnEscape(closesOnEscape);
+    toolkit::EditBox edit(&form, 8, 8, 100);
+    toolkit::Button button(&form, 8, 40, 75, "&Load");
+    int clicks = 0;
+    button.SetOnClick([&] { ++clicks; });
+    ShowActive(form);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&edit, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_EQ(form.isVisible(), !closesOnEscape);
+  }
 }
 
 // The tool tip the user sees when resting the mouse on the control, or nothing. The event goes up

@@ -4,11 +4,18 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <cstdio>
+#include <initializer_list>
 #include <set>
 
+#include "windows/About.h"
+#include "windows/Convert.h"
 #include "windows/Glavni_layout.h"
+#include "windows/Help.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
+#include "windows/Nepoznati.h"
 #include "window_fixture.h"
 
 namespace {
@@ -86,6 +93,58 @@ TEST_F(AccessibleNames, EachChoiceOfTheMakeItemWindowIsNamedOrLabelledByItsCapti
       {MakeWindow->ChargesRoll, "Charges"}, {MakeWindow->GoldAmount, "Gold"},
   };
   for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
+}
+
+// What a reader can reach in the window, with the names it passes on the way there. Frames, texts
+// (a label's name is its text) and the insides of a text viewer are no controls.
+void Walk(QAccessibleInterface* at, const std::string& path, std::vector<std::pair<std::string, QAccessibleInterface*>>& found) {
+  for (int i = 0; i < at->childCount(); ++i) {
+    QAccessibleInterface* child = at->child(i);
+    if (child == nullptr || child->state().invisible) continue;
+    const std::string step = path + "/" + child->text(QAccessible::Name).toStdString();
+    const QAccessible::Role role = child->role();
+    if (role == QAccessible::Border || role == QAccessible::StaticText || role == QAccessible::ScrollBar) continue;
+    found.emplace_back(step, child);
+    if (role != QAccessible::EditableText) Walk(child, step, found);
+  }
+}
+
+TEST_F(AccessibleNames, AWalkThroughEveryWindowFindsNoControlUnnamedAndOnlyTheMainWindowAWindow) {
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  OpenOrCloseMakeItemWindow(*Form1);
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, CardWindow, MakeWindow}) {
+    window->show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    EXPECT_EQ(accessible->role(), window == Form1 ? QAccessible::Window : QAccessible::Dialog);
+    std::vector<std::pair<std::string, QAccessibleInterface*>> found;
+    Walk(accessible, window->windowTitle().toStdString(), found);
+    EXPECT_GE(found.size(), 2u) << window->windowTitle().toStdString();
+    for (const auto& [path, control] : found) {
+      EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty()) << path << " (role " << control->role() << ")";
+    }
+  }
+}
+
+TEST_F(AccessibleNames, AListIsNamedByItsLabelWithTheEntryItShowsAsItsValue) {
+  Load(WriteItem("ring.itm", kelvorn::ItemFormat::Itm));
+  Form1->ComboBox1->SetText("01 - One hand (weapon or shield)");
+  EXPECT_EQ(Said(Form1->ComboBox1, QAccessible::Name), "Equip place");
+  EXPECT_EQ(Said(Form1->ComboBox1, QAccessible::Value), "01 - One hand (weapon or shield)");
+  OpenOrCloseMakeItemWindow(*Form1);
+  EXPECT_EQ(Said(MakeWindow->PrefixBox, QAccessible::Name), "Prefix:");
+  EXPECT_EQ(Said(MakeWindow->PrefixBox, QAccessible::Value), "(none)");
+}
+
+TEST_F(AccessibleNames, TheUnknownValuesBoxesAreNamedByTheFieldAndOffsetOfTheirFormat) {
+  const std::pair<kelvorn::ItemFormat, std::string> cases[] = {
+      {kelvorn::ItemFormat::Hif, "HifOnly396, offset 396"}, {kelvorn::ItemFormat::Itm, "Unknown254, offset 258"}};
+  for (const auto& [format, name] : cases) {
+    Load(WriteItem(format == kelvorn::ItemFormat::Hif ? "a.hif" : "a.itm", format));
+    WithModal<TForm4>(Form1->Button6, [&](TForm4& window) {
+      EXPECT_EQ(Said(window.Edits[23], QAccessible::Name), name);
+      window.Close();
+    });
+  }
 }
 
 }  // namespace

@@ -96,17 +96,23 @@ class ItemCard : public WindowTest {
 
   static std::string NotesText() { return CardWindow->Notes->toPlainText().toStdString(); }
 
-  // The notes one by one, without their bullets.
+  // The notes one by one, without their bullets; a list's lines, indented under the note's words,
+  // are the note's, each after a line break.
   static std::vector<std::string> NoteLines() {
     const std::string bullet = "\u2022 ";
+    const std::string listIndent = "    ";
     std::vector<std::string> notes;
     const std::string text = NotesText();
     for (std::size_t from = 0; from < text.size();) {
       const std::size_t end = std::min(text.find('\n', from), text.size());
       std::string line = text.substr(from, end - from);
+      from = end + 1;
+      if (!notes.empty() && line.rfind(listIndent, 0) == 0) {
+        notes.back() += "\n" + line.substr(listIndent.size());
+        continue;
+      }
       if (line.rfind(bullet, 0) == 0) line.erase(0, bullet.size());
       notes.push_back(line);
-      from = end + 1;
     }
     return notes;
   }
@@ -121,7 +127,7 @@ class ItemCard : public WindowTest {
                 notes.end());
     return notes;
   }
-  static constexpr char rebuildNoteStart[] = "In a multiplayer game the game rebuilds this item from its seed";
+  static constexpr char rebuildNoteStart[] = "A multiplayer game, or a new single-player game, rebuilds this item";
 
   // Where a note names a control as the designer named it: "Edit9", "ComboBox13".
   static std::optional<std::string> ControlNameIn(const std::string& text) {
@@ -155,9 +161,8 @@ TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
   EXPECT_EQ(CardWindow->Boxes.NameLine->palette().color(QPalette::WindowText), QColor(0x8C, 0x8C, 0xFF));
   EXPECT_FALSE(CardWindow->Boxes.UniqueBox->isVisibleTo(CardWindow));
   EXPECT_FALSE(CardWindow->Boxes.LostBox->isVisibleTo(CardWindow));
-  const QSize frame(8, 27);
-  EXPECT_FALSE(QRect(Form1->pos(), Form1->size() + frame).intersects(QRect(CardWindow->pos(), CardWindow->size() + frame)));
-  EXPECT_EQ(CardWindow->pos().y(), Form1->pos().y());
+  EXPECT_FALSE(Form1->frameGeometry().intersects(CardWindow->frameGeometry()));
+  EXPECT_EQ(CardWindow->frameGeometry().top(), Form1->frameGeometry().top());
 
   QTest::keyClick(Form1->Edit24, Qt::Key_F2);
   EXPECT_FALSE(CardWindow->isVisible());
@@ -206,14 +211,14 @@ TEST_F(ItemCard, SaysWhatAMultiplayerGameRebuildsOfAnEditedItemByTheLabels) {
   TypeOver(Form1->Edit30, "5000");
   TypeOver(Form1->ComboBox4, "04");
   EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "In a multiplayer game the game rebuilds this item from its seed: Price of identified "
-                             "item 5000 would become 810 and Prefix 04 - +% to hit and +% damage would become 02 - +% "
-                             "damage."});
+                             "A multiplayer game, or a new single-player game, rebuilds this item from its seed:\n"
+                             "Price of identified item: 5000 -> 810\n"
+                             "Prefix: 04 - +% to hit and +% damage -> 02 - +% damage"});
 
   TypeOver(Form1->Edit33, "1034");
   EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "In a multiplayer game the game rebuilds this item from its seed; this kind is not "
-                             "rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
+                             "A multiplayer game, or a new single-player game, rebuilds this item from its seed; "
+                             "this kind is not rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
                              "store's rules, not known here)."});
 }
 

@@ -3,8 +3,10 @@
 // made when it first opens; and without game files, the card as before with a line on how to get
 // pictures.
 
+#include <QScreen>
 #include <QApplication>
 #include <QImage>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "pictures/game_files_setting.h"
 #include "support/active_window.h"
 #include "support/qt_printers.h"
+#include "support/damaged_archives.h"
 #include "support/test_box_art.h"
 #include "support/test_game.h"
 #include "window_fixture.h"
@@ -80,7 +83,16 @@ class ItemPictureWindows : public WindowTest {
   void ChooseGameFiles(const std::string& path) {
     dialogs.PickNext(path);
     CardWindow->GameFilesButton->click();
+    AwaitPicture();
+  }
+
+  // Lets the card draw and its picture come. The card shows its lines at once and never waits for
+  // the game files; the picture comes when the archive reader answers.
+  static void AwaitPicture() {
     QApplication::processEvents();
+    const QDeadlineTimer deadline(60000);
+    while (CardWindow->AwaitingPicture() && !deadline.hasExpired()) QTest::qWait(5);
+    EXPECT_FALSE(CardWindow->AwaitingPicture());
   }
 
   static std::string LineText() { return CardWindow->PicturesLine->text().toStdString(); }
@@ -152,7 +164,7 @@ TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusable
   ExpectPictureIn(QImage(QString::fromStdString(folder.File("card.png"))), ExpectedImage(0x3C, 1, false));
 
   Form1->CheckBox2->click();
-  QApplication::processEvents();
+  AwaitPicture();
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, true));
 
   // The next start finds them again without being told.
@@ -160,6 +172,7 @@ TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusable
   const auto catalogue = StandardCatalogue();
   Start(&catalogue);
   LoadAndOpenCard(Sword());
+  AwaitPicture();
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, false));
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -207,7 +220,7 @@ TEST_F(ItemPictureWindows, BadGameFilesAndGraphicsGetANoteAndNothingElse) {
   WriteTestArchive(game.File("DIABDAT.MPQ"), FullGame(4));
   ChooseGameFiles(game.File("DIABDAT.MPQ"));
   Form1->ComboBox3->SetText("E5");
-  QApplication::processEvents();
+  AwaitPicture();
   EXPECT_TRUE(CardWindow->PictureArea->Cells().isEmpty());
   EXPECT_NE(NotesText().find("The game files have no picture for Graphic E5"), std::string::npos) << NotesText();
   EXPECT_TRUE(MessageTexts().empty());
@@ -222,6 +235,68 @@ TEST_F(ItemPictureWindows, AChoiceThatCannotBeRememberedIsTakenForThisRunAndSays
                                                      home.File("config/kelvorn/kelvorn.conf") +
                                                      ": Invalid filename."});
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 5, false));
+}
+
+// Each damaged archive, chosen in the card, is named there as damaged, whatever became of the
+// reader; the editor goes on with its unsaved edit, and the card draws its lines without waiting
+// for the picture.
+TEST_F(ItemPictureWindows, ADamagedArchiveIsNamedOnTheCardAndTheEditorGoesOnWithItsEdits) {
+  // The name typed in, as the user edits it.
+  const auto typeName = [](const std::string& name) {
+    Form1->Edit24->setFocus();
+    QTest::keyClick(Form1->Edit24, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form1->Edit24, QString::fromStdString(name));
+    QApplication::processEvents();
+  };
+  LoadAndOpenCard(Sword());
+  typeName("Edited Sword");
+  for (const DamagedArchive& damaged : DamagedArchives()) {
+    WriteDamagedArchive(game.File("DIABDAT.MPQ"), damaged);
+    dialogs.PickNext(game.File("DIABDAT.MPQ"));
+    CardWindow->GameFilesButton->click();
+    // The card draws its lines before the picture comes, and the main window answers while the
+    // reader works (on a damaged archive that stops it, for 2 seconds).
+    const std::string said = "The game files have no picture for Graphic 3C: " + game.File("DIABDAT.MPQ") + " " +
+                             damaged.reason;
+    const QDeadlineTimer drawn(60000);
+    while (!CardWindow->AwaitingPicture() && NotesText().find(said) == std::string::npos && !drawn.hasExpired()) {
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(CardWindow->Boxes.NameLine->Text(), "Edited Sword") << damaged.what;
+    typeName("Edited Sword 2");
+    EXPECT_EQ(CardWindow->Boxes.NameLine->Text(), "Edited Sword 2") << damaged.what;
+    AwaitPicture();
+    EXPECT_TRUE(CardWindow->PictureArea->Picture().isNull()) << damaged.what;
+    EXPECT_NE(NotesText().find(said), std::string::npos) << damaged.what << "\n" << NotesText();
+    typeName("Edited Sword");
+  }
+  EXPECT_EQ(Form1->Edit24->Text(), "Edited Sword");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// What the search passed over is in the card's hint: a settings file that names no place, an
+// archive that is empty.
+TEST_F(ItemPictureWindows, TheHintNamesWhatTheSearchPassedOver) {
+  const std::string settings = home.File("config/kelvorn/kelvorn.conf");
+  std::filesystem::create_directories(home.File("config/kelvorn"));
+  home.WriteText("config/kelvorn/kelvorn.conf", "game-files=" + game.Path() + "\ngame-files=/else\n");
+  LoadAndOpenCard(Sword());
+  const std::string hint = CardWindow->PicturesLine->toolTip().toStdString();
+  EXPECT_NE(hint.find("passed over: the settings file " + settings + " has more than one game-files= line"),
+            std::string::npos)
+      << hint;
+
+  game.WriteText("diabdat.mpq", "");
+  WriteTestArchive(folder.File("DIABDAT.MPQ"), FullGame(3));
+  home.WriteText("config/kelvorn/kelvorn.conf", "game-files=" + game.Path() + "\n");
+  DestroyWindows();
+  const auto catalogue = StandardCatalogue();
+  Start(&catalogue);
+  LoadAndOpenCard(Sword());
+  AwaitPicture();
+  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 3, false));
+  EXPECT_EQ(CardWindow->PicturesLine->toolTip().toStdString(),
+            folder.File("DIABDAT.MPQ") + "\npassed over: " + game.File("diabdat.mpq") + " is empty");
 }
 
 // With the game files found, the card is the game's own drawing of its boxes, at 2x by default
@@ -253,6 +328,8 @@ TEST_F(ItemPictureWindows, TheGamesDrawingIsTheDefaultWithTheGameFilesAndPlainTe
   CardWindow->ZoomBox->setCurrentIndex(2);
   QApplication::processEvents();
   EXPECT_EQ(CardWindow->GameDrawingImage->pixmap().size(), QSize(864, 180));
+  // Wider than the test's screen at 3x, the window stays on it and scrolls.
+  EXPECT_TRUE(CardWindow->screen()->availableGeometry().contains(CardWindow->frameGeometry()));
 
   dialogs.PickNext(folder.File("card.png"));
   CardWindow->SavePictureButton->click();

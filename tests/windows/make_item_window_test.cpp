@@ -2,6 +2,7 @@
 // and "Use" puts the item into the main window, whose save then writes what the maker makes.
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "windows/MakeItemWindow.h"
 #include "windows/window_title.h"
 #include "catalogue/catalogue.h"
+#include "game/item_generation.h"
+#include "game/item_rebuild.h"
 #include "game/making_texts.h"
 #include "game/oils.h"
 #include "items/encodings.h"
@@ -131,7 +134,7 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
          c.affixes = {{AffixKind::Prefix, plentiful.affix->index, Roll::Of(plentiful.roll.most), std::nullopt}};
          c.identified = false;
        }},
-      {"unique ring", ItemFormat::Itm, "ring", "Ring  #151",
+      {"unique ring", ItemFormat::Itm, "ring", "Ring #151",
        [] {
          Click(MakeWindow->UniqueButton);
          Choose(MakeWindow->UniqueBox, "Bramble");
@@ -161,7 +164,7 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
 
     ItemChoices expected;
     expected.game = c.game;
-    expected.base = FindBase(c.game, c.entry.substr(0, c.entry.find("  "))).matches.at(0);
+    expected.base = FindBase(c.game, c.entry).matches.at(0);
     expected.seed = shown->seed;
     c.expect(expected);
     const ItemRecord made = kelvorn::MakeItem(expected).bytes;
@@ -262,6 +265,21 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
   EXPECT_EQ(MakeWindow->Boxes.NameLine->Text(), "Silver Sword");
   TypeNumber(MakeWindow->PrefixRoll, 17);
   EXPECT_EQ(MakeWindow->Choices()->affixes.at(0).roll->value, 17);
+  // Under the card, what a multiplayer game's rebuild from the seed makes of the chosen item, by the
+  // main window's labels.
+  ItemRecord bytes = MakeItem(*MakeWindow->Choices()).bytes;
+  const RecordView chosen(bytes, ItemFormat::Itm);
+  const std::vector<FieldChange> changes = RebuildChanges(chosen, RebuildItem(chosen));
+  if (changes.empty()) {
+    EXPECT_EQ(MakeWindow->RebuildLine->Text(),
+              "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
+              "unchanged.");
+  } else {
+    EXPECT_EQ(MakeWindow->RebuildLine->Text().rfind(
+                  "A multiplayer game, or a new single-player game, rebuilds this item from its seed:\n    ", 0),
+              0u)
+        << MakeWindow->RebuildLine->Text();
+  }
   // A good prefix and an evil suffix never come together.
   Choose(MakeWindow->SuffixBox, "of frailty");
   const ItemFormat game = ItemFormat::Itm;
@@ -270,6 +288,83 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
   EXPECT_NE(MakeWindow->RefusalLine->Text().find(clash), std::string::npos) << MakeWindow->RefusalLine->Text();
   EXPECT_FALSE(MakeWindow->UseButton->isEnabled());
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// As the game draws it, used and saved, the item passes the game's own check: a multiplayer game
+// keeps it as it is.
+TEST_F(MakeItemWindowTest, AnItemAsTheGameDrawsItPassesTheGamesCheck) {
+  Open();
+  MakeWindow->DrawnBox->click();
+  EXPECT_FALSE(MakeWindow->IdentifiedBox->Checked()) << "the game drops items unidentified";
+  // A base no drop makes more durable than the game's packed item keeps, whatever the fresh seed.
+  ChooseBase("short sw", "Short Sword #114");
+  TypeNumber(MakeWindow->LevelBox, 20);
+  EXPECT_FALSE(MakeWindow->QualityGroup->isEnabled());
+  EXPECT_FALSE(MakeWindow->PrefixBox->isEnabled());
+  const std::int32_t seed = MakeWindow->DrawChoices()->seed;
+  MakeWindow->AnotherButton->click();
+  EXPECT_NE(MakeWindow->DrawChoices()->seed, seed) << "another seed";
+
+  const std::optional<DrawRequest> request = MakeWindow->DrawChoices();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->level, 20);
+  EXPECT_EQ(request->base, 114);
+  EXPECT_EQ(request->players, Players::Multi);
+  // The card says what the game's rebuild makes of it.
+  EXPECT_EQ(MakeWindow->RebuildLine->Text(),
+            "A multiplayer game, or a new single-player game, rebuilds this item from its seed, and it comes back "
+            "unchanged.");
+  EXPECT_EQ(MakeWindow->RefusalLine->Text(), "");
+  const ItemRecord drawn = DrawItem(*request).bytes;
+  MakeWindow->UseButton->click();
+  const std::string path = folder.Path() + "/drawn.itm";
+  Save(path);
+  EXPECT_EQ(ReadRecordFile(path), drawn);
+  EXPECT_EQ(QProcess::execute(KELVORN_ITEM, {"check", "--game", QString::fromStdString(path)}), 0);
+}
+
+// The base list works from the search box: typing narrows it, Down and Up move in it, Enter takes
+// the entry there or the one left.
+TEST_F(MakeItemWindowTest, TheBaseListWorksFromTheKeyboard) {
+  Open();
+  ShowActive(*MakeWindow);
+  // Until there is a card, its half of the window says what stands there.
+  EXPECT_TRUE(MakeWindow->CardPlace->isVisible());
+  MakeWindow->BaseSearch->setFocus();
+  QTest::keyClicks(MakeWindow->BaseSearch, "sword");
+  toolkit::ListBox* list = MakeWindow->BaseList;
+  ASSERT_GE(list->Count(), 3);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Down);
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Up);
+  EXPECT_FALSE(MakeWindow->Choices()) << "moving takes nothing";
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Return);
+  ASSERT_TRUE(MakeWindow->Choices());
+  EXPECT_EQ(MakeWindow->Choices()->base, FindBase(ItemFormat::Itm, list->ItemText(1)).matches.at(0));
+
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(MakeWindow->BaseSearch, "gothic p");
+  QTest::keyClick(MakeWindow->BaseSearch, Qt::Key_Enter);
+  EXPECT_EQ(MakeWindow->Choices()->base, FindBase(ItemFormat::Itm, "Gothic Plate").matches.at(0));
+  EXPECT_FALSE(MakeWindow->CardPlace->isVisible());
+  EXPECT_TRUE(MakeWindow->CardPicture->isVisible());
+  // While the main window shows an item, the game is its, and the window says so.
+  EXPECT_FALSE(MakeWindow->GameFollows->isVisible());
+  MakeWindow->UseButton->click();
+  EXPECT_FALSE(MakeWindow->GameGroup->isEnabled());
+  EXPECT_TRUE(MakeWindow->GameFollows->isVisible());
+}
+
+// More gold than a pile holds becomes the most it holds, with a note, however it is typed.
+TEST_F(MakeItemWindowTest, GoldPastAPileIsTheMostAPileHolds) {
+  Open();
+  ChooseBase("gold", "Gold");
+  TypeNumber(MakeWindow->GoldAmount, 6000);
+  EXPECT_EQ(MakeWindow->GoldAmount->Value(), MostGold);
+  EXPECT_EQ(MakeWindow->RefusalLine->Text(), GoldOutsideText(6000, MostGold) + ": the box takes 5000.");
+  EXPECT_TRUE(MakeWindow->UseButton->isEnabled());
+  EXPECT_EQ(MakeWindow->Choices()->gold, MostGold);
 }
 
 }  // namespace
