@@ -40,10 +40,12 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tre
 for page in kelvorn kelvorn-item; do
   warnings=$(zcat "$share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
   [ -z "$warnings" ] || fail "groff on $page.1: $warnings"
-  zcat "$share/man/man1/$page.1.gz" | head -n 1 | grep -q "\"Kelvorn $version\"" || fail "$page.1 is not of version $version"
+  # The first line by sed, which reads all: after head, zcat of a long page writes into a closed
+  # pipe, and pipefail takes that for a failure.
+  zcat "$share/man/man1/$page.1.gz" | sed -n 1p | grep -q "\"Kelvorn $version\"" || fail "$page.1 is not of version $version"
 done
 # The changelog's newest entry is this version, and the metainfo tells of the same release.
-zcat "$share/doc/kelvorn/changelog.gz" | head -n 1 | grep -q "^kelvorn ($version) " || fail "the changelog does not start with $version"
+zcat "$share/doc/kelvorn/changelog.gz" | sed -n 1p | grep -q "^kelvorn ($version) " || fail "the changelog does not start with $version"
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no release $version"
 
 # The databases that the desktop's packages build from these files on installation. Installed, our
