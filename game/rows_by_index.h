@@ -1,6 +1,7 @@
 #pragma once
 // A game's table as the game numbers it: the row with index i at place i.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,12 +14,18 @@ namespace kelvorn {
 // static_assert, so that a gap or a double stops the build.
 template <typename Row, std::size_t count, typename IndexOf>
 constexpr bool EachIndexOnce(const Row (&rows)[count], IndexOf indexOf) {
+  // One pass, so that the compilers' limits on constant evaluation hold for the largest table.
+  std::array<std::size_t, count> times{};
   std::size_t indexed = 0;
-  for (const Row& row : rows) indexed += indexOf(row) ? 1 : 0;
-  for (std::size_t index = 0; index < indexed; ++index) {
-    std::size_t found = 0;
-    for (const Row& row : rows) found += indexOf(row) == static_cast<std::int32_t>(index) ? 1 : 0;
-    if (found != 1) return false;
+  for (const Row& row : rows) {
+    const std::optional<std::int32_t> index = indexOf(row);
+    if (!index) continue;
+    if (*index < 0 || static_cast<std::size_t>(*index) >= count) return false;
+    ++times[static_cast<std::size_t>(*index)];
+    ++indexed;
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    if (times[index] != (index < indexed ? 1u : 0u)) return false;
   }
   return true;
 }
