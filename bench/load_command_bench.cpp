@@ -44,13 +44,14 @@ class Editor {
 
     ScanSectionMarks();
     for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
-      RecordView record = RecordOf(format);
+      ItemRecord bytes{};
+      RecordView record(bytes, format);
       record.SetByte(FieldId::Quality, 2);
       for (const ListDefinition& list : CatalogueLists()) {
         const auto entries = ListEntries(list.list, ItemFormat::Itm);
         if (!entries.empty()) record.SetValue(list.field, CodeOfEntryText(entries[entries.size() / 2]));
       }
-      WriteItemFile(ItemPath(format), format);
+      WriteRecordFile(ItemPath(format), bytes);
     }
   }
   ~Editor() {

@@ -32,12 +32,12 @@ class LoadFixture {
     }
     ScanSectionMarks();
     for (const ItemFormat format : {ItemFormat::Hif, ItemFormat::Itm}) {
-      RecordView record = RecordOf(format);
+      RecordView record(records_[format == ItemFormat::Hif ? 0 : 1], format);
       for (const ListDefinition& list : CatalogueLists()) {
         const auto entries = ListEntries(list.list, ItemFormat::Itm);
         if (!entries.empty()) record.SetValue(list.field, CodeOfEntryText(entries.back()));
       }
-      WriteItemFile(ItemPath(format), format);
+      WriteRecordFile(ItemPath(format), record.Bytes());
     }
   }
   ~LoadFixture() {
@@ -50,10 +50,13 @@ class LoadFixture {
   std::string ItemPath(ItemFormat format) const {
     return (folder_ / (format == ItemFormat::Hif ? "item.hif" : "item.itm")).string();
   }
+  // The record each item file holds.
+  const ItemRecord& Record(ItemFormat format) const { return records_[format == ItemFormat::Hif ? 0 : 1]; }
 
  private:
   std::filesystem::path folder_;
   std::string problem_;
+  std::array<ItemRecord, 2> records_{};
 };
 
 LoadFixture& Fixture() {
@@ -61,14 +64,15 @@ LoadFixture& Fixture() {
   return fixture;
 }
 
-void ReadItem(ItemFormat format, const std::string& path) { ReadItemFile(path, format); }
+void ReadItem(ItemFormat, const std::string& path) { benchmark::DoNotOptimize(ReadRecordFile(path)); }
 
 void FillLists(ItemFormat format) {
   for (const ListDefinition& list : CatalogueLists()) benchmark::DoNotOptimize(ListEntries(list.list, format));
 }
 
 void LookUpCodes(ItemFormat format) {
-  const RecordView record = RecordOf(format);
+  ItemRecord bytes = Fixture().Record(format);
+  const RecordView record(bytes, format);
   for (const ListDefinition& list : CatalogueLists()) {
     benchmark::DoNotOptimize(LookupEntry(list.list, record.Value(list.field)));
   }

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "files/file_paths.h"
+#include "files/known_folders.h"
+
 namespace kelvorn {
 
 namespace {
@@ -17,6 +20,7 @@ constexpr char helpFileName[] = "Help.txt";
 constexpr char programFolder[] = "/kelvorn";
 constexpr char defaultDataDirs[] = "/usr/local/share:/usr/share";
 
+#ifndef _WIN32
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -25,15 +29,14 @@ std::string Variable(const char* name) {
 DataSearchEnvironment ProcessEnvironment() {
   return {Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
 }
-
-bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+#endif
 
 // The file of that name in the current folder, by its full path; just the name when the current
 // folder's path cannot be told (the folder was deleted, say), so that a message names the file.
 std::string InCurrentFolder(const char* name) {
   char* folder = ::getcwd(nullptr, 0);
   if (!folder) return name;
-  std::string path = std::string(folder) + "/" + name;
+  std::string path = std::string(folder) + PathSeparator + name;
   std::free(folder);
   return path;
 }
@@ -43,38 +46,13 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0;
 }
 
-}  // namespace
-
-std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment) {
-  std::vector<std::string> folders;
-  if (IsAbsolute(environment.xdgDataHome)) {
-    folders.push_back(environment.xdgDataHome + programFolder);
-  } else if (IsAbsolute(environment.home)) {
-    folders.push_back(environment.home + "/.local/share" + programFolder);
-  }
-
-  const std::string_view dataDirs =
-      environment.xdgDataDirs.empty() ? std::string_view(defaultDataDirs) : std::string_view(environment.xdgDataDirs);
-  std::size_t start = 0;
-  while (start <= dataDirs.size()) {
-    const std::size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
-    const std::string_view folder = dataDirs.substr(start, end - start);
-    if (IsAbsolute(folder)) folders.push_back(std::string(folder) + programFolder);
-    start = end + 1;
-  }
-  return folders;
-}
-
-std::vector<std::string> CatalogueSearchPaths(const DataSearchEnvironment& environment) {
+std::vector<std::string> SearchPathsIn(const std::vector<std::string>& folders) {
   std::vector<std::string> paths{catalogueFileName};
-  for (const std::string& folder : InstalledDataFolders(environment)) paths.push_back(folder + "/" + catalogueFileName);
+  for (const std::string& folder : folders) paths.push_back(folder + PathSeparator + catalogueFileName);
   return paths;
 }
 
-std::vector<std::string> CatalogueSearchPaths() { return CatalogueSearchPaths(ProcessEnvironment()); }
-
-DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
-  const std::vector<std::string> paths = CatalogueSearchPaths(environment);
+DataFiles FindIn(const std::vector<std::string>& paths) {
   // The current folder's comes first, and is the one named when there is none anywhere.
   if (!Exists(paths.front())) {
     for (auto path = paths.begin() + 1; path != paths.end(); ++path) {
@@ -84,6 +62,52 @@ DataFiles FindDataFiles(const DataSearchEnvironment& environment) {
   return {catalogueFileName, InCurrentFolder(helpFileName)};
 }
 
-DataFiles FindDataFiles() { return FindDataFiles(ProcessEnvironment()); }
+// The folders of this process's own environment.
+std::vector<std::string> ProcessDataFolders() {
+#ifdef _WIN32
+  return WindowsDataFolders(ProgramFolder(), RoamingAppData());
+#else
+  return InstalledDataFolders(ProcessEnvironment());
+#endif
+}
+
+}  // namespace
+
+std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment) {
+  std::vector<std::string> folders;
+  if (IsAbsolutePath(environment.xdgDataHome)) {
+    folders.push_back(environment.xdgDataHome + programFolder);
+  } else if (IsAbsolutePath(environment.home)) {
+    folders.push_back(environment.home + "/.local/share" + programFolder);
+  }
+
+  const std::string_view dataDirs =
+      environment.xdgDataDirs.empty() ? std::string_view(defaultDataDirs) : std::string_view(environment.xdgDataDirs);
+  std::size_t start = 0;
+  while (start <= dataDirs.size()) {
+    const std::size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
+    const std::string_view folder = dataDirs.substr(start, end - start);
+    if (IsAbsolutePath(folder)) folders.push_back(std::string(folder) + programFolder);
+    start = end + 1;
+  }
+  return folders;
+}
+
+std::vector<std::string> WindowsDataFolders(const std::string& programFolder, const std::string& appData) {
+  std::vector<std::string> folders;
+  if (IsAbsolutePath(programFolder)) folders.push_back(programFolder);
+  if (IsAbsolutePath(appData)) folders.push_back(appData + PathSeparator + WindowsProgramFolderName);
+  return folders;
+}
+
+std::vector<std::string> CatalogueSearchPaths(const DataSearchEnvironment& environment) {
+  return SearchPathsIn(InstalledDataFolders(environment));
+}
+
+std::vector<std::string> CatalogueSearchPaths() { return SearchPathsIn(ProcessDataFolders()); }
+
+DataFiles FindDataFiles(const DataSearchEnvironment& environment) { return FindIn(CatalogueSearchPaths(environment)); }
+
+DataFiles FindDataFiles() { return FindIn(SearchPathsIn(ProcessDataFolders())); }
 
 }  // namespace kelvorn

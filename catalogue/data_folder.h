@@ -2,7 +2,8 @@
 // Where the catalogue "Data.txt" and the help "Help.txt" are read from. A "Data.txt" in the current
 // folder always wins, so a user's own catalogue beside their items comes first. Else the XDG data
 // folders are searched for kelvorn/Data.txt: the user's own (~/.local/share/kelvorn/) before the
-// installed copy. The help comes from the folder of the catalogue, so that the two belong together.
+// installed copy. On Windows the folder of the program comes next, then the user's own,
+// %APPDATA%\Kelvorn. The help comes from the folder of the catalogue, so that the two belong together.
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct DataSearchEnvironment {
 // /usr/local/share:/usr/share) with /kelvorn. A relative path in a variable is skipped, as the XDG
 // rules ask.
 std::vector<std::string> InstalledDataFolders(const DataSearchEnvironment& environment);
+
+// The folders searched on Windows after the current one: the program's own, then the user's in
+// `appData`; those that are not full paths are skipped.
+std::vector<std::string> WindowsDataFolders(const std::string& programFolder, const std::string& appData);
 
 // Every place the catalogue is looked for, in order: "Data.txt" in the current folder, then the
 // Data.txt of each installed folder.

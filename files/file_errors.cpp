@@ -14,6 +14,10 @@ namespace {
 bool FolderOfExists(const std::string& path) {
   std::string folder = FolderOf(path);
   if (folder.empty()) folder = ".";
+#ifdef _WIN32
+  // Windows' stat takes no separator after a folder's name, though a drive's root (C:\) needs its own.
+  while (folder.size() > 1 && IsPathSeparator(folder.back()) && folder[folder.size() - 2] != ':') folder.pop_back();
+#endif
   struct stat status {};
   return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
@@ -37,7 +41,9 @@ UserError FileError(int errorNumber, const std::string& path) {
     case ETXTBSY:
       return UserError("File access denied");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
       return UserError("Disk full");
     default:
       return UserError("I/O error " + std::to_string(errorNumber));
@@ -56,6 +62,10 @@ UserError FileTooLargeError() {
 
 UserError OldContentsKeptError(const UserError& reason, const std::string& copyPath) {
   return UserError(std::string(reason.what()) + "; the old contents are kept in " + copyPath);
+}
+
+UserError NewContentsKeptError(const UserError& reason, const std::string& newPath) {
+  return UserError(std::string(reason.what()) + "; the new contents are kept in " + newPath);
 }
 
 UserError NotRemovedError(const UserError& reason, const std::string& path) {

@@ -33,6 +33,8 @@ UserError StateFolderOpenToOthersError();
 // put back keeps them in `copyPath`; a save that could not remove a file of its own says so, after
 // the reason it failed or, where it did not fail, instead of success.
 UserError OldContentsKeptError(const UserError& reason, const std::string& copyPath);
+// A save that lost the file's name and could not give it the new file, which keeps the new bytes.
+UserError NewContentsKeptError(const UserError& reason, const std::string& newPath);
 UserError NotRemovedError(const UserError& reason, const std::string& path);
 UserError SavedButNotRemovedError(const std::string& path);
 

@@ -1,8 +1,6 @@
 #pragma once
 // Whole transfers at a place in a file, for calls that must know how far a failed one got.
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -14,9 +12,9 @@ struct Transfer {
 };
 
 // Reads `count` bytes from `offset`, fewer only at the end of the file.
-Transfer ReadAt(int fd, void* into, std::size_t count, off_t offset);
+Transfer ReadAt(int fd, void* into, std::size_t count, std::uint64_t offset);
 // Writes all `count` bytes at `offset`. A write that makes no progress counts as a full disk.
-Transfer WriteAt(int fd, const void* from, std::size_t count, off_t offset);
+Transfer WriteAt(int fd, const void* from, std::size_t count, std::uint64_t offset);
 // Copies the first `count` bytes of one file to the start of another; `done` counts what was written.
 Transfer CopyStart(int from, int to, std::uint64_t count);
 

@@ -19,7 +19,7 @@ std::string ReadWhole(const std::string& path) {
   text.reserve(static_cast<std::size_t>(opened.size));
   char buffer[1 << 16];
   for (;;) {
-    const Transfer read = ReadAt(opened.descriptor.Get(), buffer, sizeof buffer, static_cast<off_t>(text.size()));
+    const Transfer read = ReadAt(opened.descriptor.Get(), buffer, sizeof buffer, text.size());
     if (read.error != 0 || text.size() + read.done > LargestFileRead) throw CannotOpenFileError(path);
     text.append(buffer, read.done);
     if (read.done < sizeof buffer) return text;

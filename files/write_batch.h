@@ -6,7 +6,7 @@
 // WriteWholeFile would not make by a new file beside an existing target (a file that does not
 // exist yet, hard links, a folder that takes no rename, ...) is made at once, on its own.
 
-#include <sys/types.h>
+#include <cstdint>
 
 #include <cstddef>
 #include <optional>
@@ -45,7 +45,8 @@ class WriteBatch {
   // error text of each that failed (as WriteWholeFile's) and none for each that was saved.
   std::vector<std::optional<std::string>> Finish();
 
-  using FileKey = std::pair<dev_t, ino_t>;
+  // A file by its device and inode, of fixed width on every system.
+  using FileKey = std::pair<std::uint64_t, std::uint64_t>;
 
  private:
   struct Entry;

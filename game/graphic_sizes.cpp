@@ -27,4 +27,9 @@ const std::vector<GraphicSize>& GraphicSizes() {
   return sizes;
 }
 
+const GraphicSize* GraphicSizeOf(std::int32_t graphic, ItemFormat game) {
+  const GraphicSize* size = RowAt(GraphicSizes(), graphic);
+  return size != nullptr && InGame(size->games, game) ? size : nullptr;
+}
+
 }  // namespace kelvorn

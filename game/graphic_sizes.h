@@ -23,5 +23,7 @@ struct GraphicSize {
 
 // Every graphic, Graphic i at place i: 0..167 in both games, 168..226 in Hellfire only.
 const std::vector<GraphicSize>& GraphicSizes();
+// The graphic as the game has it, or none where the game has no such graphic.
+const GraphicSize* GraphicSizeOf(std::int32_t graphic, ItemFormat game);
 
 }  // namespace kelvorn

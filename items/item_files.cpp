@@ -8,8 +8,6 @@
 
 namespace kelvorn {
 
-ItemFormat CurrentFormat = ItemFormat::Itm;
-
 ItemFormat FormatOfFileName(std::string_view path) {
   const std::string_view tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
   if (EqualsIgnoringAsciiCase(tail, "HIF")) return ItemFormat::Hif;
@@ -44,15 +42,6 @@ void WriteRecordFile(const std::string& path, const ItemRecord& record, const Fi
 
 bool WriteNewRecordFile(const std::string& path, const ItemRecord& record) {
   return WriteNewFile(path, BytesOf(record));
-}
-
-void ReadItemFile(const std::string& path, ItemFormat format) {
-  ItemRecord& record = RecordOf(format).Bytes();
-  record = ReadRecordFile(path);
-}
-
-void WriteItemFile(const std::string& path, ItemFormat format) {
-  WriteRecordFile(path, RecordOf(format).Bytes());
 }
 
 }  // namespace kelvorn

@@ -9,9 +9,6 @@
 
 namespace kelvorn {
 
-// Which record is the item being edited. Zero like the records at start, so ITM.
-extern ItemFormat CurrentFormat;
-
 // HIF or ITM by the last three characters of the name, in any case; the contents play no part.
 ItemFormat FormatOfFileName(std::string_view path);
 
@@ -31,9 +28,5 @@ void WriteRecordFile(const std::string& path, const ItemRecord& record, const Fi
 // The same for a file that must be new: false, with nothing written, where a file has that name
 // (WriteNewFile).
 bool WriteNewRecordFile(const std::string& path, const ItemRecord& record);
-
-// The same through the record of `format`, which changes only when the whole record arrived.
-void ReadItemFile(const std::string& path, ItemFormat format);
-void WriteItemFile(const std::string& path, ItemFormat format);
 
 }  // namespace kelvorn

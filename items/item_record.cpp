@@ -7,9 +7,6 @@
 
 namespace kelvorn {
 
-ItemRecord HifRecord{};
-ItemRecord ItmRecord{};
-
 namespace {
 
 constexpr std::optional<std::size_t> none = std::nullopt;
@@ -80,15 +77,6 @@ NameBytes RecordView::NameField(FieldId id) const {
 void RecordView::SetNameField(FieldId id, const NameBytes& name) {
   const std::size_t at = Place(id, NameSize);
   for (std::size_t i = 0; i < NameSize; ++i) bytes_[at + i] = name[i];
-}
-
-RecordView RecordOf(ItemFormat format) {
-  switch (format) {
-    case ItemFormat::Hif: return RecordView(HifRecord, format);
-    case ItemFormat::Itm: return RecordView(ItmRecord, format);
-    case ItemFormat::None: break;
-  }
-  throw std::logic_error("no record belongs to ItemFormat::None");
 }
 
 }  // namespace kelvorn

@@ -111,11 +111,4 @@ class RecordView {
   ItemFormat format_;
 };
 
-// The program's two records, one per layout, all zero at start.
-extern ItemRecord HifRecord;
-extern ItemRecord ItmRecord;
-
-// The record of a layout: HifRecord or ItmRecord. There is none for ItemFormat::None (logic_error).
-RecordView RecordOf(ItemFormat format);
-
 }  // namespace kelvorn

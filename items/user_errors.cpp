@@ -79,6 +79,28 @@ std::string StoreNoteReasonsText(FieldId field, const StoreNote& note) {
   return text;
 }
 
+namespace {
+
+// A given text as a note quotes it: whole where it is no longer than the longest a field shows, else
+// cut there, at a character's start, and ending in "...", so that a huge text is not copied whole.
+std::string QuotedGiven(std::string_view text) {
+  constexpr std::size_t longest = 200;
+  if (text.size() <= longest) return std::string(text);
+  std::size_t cut = longest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+}  // namespace
+
+std::string StoreNoteText(std::string_view fieldWord, FieldId field, std::string_view utf8, const StoreNote& note) {
+  const RecordField& row = FieldOf(field);
+  const std::string shown = DecodeToUtf8(note.shown, row.editing.codePage);
+  const bool quoted = row.kind == FieldKind::Name;
+  return std::string(fieldWord) + " \"" + QuotedGiven(utf8) + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) +
+         " (" + StoreNoteReasonsText(field, note) + ")";
+}
+
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {
     case TripChangeReason::BytesAfterNameEnd:

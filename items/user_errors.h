@@ -26,6 +26,9 @@ inline constexpr char NotAnItemFileText[] = "Not ITM or HIF file !";
 // after the other: "a code is its first two characters in upper-case hexadecimal; write 01 or $1".
 struct StoreNote;
 std::string StoreNoteReasonsText(FieldId field, const StoreNote& note);
+// The whole note in UTF-8, the field named by `fieldWord`: 'ItemType "1" stores 0F (a code is ...)'.
+// A name's stored text is quoted, as its spaces count.
+std::string StoreNoteText(std::string_view fieldWord, FieldId field, std::string_view utf8, const StoreNote& note);
 
 // Why a field would not come back unchanged from the main window (see unchanged_trip.h).
 enum class TripChangeReason : std::uint8_t;

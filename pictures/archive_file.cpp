@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/file_stamp.h"
+#include "files/regular_file.h"
 #include "pictures/archive_checks.h"
 #include "pictures/picture_error.h"
 
@@ -13,6 +15,11 @@ namespace kelvorn {
 
 namespace {
 
+FileState StateOf(const FileStamp& stamp) {
+  return {stamp.device, stamp.inode, stamp.size, stamp.writtenSeconds, stamp.writtenNanoseconds};
+}
+
+#ifndef _WIN32
 FileState StateOf(const struct stat& status) {
   return {status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec,
           status.st_mtim.tv_nsec};
@@ -26,12 +33,21 @@ GameFileError NotAFile(const struct stat& status) {
   return GameFileError("is not a file");
 }
 
-GameFileError CannotOpen(const std::string& path, int error) {
-  struct stat link {};
+#endif
+
+GameFileError CannotOpen([[maybe_unused]] const std::string& path, int error) {
   switch (error) {
     case ENOENT:
-      if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return GameFileError("is a link to nothing");
+#ifndef _WIN32
+      if (struct stat link {}; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        return GameFileError("is a link to nothing");
+      }
+#endif
       return GameFileError("does not exist");
+#ifdef _WIN32
+    case EISDIR:
+      return GameFileError("is a folder, not an archive");
+#endif
     case ELOOP:
       return GameFileError("is a loop of links");
     case EACCES:
@@ -50,11 +66,23 @@ bool FileState::operator==(const FileState& other) const {
 }
 
 FileState FileStateOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return {};
-  return StateOf(status);
+  const auto stamp = StampOf(path);
+  return stamp ? StateOf(*stamp) : FileState{};
 }
 
+#ifdef _WIN32
+// Windows tells a folder, a device or a reserved name from a file as files/ opens it.
+ArchiveFile OpenArchiveFile(const std::string& path) {
+  OpenedFile opened = OpenRegularFile(path);
+  if (!opened.descriptor.IsOpen()) throw CannotOpen(path, opened.error);
+  ArchiveFile archive;
+  archive.descriptor = std::move(opened.descriptor);
+  archive.state = FileStateOf(path);
+  archive.state.size = opened.size;
+  CheckArchiveStructure(archive.descriptor.Get(), archive.state.size);
+  return archive;
+}
+#else
 ArchiveFile OpenArchiveFile(const std::string& path) {
   // Looked at before opening, so that no device's driver is ever asked to open.
   struct stat status {};
@@ -70,5 +98,6 @@ ArchiveFile OpenArchiveFile(const std::string& path) {
   CheckArchiveStructure(archive.descriptor.Get(), archive.state.size);
   return archive;
 }
+#endif
 
 }  // namespace kelvorn

@@ -2,8 +2,6 @@
 // One game archive opened for the reader: a regular file, found by its name, with what it was when
 // opened, so that a change on disk (a copy that went on, a new file in its place) is seen.
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 
@@ -13,8 +11,8 @@ namespace kelvorn {
 
 // What tells one state of a file on disk from another: which file it is, its size and its time.
 struct FileState {
-  dev_t device = 0;
-  ino_t inode = 0;
+  std::uint64_t device = 0;  // on Windows the volume's serial number and the file's index
+  std::uint64_t inode = 0;
   std::uint64_t size = 0;
   std::int64_t changedSeconds = 0;
   long changedNanoseconds = 0;

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "catalogue/data_folder.h"
+#include "files/file_paths.h"
+#include "files/known_folders.h"
 #include "items/ascii.h"
 #include "pictures/archive_file.h"
 #include "pictures/picture_error.h"
@@ -141,7 +143,6 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 }  // namespace
 
@@ -222,21 +223,21 @@ GameFolderEnvironment ProcessGameFolderEnvironment() {
 
 std::vector<std::string> DefaultGameFolders(const GameFolderEnvironment& environment) {
   std::vector<std::string> folders;
-  if (IsAbsolute(environment.currentFolder)) folders.push_back(environment.currentFolder);
+  if (IsAbsolutePath(environment.currentFolder)) folders.push_back(environment.currentFolder);
   for (const std::string& folder :
        InstalledDataFolders({environment.home, environment.xdgDataHome, environment.xdgDataDirs})) {
     folders.push_back(folder);
   }
 
-  const bool hasHome = IsAbsolute(environment.home);
-  if (IsAbsolute(environment.xdgDataHome)) {
+  const bool hasHome = IsAbsolutePath(environment.home);
+  if (IsAbsolutePath(environment.xdgDataHome)) {
     folders.push_back(environment.xdgDataHome + "/diasurgical/devilution");
   } else if (hasHome) {
     folders.push_back(environment.home + "/.local/share/diasurgical/devilution");
   }
 
   std::vector<std::string> prefixes;
-  if (IsAbsolute(environment.winePrefix)) prefixes.push_back(environment.winePrefix);
+  if (IsAbsolutePath(environment.winePrefix)) prefixes.push_back(environment.winePrefix);
   if (hasHome && environment.home + "/.wine" != environment.winePrefix) prefixes.push_back(environment.home + "/.wine");
   for (const std::string& prefix : prefixes) {
     for (const char* folder : WineGameFolders) folders.push_back(prefix + folder);
@@ -244,6 +245,31 @@ std::vector<std::string> DefaultGameFolders(const GameFolderEnvironment& environ
   return folders;
 }
 
-std::vector<std::string> DefaultGameFolders() { return DefaultGameFolders(ProcessGameFolderEnvironment()); }
+std::vector<std::string> WindowsGameFolders(const WindowsGameFolderEnvironment& environment) {
+  std::vector<std::string> folders;
+  const auto add = [&](const std::string& base, const char* below) {
+    if (!base.empty()) folders.push_back(base + below);
+  };
+  add(environment.currentFolder, "");
+  for (const std::string& folder : environment.dataFolders) add(folder, "");
+  add(environment.appData, "\\diasurgical\\devilution");
+  add(environment.systemDrive, "\\GOG Games\\Diablo");
+  add(environment.systemDrive, "\\Diablo");
+  add(environment.programFilesX86, "\\Diablo");
+  if (environment.programFiles != environment.programFilesX86) add(environment.programFiles, "\\Diablo");
+  add(environment.programFilesX86, "\\GOG Galaxy\\Games\\Diablo");
+  return folders;
+}
+
+std::vector<std::string> DefaultGameFolders() {
+#ifdef _WIN32
+  const GameFolderEnvironment process = ProcessGameFolderEnvironment();
+  const std::string appData = RoamingAppData();
+  return WindowsGameFolders({process.currentFolder, WindowsDataFolders(ProgramFolder(), appData), appData, SystemDrive(),
+                             ProgramFilesX86(), ProgramFiles()});
+#else
+  return DefaultGameFolders(ProcessGameFolderEnvironment());
+#endif
+}
 
 }  // namespace kelvorn

@@ -72,6 +72,23 @@ GameFolderEnvironment ProcessGameFolderEnvironment();
 //   drive_c/Program Files/Diablo.
 // A relative path in a variable is passed over, as the XDG rules ask.
 std::vector<std::string> DefaultGameFolders(const GameFolderEnvironment& environment);
+
+// What the folders are made from on Windows, each a full path or empty when unknown.
+struct WindowsGameFolderEnvironment {
+  std::string currentFolder;
+  std::vector<std::string> dataFolders;  // those Data.txt is searched in (WindowsDataFolders)
+  std::string appData;                   // %APPDATA%
+  std::string systemDrive;               // "C:"
+  std::string programFilesX86;
+  std::string programFiles;
+};
+// The folders searched on Windows, in order: the working folder and the data folders; the data
+// folder of devilutionX, %APPDATA%\diasurgical\devilution; the usual install folders of the game's
+// editions: C:\GOG Games\Diablo (the GOG release), C:\Diablo (the CD's installer), then Diablo in
+// each Program Files folder and GOG Galaxy\Games\Diablo in the 32-bit one.
+std::vector<std::string> WindowsGameFolders(const WindowsGameFolderEnvironment& environment);
+
+// The folders of this process, on POSIX or Windows.
 std::vector<std::string> DefaultGameFolders();
 
 }  // namespace kelvorn

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "files/file_paths.h"
+#include "files/folders.h"
+#include "files/known_folders.h"
 #include "files/text_file.h"
 #include "files/user_error.h"
 #include "files/whole_file_write.h"
@@ -26,7 +28,6 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
 bool HoldsControlCharacters(std::string_view text) {
   for (const char c : text) {
@@ -39,8 +40,8 @@ bool HoldsControlCharacters(std::string_view text) {
 // Makes each missing folder of the path, for the user alone, as the XDG rules ask of the folders
 // they name. A folder that cannot be made shows in the write that follows.
 void MakeFolders(const std::string& folder) {
-  for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
-    ::mkdir(folder.substr(0, end).c_str(), 0700);
+  for (std::size_t end = 1; end < folder.size(); ++end) {
+    if (IsPathSeparator(folder[end])) MakeFolder(folder.substr(0, end), true);
   }
 }
 
@@ -50,9 +51,22 @@ SettingsEnvironment ProcessSettingsEnvironment() { return {Variable("HOME"), Var
 
 std::string SettingsFilePath(const SettingsEnvironment& environment) {
   constexpr char file[] = "/kelvorn/kelvorn.conf";
-  if (IsAbsolute(environment.xdgConfigHome)) return environment.xdgConfigHome + file;
-  if (IsAbsolute(environment.home)) return environment.home + "/.config" + file;
+  if (IsAbsolutePath(environment.xdgConfigHome)) return environment.xdgConfigHome + file;
+  if (IsAbsolutePath(environment.home)) return environment.home + "/.config" + file;
   return "";
+}
+
+std::string WindowsSettingsFilePath(const std::string& appData) {
+  if (appData.empty()) return "";
+  return appData + "\\" + WindowsProgramFolderName + "\\kelvorn.conf";
+}
+
+std::string ProcessSettingsFilePath() {
+#ifdef _WIN32
+  return WindowsSettingsFilePath(RoamingAppData());
+#else
+  return SettingsFilePath(ProcessSettingsEnvironment());
+#endif
 }
 
 namespace {
@@ -95,7 +109,7 @@ ChosenPlace ReadChosenPlace(const std::string& settingsFile) {
     if (HoldsControlCharacters(value)) {
       return {std::nullopt, named + " has a control character in its " + std::string(GameFilesKey) + " line"};
     }
-    if (!IsAbsolute(value)) return {std::nullopt, named + " names no full path: " + std::string(line)};
+    if (!IsAbsolutePath(value)) return {std::nullopt, named + " names no full path: " + std::string(line)};
     place = std::string(value);
   }
   return {place, ""};
@@ -109,7 +123,7 @@ std::optional<std::string> ReadChosenGameFiles(const std::string& settingsFile) 
 
 GameArchiveSearch FindUsersGameFiles(const std::optional<std::string>& commandLinePlace) {
   if (commandLinePlace) return FindGameArchives({*commandLinePlace});
-  const ChosenPlace chosen = ReadChosenPlace(SettingsFilePath(ProcessSettingsEnvironment()));
+  const ChosenPlace chosen = ReadChosenPlace(ProcessSettingsFilePath());
   GameArchiveSearch search = FindGameArchives(GameFileCandidates(std::nullopt, chosen.place, DefaultGameFolders()));
   if (!chosen.problem.empty()) search.passedOver.insert(search.passedOver.begin(), chosen.problem);
   return search;
@@ -117,9 +131,13 @@ GameArchiveSearch FindUsersGameFiles(const std::optional<std::string>& commandLi
 
 void RememberChosenGameFiles(const std::string& settingsFile, const std::string& place) {
   if (settingsFile.empty()) {
+#ifdef _WIN32
+    throw UserError("The choice cannot be remembered: Windows names no folder %APPDATA%");
+#else
     throw UserError("The choice cannot be remembered: neither XDG_CONFIG_HOME nor HOME names a folder");
+#endif
   }
-  if (!IsAbsolute(place)) throw std::invalid_argument("not a full path: " + place);
+  if (!IsAbsolutePath(place)) throw std::invalid_argument("not a full path: " + place);
   if (HoldsControlCharacters(place)) {
     throw UserError("The choice cannot be remembered: the name " + place + " holds a line break or another control character");
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The one setting the editor keeps: where the user showed it the game files, so that the pictures
 // are found there again at the next start. It is one line of the settings file
-// $XDG_CONFIG_HOME/kelvorn/kelvorn.conf (by default ~/.config/kelvorn/kelvorn.conf):
+// $XDG_CONFIG_HOME/kelvorn/kelvorn.conf (by default ~/.config/kelvorn/kelvorn.conf), on Windows
+// %APPDATA%\Kelvorn\kelvorn.conf:
 //
 //   game-files=/home/player/.wine/drive_c/GOG Games/Diablo
 //
@@ -25,6 +26,10 @@ SettingsEnvironment ProcessSettingsEnvironment();
 // $XDG_CONFIG_HOME/kelvorn/kelvorn.conf, else $HOME/.config/kelvorn/kelvorn.conf; empty when
 // neither variable is an absolute path, as the XDG rules pass over a relative one.
 std::string SettingsFilePath(const SettingsEnvironment& environment);
+// `appData`\Kelvorn\kelvorn.conf; empty when `appData` is.
+std::string WindowsSettingsFilePath(const std::string& appData);
+// The settings file of this process: as above, from its environment.
+std::string ProcessSettingsFilePath();
 
 // The place remembered in the settings file. A missing, unreadable or bad file means no choice: a
 // file that is no regular file, a place that is not an absolute path or holds control characters,

@@ -54,4 +54,16 @@ void DecryptWords(std::vector<std::uint32_t>& words, std::uint32_t key) {
   }
 }
 
+void EncryptWords(std::vector<std::uint32_t>& words, std::uint32_t key) {
+  const CryptTable& table = Table();
+  std::uint32_t seed = 0xEEEEEEEE;
+  for (std::uint32_t& word : words) {
+    seed += table[0x400 + (key & 0xFF)];
+    const std::uint32_t plain = word;
+    word = plain ^ (key + seed);
+    key = ((~key << 0x15) + 0x11111111) | (key >> 0x0B);
+    seed = plain + seed + (seed << 5) + 3;
+  }
+}
+
 }  // namespace kelvorn

@@ -14,5 +14,7 @@ std::uint32_t HashName(std::string_view name, NameHash kind);
 
 // Decrypts 32-bit little-endian words in place with the key.
 void DecryptWords(std::vector<std::uint32_t>& words, std::uint32_t key);
+// Encrypts them, as the game does its saves' tables.
+void EncryptWords(std::vector<std::uint32_t>& words, std::uint32_t key);
 
 }  // namespace kelvorn

@@ -40,7 +40,14 @@ class ReaderProcess {
 
  private:
   long id_ = 0;
+#ifdef _WIN32
+  // The handles of the pipe to it, of the process and of the job that limits it.
+  void* channel_ = nullptr;
+  void* process_ = nullptr;
+  void* job_ = nullptr;
+#else
   int socket_ = -1;
+#endif
 };
 
 }  // namespace kelvorn

@@ -15,8 +15,14 @@ class EditBox::InputRules : public QValidator {
   explicit InputRules(QObject* parent) : QValidator(parent) {}
 
   State validate(QString& input, int& cursor) const override {
+    // The box sets a text its rules changed once more, and that text comes back here as it is.
+    if (input != produced) {
+      entered = input;
+      typed = !settingByCode;
+    }
     if (upperCase) input = UpperCaseIn(input, codePage);
     if (maxLength > 0 && !settingByCode) KeepWithinMaximum(input, cursor);
+    produced = input;
     return Acceptable;
   }
 
@@ -26,6 +32,11 @@ class EditBox::InputRules : public QValidator {
   CodePage codePage = CodePage::Western1252;
   // The text as it was before the edit being validated.
   QString before;
+  // The last edit's text before the rules changed it, what they made of it, and whether it was the
+  // user's.
+  mutable QString entered;
+  mutable QString produced;
+  mutable bool typed = false;
 
  private:
   // The edit replaced the middle of `before` by the middle of `input`; the unchanged end lies after
@@ -57,10 +68,17 @@ void EditBox::SetText(const std::string& text) {
   rules_->settingByCode = true;
   setText(ToDisplay(text, rules_->codePage));
   rules_->settingByCode = false;
+  // Also where the box holds that text already and nothing was validated.
+  rules_->entered = rules_->produced = this->text();
+  rules_->typed = false;
   setCursorPosition(0);
 }
 
 std::string EditBox::Text() const { return FromDisplay(text(), rules_->codePage); }
+
+QString EditBox::EnteredText() const { return rules_->entered; }
+
+bool EditBox::Typed() const { return rules_->typed; }
 
 int EditBox::UnheldCharacters() const {
   int unheld = 0;

@@ -17,6 +17,12 @@ class EditBox : public QLineEdit {
   std::string Text() const;
   // How many characters of the text its code page cannot hold: Text() gives each as "?".
   int UnheldCharacters() const;
+  // The text as the user last entered it, before the box made its letters capitals or cut it to its
+  // maximum length; the text itself once code has set it.
+  QString EnteredText() const;
+  // Whether the text is the user's, typed or pasted, rather than set by code. (QLineEdit's own
+  // modified state is lost whenever the box's rules change what was entered.)
+  bool Typed() const;
 
   // Limits what the user enters (0 means no limit): typed or pasted text keeps as much of its start
   // as fits. Text set by code may be longer; the user can shorten it, never lengthen it.

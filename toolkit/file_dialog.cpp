@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,25 @@ QStringList NamesMatching(const std::string& filter) {
   return names;
 }
 
+// The folders of the recent files, newest first and each once, in the history list and after the
+// sidebar's own places; a dialog that names no file opens in the newest one's.
+void OfferRecentFiles(QFileDialog& dialog, const std::vector<std::string>& files, bool namesAFile) {
+  QStringList folders;
+  for (const std::string& file : files) {
+    const QString folder = QFileInfo(QFile::decodeName(file.c_str())).absolutePath();
+    if (!folders.contains(folder)) folders << folder;
+  }
+  if (folders.isEmpty()) return;
+  dialog.setHistory(folders);
+  QList<QUrl> places = dialog.sidebarUrls();
+  for (const QString& folder : folders) {
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (!places.contains(url)) places << url;
+  }
+  dialog.setSidebarUrls(places);
+  if (!namesAFile) dialog.setDirectory(folders.constFirst());
+}
+
 class QtFileDialogDriver : public FileDialogDriver {
  public:
   std::optional<std::string> Choose(const FileDialogRequest& request) override {
@@ -55,6 +76,7 @@ class QtFileDialogDriver : public FileDialogDriver {
       dialog.setFileMode(QFileDialog::AnyFile);
     }
     dialog.setDefaultSuffix(QFile::decodeName(request.defaultExtension.c_str()));
+    OfferRecentFiles(dialog, request.recentFiles, !request.fileName.empty());
     if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
@@ -103,7 +125,7 @@ bool FileDialog::Execute() {
   static QtFileDialogDriver qtDriver;
   FileDialogDriver* driver = CurrentDriver();
   const std::optional<std::string> chosen =
-      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_, defaultExtension_});
+      (driver ? *driver : qtDriver).Choose({mode_, title_, filter_, fileName_, defaultExtension_, recentFiles_});
   if (!chosen) return false;
   fileName_ = *chosen;
   return true;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -23,6 +24,9 @@ struct FileDialogRequest {
   // Added, after a ".", to a chosen name that has no extension, before the dialog asks about
   // replacing the file; empty adds none.
   std::string defaultExtension;
+  // Files the user chose before, newest first, in the file-name encoding: their folders are offered
+  // in the dialog's history and its sidebar, and a dialog that names no file opens in the newest's.
+  std::vector<std::string> recentFiles;
 };
 
 class FileDialogDriver {
@@ -49,6 +53,7 @@ class FileDialog {
   const std::string& FileName() const { return fileName_; }
   // None unless set, as the item files' own names decide their format.
   void SetDefaultExtension(const std::string& extension) { defaultExtension_ = extension; }
+  void SetRecentFiles(std::vector<std::string> files) { recentFiles_ = std::move(files); }
 
   // True when the user chose a file; false when they cancelled, which changes nothing.
   bool Execute();
@@ -62,6 +67,7 @@ class FileDialog {
   std::string filter_;
   std::string fileName_;
   std::string defaultExtension_;
+  std::vector<std::string> recentFiles_;
 };
 
 class OpenDialog : public FileDialog {

@@ -53,7 +53,23 @@ Form::Form(QWidget* owner) : QDialog(owner) {
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
-  setWindowTitle(QFile::decodeName(QByteArray(caption.data(), static_cast<qsizetype>(caption.size()))));
+  ShowCaption();
+}
+
+void Form::SetModified(bool modified) {
+  if (modified == modified_) return;
+  modified_ = modified;
+  ShowCaption();
+}
+
+void Form::ShowCaption() {
+  QString title = QFile::decodeName(QByteArray(caption_.data(), static_cast<qsizetype>(caption_.size())));
+  // Qt reads "[*]" as the place of the mark; a caption's own "[*]" is written twice to show as itself.
+  static const QString placeholder = QStringLiteral("[*]");
+  title.replace(placeholder, placeholder + placeholder);
+  if (modified_) title += placeholder;
+  setWindowTitle(title);
+  setWindowModified(modified_);
 }
 
 void Form::SetOuterSize(int width, int height) {
@@ -239,7 +255,33 @@ void Form::SetOnDropFiles(std::function<void(const DroppedFiles&)> handler) {
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
+void Form::SetOnUndoRedo(Handler undo, Handler redo) {
+  onUndo_ = std::move(undo);
+  onRedo_ = std::move(redo);
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+const Handler* Form::UndoRedoFor(QEvent* event) const {
+  if (!onUndo_ || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)) return nullptr;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const QKeyCombination pressed = key->keyCombination();
+  const Qt::KeyboardModifiers withoutKeypad = pressed.keyboardModifiers() & ~Qt::KeypadModifier;
+  if (pressed.key() == Qt::Key_Z && withoutKeypad == Qt::ControlModifier) return &onUndo_;
+  if ((pressed.key() == Qt::Key_Z && withoutKeypad == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+      (pressed.key() == Qt::Key_Y && withoutKeypad == Qt::ControlModifier)) {
+    return &onRedo_;
+  }
+  return nullptr;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (const Handler* handler = UndoRedoFor(event)) {
+    // Taken from the box before it sees the key as its own undo, and from the window's shortcuts.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) RunGuarded(*handler);
+    return true;
+  }
   const auto type = event->type();
   if (!onDropFiles_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)) {
     return QDialog::eventFilter(watched, event);

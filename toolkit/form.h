@@ -35,6 +35,9 @@ class Form : public QDialog {
   // Bytes in the file-name encoding, since captions name the file being edited.
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return caption_; }
+  // Qt's mark of unsaved changes beside the caption, in the platform's form ("Caption*" here); the
+  // caption itself stays as it is.
+  void SetModified(bool modified);
 
   // For a window given by its outer size: the client area is that size less the usual frame.
   void SetOuterSize(int width, int height);
@@ -85,6 +88,9 @@ class Form : public QDialog {
   // Runs the handler (guarded) when the key is pressed while the window or one of its controls has
   // the focus.
   void AddShortcut(const QKeySequence& key, Handler handler);
+  // Ctrl+Z runs `undo`, and Ctrl+Shift+Z and Ctrl+Y run `redo`, while the window or any control made
+  // before this call has the focus: inside an edit box too, whose own undo gives way.
+  void SetOnUndoRedo(Handler undo, Handler redo);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +105,9 @@ class Form : public QDialog {
     bool always;
   };
   void ApplyHint(const Hint& hint) const;
+  void ShowCaption();
+  // Undo or redo for a key press, or none.
+  const Handler* UndoRedoFor(QEvent* event) const;
   // The window's frame on the screen, from the desktop's frame once it is known.
   QRect FrameOnScreen() const;
   // Keeps the frame inside the area, the controls scrolled where the window is larger than it.
@@ -109,6 +118,9 @@ class Form : public QDialog {
   QString PlaceName() const;
 
   std::string caption_;
+  bool modified_ = false;
+  Handler onUndo_;
+  Handler onRedo_;
   Border border_ = Border::Sizeable;
   Handler onActivate_;
   bool showHints_ = true;

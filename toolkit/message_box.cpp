@@ -33,6 +33,17 @@ class QtMessageDriver : public MessageDriver {
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
+
+  SaveAnswer AskToSave(const Message& question) override {
+    Box box(QMessageBox::Question, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save: return SaveAnswer::Save;
+      case QMessageBox::Discard: return SaveAnswer::Discard;
+      default: return SaveAnswer::Cancel;
+    }
+  }
 };
 
 MessageDriver*& CurrentDriver() {
@@ -61,6 +72,10 @@ void ShowMessage(const std::string& text) { Show(MessageKind::Plain, text); }
 void ShowError(const std::string& text) { Show(MessageKind::Error, ErrorBoxText(text)); }
 
 bool AskYesNo(const std::string& text) { return Driver().Ask({MessageKind::Question, ApplicationTitle(), text}); }
+
+SaveAnswer AskSaveChanges(const std::string& text) {
+  return Driver().AskToSave({MessageKind::SaveQuestion, ApplicationTitle(), text});
+}
 
 std::string ErrorBoxText(const std::string& text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') return text + ".";

@@ -11,7 +11,11 @@ enum class MessageKind {
   Plain,     // no icon
   Error,     // error icon
   Question,  // question icon, Yes and No
+  SaveQuestion,  // question icon, Save, Discard and Cancel
 };
+
+// The answers to the question before unsaved changes are lost.
+enum class SaveAnswer { Save, Discard, Cancel };
 
 // What one box shows; both texts are bytes in Western1252. Every box but a question has one OK
 // button.
@@ -28,6 +32,8 @@ class MessageDriver {
   virtual void Show(const Message& message) = 0;
   // True when the user answered Yes; closing the box answers No.
   virtual bool Ask(const Message& question) = 0;
+  // The user's answer; closing the box answers Cancel.
+  virtual SaveAnswer AskToSave(const Message& question) = 0;
 };
 
 // nullptr puts back the real boxes. Returns the driver that was in place (nullptr for the real one).
@@ -41,6 +47,10 @@ void ShowError(const std::string& text);
 
 // Titled with the application title, question icon, Yes and No; No is the default. True for Yes.
 bool AskYesNo(const std::string& text);
+
+// Titled with the application title, question icon, Save, Discard and Cancel; Save is the default,
+// and Escape or closing the box answers Cancel.
+SaveAnswer AskSaveChanges(const std::string& text);
 
 // The text gets a final "." when its last byte comes after "." in byte order; an empty text stays
 // empty.

@@ -3,12 +3,8 @@
 #include <QColor>
 
 #include "windows/Glavni.h"
-#include "items/item_files.h"
-#include "items/record_conversion.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/colors.h"
-#include "windows/window_texts.h"
-#include "windows/window_title.h"
 
 using namespace kelvorn;
 
@@ -35,11 +31,22 @@ TForm5::TForm5() {
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
   Button3->SetOnClick([this] { Button3Click(); });
+  // The item's undo, and the buttons offer the other format of the item after it.
+  SetOnUndoRedo(
+      [this] {
+        Form1->UndoEdit();
+        FormActivate();
+      },
+      [this] {
+        Form1->RedoEdit();
+        FormActivate();
+      });
 }
 
 void TForm5::FormActivate() {
-  Button1->setEnabled(CurrentFormat != ItemFormat::Hif);
-  Button2->setEnabled(CurrentFormat != ItemFormat::Itm);
+  const ItemFormat format = Form1->Document.Format();
+  Button1->setEnabled(format != ItemFormat::Hif);
+  Button2->setEnabled(format != ItemFormat::Itm);
 }
 
 void TForm5::Button1Click() { ConvertTo(ItemFormat::Hif); }
@@ -49,14 +56,7 @@ void TForm5::Button2Click() { ConvertTo(ItemFormat::Itm); }
 void TForm5::Button3Click() { Close(); }
 
 void TForm5::ConvertTo(ItemFormat target) {
-  const ItemFormat source = target == ItemFormat::Hif ? ItemFormat::Itm : ItemFormat::Hif;
   Button1->setEnabled(target != ItemFormat::Hif);
   Button2->setEnabled(target != ItemFormat::Itm);
-  CurrentFormat = target;
-  Form1->SaveDialog1.SetFilter(window_texts::SaveFilterFor(target));
-  Form1->SaveDialog1.SetFileName(RenamedForFormat(Form1->SaveDialog1.FileName(), target));
-  Form1->SetCaption(window_title::CaptionFor(Form1->SaveDialog1.FileName()));
-
-  RecordView to = RecordOf(target);
-  ConvertRecord(RecordOf(source), to);
+  Form1->ConvertItem(target);
 }

@@ -1,5 +1,6 @@
 #include "windows/Glavni.h"
 
+#include <QApplication>
 #include <QColor>
 #include <stdexcept>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "windows/editing_rules.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
+#include "files/recent_files.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "toolkit/accessible_text.h"
@@ -138,6 +140,7 @@ void TForm1::BuildControls() {
 
   toolkit::SetTabOrder(tabs);
   BindFieldControls();
+  WatchFieldControls();
   SetKeptClear({nameCaption, Edit24, Edit30, BitBtn1, BitBtn2});
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });
@@ -152,6 +155,10 @@ void TForm1::BuildControls() {
   RadioButton1->SetOnClick([this] { RadioButton1Click(); });
   RadioButton2->SetOnClick([this] { RadioButton2Click(); });
   SetOnDropFiles([this](const DroppedFiles& dropped) { FormDropFiles(dropped); });
+  SetOnUndoRedo([this] { UndoEdit(); }, [this] { RedoEdit(); });
+  // A typed text is one step until the user goes on to another control.
+  connect(qApp, &QApplication::focusChanged, this, [this] { Document.CloseStep(); });
+  Document.AddListener([this](DocumentChange) { ShowUnsavedMark(); });
 }
 
 void TForm1::BindFieldControls() {
@@ -181,7 +188,10 @@ void TForm1::FormCreate() {
   LoadCatalogue();
 }
 
-void TForm1::FormDestroy() { Catalogue.clear(); }
+void TForm1::FormDestroy() {
+  Catalogue.clear();
+  if (!loadedThisRun_.empty()) KeepRecentFiles(loadedThisRun_);
+}
 
 void TForm1::Button1Click() { Form2->ShowModal(); }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/catalogue_lists.h"
-#include "files/file_stamp.h"
 #include "items/encodings.h"
+#include "items/item_document.h"
 #include "items/item_record.h"
 #include "toolkit/buttons.h"
 #include "toolkit/combo_box.h"
@@ -42,6 +42,10 @@ class TForm1 : public toolkit::Form {
   // Where the Help window finds its text; set when the catalogue could be read at start.
   std::string HelpFilePath;
 
+  // The item being edited. The window's controls store each edit into it as it is made; the other
+  // windows read it and change it through it.
+  kelvorn::ItemDocument Document;
+
   void FormCreate();
   void FormDestroy();
   void BitBtn1Click();  // load
@@ -51,6 +55,27 @@ class TForm1 : public toolkit::Form {
   // the lists are filled and every control shows it. The caption names the item until it is saved;
   // no file is the item's yet, so the save dialog suggests none.
   void ShowMadeItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes);
+  // The same for any item that is no file's, such as one taken from a hero: the caption shows the
+  // origin's name.
+  void ShowUnsavedItem(kelvorn::ItemFormat format, const kelvorn::ItemRecord& bytes, kelvorn::ItemOrigin origin);
+  // Before what would replace the item: true when nothing unsaved is lost, because there is
+  // nothing unsaved, or the user saved it, or chose to discard it; false when the user cancelled
+  // or the save failed (its error shown).
+  bool MayReplaceItem();
+  // Whether the item has changes that no file holds: edits stored into the document, or a box whose
+  // text cannot be stored. The empty item of the start has none.
+  bool HasUnsavedChanges() const;
+  // The conversion window's work: the item becomes the other format's, and the save proposes the
+  // file's name with that format's extension. The controls stay as they are.
+  void ConvertItem(kelvorn::ItemFormat target);
+  void UndoEdit();
+  void RedoEdit();
+  // Puts the field, or the whole item, back as it was loaded or last saved, as a step.
+  void RevertField(kelvorn::FieldId field);
+  void RevertAll();
+  // Where a text typed since the item was shown stores something other than it says, the note the
+  // command line's set prints for it, by the box's label, in UTF-8: in the order of the fields.
+  std::vector<std::string> StoreNotes() const;
   void FormDropFiles(const toolkit::Form::DroppedFiles& dropped);
   void BitBtn2Click();  // save
   void Button1Click();  // About
@@ -78,12 +103,28 @@ class TForm1 : public toolkit::Form {
   // item file and no control changed: for windows that show the item or follow its format.
   void AddOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_.push_back(std::move(handler)); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildControls();
-  void ShowRecord(const kelvorn::RecordView& record);
+  // Stores the field's control into the document, as an edit of the user's.
+  void ControlEdited(kelvorn::FieldId field);
+  void WatchFieldControls();
+  // Shows the item after an undo or a redo: caption, save dialog, controls.
+  void ShowDocument();
+  void ShowUnsavedMark();
+  // Writes the item to the file, as the save command does after its dialog; false when the user
+  // chose not to replace a file changed on disk, or the item has no format.
+  bool SaveItemTo(const std::string& path);
+  std::string SaveChangesQuestion() const;
+  // Shows the document's item in the controls, whose changes meanwhile are no edits; the lists are
+  // filled again when asked or when they hold another format's entries.
+  void ShowItem(bool refillLists);
+  void ShowRecord(const kelvorn::RecordView& record, bool refillLists);
   void ShowField(const kelvorn::RecordView& record, kelvorn::FieldId field);
   void FillLists(kelvorn::ItemFormat format);
-  void ShowListEntries(const kelvorn::RecordView& record);
+  void ShowListEntries(const kelvorn::RecordView& record, bool refillLists);
   // Sets each list box whose field shows None on an item of this quality to the None entry.
   void ShowNoneUnlessUnique(std::optional<kelvorn::ItemQuality> quality);
   void BindFieldControls();
@@ -98,11 +139,22 @@ class TForm1 : public toolkit::Form {
   };
 
   std::array<FieldControl, kelvorn::FieldCount> fieldControls_;
-  // The item file last loaded or saved, and its stamp then, so that a save to it can tell whether
-  // another program has written it since.
-  bool ChangedOnDiskSince(const std::string& path) const;
-  std::string shownFile_;
-  std::optional<kelvorn::FileStamp> shownFileStamp_;
+  // While the window shows the item, the controls' changes are no edits.
+  bool showing_ = false;
+  // The fields whose boxes hold a text that cannot be stored.
+  std::array<bool, kelvorn::FieldCount> unstorable_{};
+  // The note of each box's typed text that stores something else.
+  std::array<std::optional<std::string>, kelvorn::FieldCount> storeNotes_{};
+  // Whether the field's box holds a text the user typed, rather than one set or chosen.
+  bool Typed(kelvorn::FieldId field) const;
+  // The note for the text the field's box holds now, if it stores something else.
+  std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
+  // Forgets what the controls held before the item was shown again.
+  void ForgetBoxStates();
+  // The item files loaded in this run, newest first, kept for the next runs when the window goes.
+  std::vector<std::string> loadedThisRun_;
+  // The format of the lists' entries, none before any load.
+  std::optional<kelvorn::ItemFormat> listsFormat_;
 
   std::array<toolkit::ComboBox*, kelvorn::ListCount> listBoxes_{};
   void FormatLoaded() const;

@@ -6,6 +6,7 @@
 #include "windows/Glavni.h"
 #include "windows/Glavni_orders.h"
 #include "catalogue/catalogue.h"
+#include "files/recent_files.h"
 #include "items/field_texts.h"
 #include "items/encodings.h"
 #include "items/item_files.h"
@@ -17,49 +18,51 @@
 using namespace kelvorn;
 
 void TForm1::BitBtn1Click() {
-  if (OpenDialog1.Execute()) LoadItem(OpenDialog1.FileName());
+  OpenDialog1.SetRecentFiles(MergedRecentFiles(loadedThisRun_, ReadRecentFiles()));
+  if (OpenDialog1.Execute() && MayReplaceItem()) LoadItem(OpenDialog1.FileName());
 }
 
 void TForm1::LoadItem(const std::string& path) {
-  const ItemFormat format = FormatOfFileName(path);
-  if (format != ItemFormat::None) {
-    // Read first, so that a file that cannot be read leaves the format, the records and the
-    // dialogs as they were. Stamped before, so that a write during the read counts as a change.
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ReadItemFile(path, format);
-    shownFile_ = path;
-    shownFileStamp_ = stamp;
-    SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
-  }
-  CurrentFormat = format;
+  // A file that cannot be read leaves the item, its format and the dialogs as they were.
+  Document.LoadFile(path);
+  const ItemFormat format = Document.Format();
+  const ItemOrigin& origin = Document.Origin();
+  if (format != ItemFormat::None) SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
+  ForgetBoxStates();
+  ShowUnsavedMark();
   FormatLoaded();
-  SaveDialog1.SetFileName(path);
-  OpenDialog1.SetFileName(path);
+  // The file made absolute: a save goes to the file loaded, wherever the editor was started.
+  SaveDialog1.SetFileName(origin.saveName);
+  OpenDialog1.SetFileName(origin.saveName);
   OpenDialog1.SetFilter(window_texts::openFilter);
   ScanSectionMarks();
 
-  if (CurrentFormat == ItemFormat::None) {
+  if (format == ItemFormat::None) {
     toolkit::ShowMessage(window_texts::notAnItemFile);
     return;
   }
-  SetCaption(window_title::CaptionFor(path));
-  ShowRecord(RecordOf(CurrentFormat));
+  SetCaption(window_title::CaptionFor(*origin.shownName));
+  loadedThisRun_ = MergedRecentFiles({origin.saveName}, loadedThisRun_);
+  ShowItem(true);
 }
 
 void TForm1::ShowMadeItem(ItemFormat format, const ItemRecord& bytes) {
-  RecordView record = RecordOf(format);
-  record.Bytes() = bytes;
-  shownFile_.clear();
-  shownFileStamp_.reset();
+  ItemRecord copy = bytes;
+  const QString name = toolkit::ToDisplay(ReadName(RecordView(copy, format).NameField(FieldId::IdentifiedName)),
+                                          toolkit::CodePage::Western1252);
+  ShowUnsavedItem(format, bytes, MadeOrigin(window_title::MadeItemName(QFile::encodeName(name).toStdString())));
+}
+
+void TForm1::ShowUnsavedItem(ItemFormat format, const ItemRecord& bytes, ItemOrigin origin) {
+  Document.LoadRecord(format, bytes, std::move(origin));
+  ForgetBoxStates();
+  ShowUnsavedMark();
   SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
-  CurrentFormat = format;
   FormatLoaded();
   SaveDialog1.SetFileName("");
   ScanSectionMarks();
-  const QString name = toolkit::ToDisplay(ReadName(record.NameField(FieldId::IdentifiedName)),
-                                          toolkit::CodePage::Western1252);
-  SetCaption(window_title::CaptionForMade(QFile::encodeName(name).toStdString()));
-  ShowRecord(record);
+  SetCaption(window_title::CaptionFor(*Document.Origin().shownName));
+  ShowItem(true);
 }
 
 void TForm1::FormatLoaded() const {
@@ -68,15 +71,26 @@ void TForm1::FormatLoaded() const {
 
 void TForm1::FormDropFiles(const toolkit::Form::DroppedFiles& dropped) {
   if (dropped.localFiles.size() == 1 && dropped.others == 0) {
-    LoadItem(dropped.localFiles.front());
+    if (MayReplaceItem()) LoadItem(dropped.localFiles.front());
   } else {
     toolkit::ShowMessage(window_texts::dropOneItemFile);
   }
 }
 
-void TForm1::ShowRecord(const RecordView& record) {
+void TForm1::ShowItem(bool refillLists) {
+  showing_ = true;
+  try {
+    ShowRecord(Document.Current(), refillLists);
+  } catch (...) {
+    showing_ = false;
+    throw;
+  }
+  showing_ = false;
+}
+
+void TForm1::ShowRecord(const RecordView& record, bool refillLists) {
   for (const FieldId field : main_window::shownOrder) ShowField(record, field);
-  ShowListEntries(record);
+  ShowListEntries(record, refillLists || listsFormat_ != record.Format());
   ShowNoneUnlessUnique(SelectedQuality());
 }
 
@@ -86,6 +100,7 @@ void TForm1::ShowField(const RecordView& record, FieldId field) {
 }
 
 void TForm1::FillLists(ItemFormat format) {
+  listsFormat_ = format;
   for (const CatalogueList list : main_window::fillingOrder) {
     toolkit::ComboBox* box = ComboBoxOf(list);
     box->Clear();
@@ -98,14 +113,14 @@ void TForm1::FillLists(ItemFormat format) {
   }
 }
 
-void TForm1::ShowListEntries(const RecordView& record) {
+void TForm1::ShowListEntries(const RecordView& record, bool refillLists) {
   std::array<bool, ListCount> shownByThisLoad{};
   const auto show = [&](CatalogueList list, const std::string& text) {
     ComboBoxOf(list)->SetText(text);
     shownByThisLoad[static_cast<std::size_t>(list)] = true;
   };
   try {
-    FillLists(record.Format());
+    if (refillLists) FillLists(record.Format());
     for (const CatalogueList list : main_window::lookupOrder) {
       try {
         show(list, LookupEntry(list, record.Value(DefinitionOf(list).field)));

@@ -2,9 +2,13 @@
 
 #include "windows/Glavni.h"
 #include "windows/Glavni_orders.h"
-#include "files/file_stamp.h"
+#include <QFile>
+#include <exception>
+
+#include "files/file_paths.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
+#include "items/user_errors.h"
+#include "toolkit/code_page.h"
 #include "toolkit/message_box.h"
 #include "windows/window_texts.h"
 #include "windows/window_title.h"
@@ -12,27 +16,51 @@
 using namespace kelvorn;
 
 void TForm1::BitBtn2Click() {
-  if (!SaveDialog1.Execute()) return;
-  if (CurrentFormat == ItemFormat::None) {
-    toolkit::ShowMessage(window_texts::notAnItemFile);
-    return;
-  }
-  const std::string path = SaveDialog1.FileName();
-  RecordView record = RecordOf(CurrentFormat);
-  StoreControls(record);
-  if (ChangedOnDiskSince(path) && !toolkit::AskYesNo(window_texts::changedOnDisk)) return;
-  WriteItemFile(path, CurrentFormat);
-  shownFile_ = path;
-  shownFileStamp_ = StampOf(path);
-  SetCaption(window_title::CaptionFor(path));
+  if (SaveDialog1.Execute()) SaveItemTo(SaveDialog1.FileName());
 }
 
-// Only the file loaded or saved last, at the same path, and only while it is there: a file that is
-// gone has nothing left to lose.
-bool TForm1::ChangedOnDiskSince(const std::string& path) const {
-  if (path != shownFile_) return false;
-  const std::optional<FileStamp> now = StampOf(path);
-  return now && now != shownFileStamp_;
+bool TForm1::SaveItemTo(const std::string& path) {
+  if (Document.Format() == ItemFormat::None) {
+    toolkit::ShowMessage(window_texts::notAnItemFile);
+    return false;
+  }
+  // The fields before a text that cannot be stored stay stored, as one step.
+  std::exception_ptr failure;
+  Document.Edit([&](RecordView& record) {
+    try {
+      StoreControls(record);
+    } catch (const UserError&) {
+      failure = std::current_exception();
+    }
+  });
+  ShowUnsavedMark();
+  if (failure) std::rethrow_exception(failure);
+  if (Document.ChangedOnDisk(path) && !toolkit::AskYesNo(window_texts::changedOnDisk)) return false;
+  Document.SaveTo(path);
+  ForgetBoxStates();
+  ShowUnsavedMark();
+  SetCaption(window_title::CaptionFor(*Document.Origin().shownName));
+  return true;
+}
+
+bool TForm1::MayReplaceItem() {
+  if (!HasUnsavedChanges()) return true;
+  switch (toolkit::AskSaveChanges(SaveChangesQuestion())) {
+    case toolkit::SaveAnswer::Discard: return true;
+    case toolkit::SaveAnswer::Cancel: return false;
+    case toolkit::SaveAnswer::Save: break;
+  }
+  // The file loaded or saved last is written again; any other name, such as a converted item's,
+  // goes through the dialog, which asks before it replaces a file.
+  const ItemOrigin& origin = Document.Origin();
+  if (origin.file && origin.file->path == origin.saveName) return SaveItemTo(origin.saveName);
+  return SaveDialog1.Execute() && SaveItemTo(SaveDialog1.FileName());
+}
+
+std::string TForm1::SaveChangesQuestion() const {
+  const ItemOrigin& origin = Document.Origin();
+  const std::string name = origin.kind == OriginKind::File ? NameOf(origin.saveName) : origin.shownName.value_or("");
+  return window_texts::SaveChangesText(toolkit::FromDisplay(QFile::decodeName(name.c_str()), toolkit::CodePage::Western1252));
 }
 
 void TForm1::StoreControls(RecordView& record) const {

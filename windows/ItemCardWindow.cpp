@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "windows/ItemCardWindow_look.h"
 #include "files/whole_file_write.h"
@@ -118,6 +119,11 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   watch_.WatchControlsOf(mainWindow);
   for (QWidget* changer : recordChangers) watch_.WatchClosingOf(*changer);
   mainWindow.AddOnFormatLoaded([this] { watch_.Request(); });
+  // The document outlives the window.
+  mainWindow.Document.AddListener([window = QPointer<ItemCardWindow>(this)](DocumentChange) {
+    if (window) window->watch_.Request();
+  });
+  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
   pictures.AddOnChange([this] {
     answer_.reset();
     asked_.reset();

@@ -7,6 +7,7 @@
 #include "windows/ItemCardWindow.h"
 #include "windows/ItemCardWindow_look.h"
 #include "windows/main_window_words.h"
+#include "toolkit/code_page.h"
 
 using namespace kelvorn;
 
@@ -56,12 +57,12 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
     Notes->SetText(item.noCard);
     return;
   }
-  if (item.card->notes.empty()) {
-    Notes->SetText(noNotesText);
-    return;
+  std::string text;
+  // What a typed text stores, first: it is what the user did last.
+  for (const std::string& note : mainWindow_.StoreNotes()) {
+    text += "\x95 " + toolkit::FromDisplay(QString::fromUtf8(note.c_str()), toolkit::CodePage::Western1252) + "\n";
   }
   const MainWindowWords words(mainWindow_, item.card->format);
-  std::string text;
   for (const CardNote& note : item.card->notes) {
     // A list's lines stand under the note's words, past its bullet.
     std::string mark = "\x95 ";
@@ -70,7 +71,7 @@ void ItemCardWindow::ShowNotes(const MainWindowItem& item) {
       mark.clear();
     }
   }
-  Notes->SetText(text);
+  Notes->SetText(text.empty() ? noNotesText : text);
 }
 
 void ItemCardWindow::Layout() {

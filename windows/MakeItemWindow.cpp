@@ -11,7 +11,6 @@
 #include "game/item_generation.h"
 #include "windows/ItemCardWindow_look.h"
 #include "windows/main_window_card.h"
-#include "items/item_files.h"
 #include "toolkit/accessible_text.h"
 #include "toolkit/colors.h"
 #include "toolkit/handler.h"
@@ -55,6 +54,7 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
   SetClientSize(clientWidth, mainWindow.height());
 
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
+  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
   // Once the load has shown the item: until then the controls show the item before.
   mainWindow.AddOnFormatLoaded([this] {
     QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); });
@@ -265,8 +265,9 @@ void MakeItemWindow::FollowMainWindow() {
   const bool shown = MainWindowCard(mainWindow_).card.has_value();
   GameGroup->setEnabled(!shown);
   GameFollows->setVisible(shown);
-  if (!shown || CurrentFormat == Game()) return;
-  (CurrentFormat == ItemFormat::Hif ? HellfireButton : DiabloButton)->SetChecked(true);
+  const ItemFormat format = mainWindow_.Document.Format();
+  if (!shown || format == Game()) return;
+  (format == ItemFormat::Hif ? HellfireButton : DiabloButton)->SetChecked(true);
 }
 
 void MakeItemWindow::AnotherButtonClick() {
@@ -275,7 +276,7 @@ void MakeItemWindow::AnotherButtonClick() {
 }
 
 void MakeItemWindow::UseButtonClick() {
-  if (!made_) return;
+  if (!made_ || !mainWindow_.MayReplaceItem()) return;
   mainWindow_.ShowMadeItem(made_->game, made_->bytes);
   // The next item the user makes is another drop, of a seed of its own.
   seed_ = FreshSeed();

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <exception>
+
+#include "windows/Glavni.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
+#include "items/user_errors.h"
 #include "items/slot_table.h"
 #include "toolkit/accessible_text.h"
 #include "toolkit/tab_order.h"
@@ -28,7 +31,7 @@ TForm4::TForm4() {
     Edits[slot] = box;
     tabs.emplace_back(box, static_cast<int>(slot));
   }
-  NameBoxes(CurrentFormat);
+  NameBoxes(Form1->Document.Format());
   Button2 = new toolkit::Button(this, 8, 160, 193, "&Save && Exit");
   Button1 = new toolkit::Button(this, 208, 160, 193, "E&xit");
   Button2->setObjectName("Button2");
@@ -40,14 +43,25 @@ TForm4::TForm4() {
   SetOnActivate([this] { FormActivate(); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
+  // The item's undo, and the boxes show the item after it.
+  SetOnUndoRedo(
+      [this] {
+        Form1->UndoEdit();
+        FormActivate();
+      },
+      [this] {
+        Form1->RedoEdit();
+        FormActivate();
+      });
 }
 
 void TForm4::FormActivate() {
-  if (CurrentFormat == ItemFormat::None) return;
-  NameBoxes(CurrentFormat);
-  const RecordView record = RecordOf(CurrentFormat);
+  const ItemDocument& document = Form1->Document;
+  if (document.Format() == ItemFormat::None) return;
+  NameBoxes(document.Format());
+  const RecordView record = document.Current();
   for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-    const FieldId field = SlotTable[slot].In(CurrentFormat);
+    const FieldId field = SlotTable[slot].In(document.Format());
     FollowEditingRules(*Edits[slot], field);
     Edits[slot]->SetText(*ShownText(record, field));
   }
@@ -66,11 +80,17 @@ void TForm4::NameBoxes(ItemFormat format) {
 void TForm4::Button1Click() { Close(); }
 
 void TForm4::Button2Click() {
-  if (CurrentFormat != ItemFormat::None) {
-    RecordView record = RecordOf(CurrentFormat);
-    for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
-      StoreText(record, SlotTable[slot].In(CurrentFormat), Edits[slot]->Text());
+  // The slots before a text that cannot be stored stay stored, as one step.
+  std::exception_ptr failure;
+  Form1->Document.Edit([&](RecordView& record) {
+    try {
+      for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {
+        StoreText(record, SlotTable[slot].In(record.Format()), Edits[slot]->Text());
+      }
+    } catch (const UserError&) {
+      failure = std::current_exception();
     }
-  }
+  });
+  if (failure) std::rethrow_exception(failure);
   Close();
 }

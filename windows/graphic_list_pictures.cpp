@@ -2,18 +2,17 @@
 
 #include "windows/inventory_picture.h"
 #include "catalogue/catalogue_lists.h"
-#include "items/item_files.h"
 #include "pictures/picture_error.h"
 
 using namespace kelvorn;
 
 void ShowPicturesInGraphicList(TForm1& window, ItemPictures& pictures) {
   toolkit::ComboBox* list = window.ComboBoxOf(CatalogueList::Graphic);
-  const auto picture = [list, &pictures](int index) {
+  const auto picture = [list, &pictures, &window](int index) {
     if (!pictures.Search().found) return QImage();
     // The list holds the entries of the format loaded last; after a file of neither format, the
     // Hellfire archives hold every picture there is.
-    const ItemFormat game = CurrentFormat == ItemFormat::Itm ? ItemFormat::Itm : ItemFormat::Hif;
+    const ItemFormat game = window.Document.Format() == ItemFormat::Itm ? ItemFormat::Itm : ItemFormat::Hif;
     try {
       return pictures.Picture(CodeOfEntryText(list->ItemText(index)), game, true);
     } catch (const PictureError&) {

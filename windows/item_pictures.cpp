@@ -25,7 +25,7 @@ void ItemPictures::Choose(const std::string& place) {
   commandLinePlace_.reset();
   Use(std::move(search));
   for (const toolkit::Handler& handler : onChange_) handler();
-  RememberChosenGameFiles(SettingsFilePath(ProcessSettingsEnvironment()), place);
+  RememberChosenGameFiles(ProcessSettingsFilePath(), place);
 }
 
 const GameArchiveSearch& ItemPictures::Search() {

@@ -6,7 +6,6 @@
 #include "windows/main_window_words.h"
 #include "cards/game_readings.h"
 #include "items/field_texts.h"
-#include "items/item_files.h"
 #include "items/user_errors.h"
 
 using namespace kelvorn;
@@ -63,10 +62,11 @@ std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& 
 }  // namespace
 
 MainWindowItem MainWindowCard(const TForm1& window) {
-  if (CurrentFormat == ItemFormat::None) return {std::nullopt, notAnItemText};
-  const RecordView loaded = RecordOf(CurrentFormat);
+  const ItemDocument& document = window.Document;
+  if (document.Format() == ItemFormat::None) return {std::nullopt, notAnItemText};
+  const RecordView loaded = document.Current();
   ItemRecord scratch = loaded.Bytes();
-  RecordView record(scratch, CurrentFormat);
+  RecordView record(scratch, document.Format());
   std::vector<CardNote> notes;
   // Empty boxes, as after the user emptied some, are named in one note rather than one note each.
   CardNote emptyBoxes{NoteKind::EmptyBoxes, {}, {}};

@@ -1,6 +1,8 @@
 #pragma once
 // Texts that more than one window uses.
 
+#include <string>
+
 #include "items/item_record.h"
 #include "items/user_errors.h"
 
@@ -13,6 +15,8 @@ constexpr char dropOneItemFile[] = "Drop one item file (HIF or ITM) on the windo
 constexpr char noneEntry[] = "00 - None";
 // Asked before a save replaces the file loaded or saved last when another program wrote it since.
 constexpr char changedOnDisk[] = "The file has changed on disk since it was loaded. Replace it?";
+// Asked before the item is replaced or the editor closes while the item has unsaved changes.
+inline std::string SaveChangesText(const std::string& name) { return "Save changes to " + name + "?"; }
 
 constexpr char openFilter[] =
     "HellFire/Diablo Item Files (HIF/ITM)|*.hif;*.itm|Diablo Item Files (ITM)|*.itm|HellFire Item Files (HIF)|*.hif";

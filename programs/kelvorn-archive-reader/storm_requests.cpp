@@ -2,8 +2,13 @@
 
 #include <StormLib.h>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "pictures/reader_protocol.h"
 
@@ -23,6 +28,26 @@ std::vector<std::uint8_t> ErrorReply(ReplyKind kind, DWORD error) {
   return Frame(static_cast<std::uint8_t>(kind), payload);
 }
 
+// StormLib opens archives by name: the descriptor's own name opens the same file again, read-only.
+// On Windows that is the path of its handle, in UTF-8, which the manifest makes StormLib's narrow
+// calls take.
+std::string PathOf(int archive) {
+#ifdef _WIN32
+  const auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(archive));
+  std::wstring path(32768, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()), 0);
+  if (length == 0 || length >= path.size()) return "";
+  path.resize(length);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0, nullptr,
+                                       nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), utf8.data(), size, nullptr, nullptr);
+  return utf8;
+#else
+  return "/proc/self/fd/" + std::to_string(archive);
+#endif
+}
+
 struct Handle {
   HANDLE handle = nullptr;
   bool (*close)(HANDLE) = nullptr;
@@ -34,8 +59,7 @@ struct Handle {
 }  // namespace
 
 std::vector<std::uint8_t> AnswerFileRequest(int archive, const std::string& name) {
-  // StormLib opens archives by name: the descriptor's own name opens the same file again, read-only.
-  const std::string path = "/proc/self/fd/" + std::to_string(archive);
+  const std::string path = PathOf(archive);
   Handle mpq{nullptr, SFileCloseArchive};
   if (!SFileOpenArchive(path.c_str(), 0, OpenFlags, &mpq.handle)) {
     mpq.handle = nullptr;

@@ -5,14 +5,16 @@
 // unedited document so changes no file, and a field the editor would save differently stays as it
 // is. A file changed since its document was made is left as it is unless --force.
 
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "files/file_stamp.h"
 #include "files/write_batch.h"
 #include "items/field_bytes.h"
 #include "programs/kelvorn-item/command_errors.h"
@@ -221,8 +223,8 @@ class WaitingItems {
     }
     // The same file once more is read again only once its first save is done.
     if (batch_.Holds(path)) Finish();
-    struct stat status {};
-    const auto own = ::stat(path.c_str(), &status) == 0 ? ownSaves_.find(KeyOf(status)) : ownSaves_.end();
+    const auto stamp = StampOf(path);
+    const auto own = stamp ? ownSaves_.find(KeyOf(*stamp)) : ownSaves_.end();
     HoldMessages();
     int applied = Failure;
     std::optional<OwnSave> saved;
@@ -245,12 +247,11 @@ class WaitingItems {
     for (const WaitingItem& item : items_) {
       PrintHeldMessages(item.messages);
       if (!item.savedAs) continue;
-      struct stat status {};
       if (*error) {
         ReportFileError(*item.savedAs, **error);
         anySaveFailed_ = true;
-      } else if (::stat(item.savedAs->c_str(), &status) == 0) {
-        ownSaves_[KeyOf(status)] = *item.saved;
+      } else if (const auto stamp = StampOf(*item.savedAs)) {
+        ownSaves_[KeyOf(*stamp)] = *item.saved;
       }
       ++error;
     }
@@ -264,7 +265,8 @@ class WaitingItems {
     std::optional<std::string> savedAs;  // the file the item's save in the batch writes
     std::optional<OwnSave> saved;        // what it writes there
   };
-  static WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+  // By the file stamp, which tells files apart on Windows too, whose inode numbers are all 0.
+  static WriteBatch::FileKey KeyOf(const FileStamp& stamp) { return {stamp.device, stamp.inode}; }
 
   WriteBatch batch_;
   std::vector<WaitingItem> items_;
@@ -274,11 +276,14 @@ class WaitingItems {
 
 // The batches hold as many saves as descriptors allow, and the usual soft limit (1024) is far below
 // what the system lets a process have; this program waits on no descriptor with select().
+// On Windows a batch keeps no file open (files/write_batch.h).
 void TakeEveryDescriptorAllowed() {
+#ifndef _WIN32
   rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
   limit.rlim_cur = limit.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &limit);
+#endif
 }
 
 int ApplyDocument(const ApplyRequest& request, Output& out) {

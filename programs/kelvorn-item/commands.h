@@ -23,5 +23,9 @@ Command SetupUniquesCommand(CLI::App& program);
 Command SetupSpellsCommand(CLI::App& program);
 Command SetupOilsCommand(CLI::App& program);
 Command SetupRebuildCommand(CLI::App& program);
+Command SetupHeroesCommand(CLI::App& program);
+Command SetupHeroCommand(CLI::App& program);
+Command SetupTakeCommand(CLI::App& program);
+Command SetupPutCommand(CLI::App& program);
 
 }  // namespace kelvorn::cli

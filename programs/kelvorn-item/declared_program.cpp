@@ -26,6 +26,10 @@ constexpr CommandSetup commandSetups[] = {
     SetupUniquesCommand,
     SetupSpellsCommand,
     SetupOilsCommand,
+    SetupHeroesCommand,
+    SetupHeroCommand,
+    SetupTakeCommand,
+    SetupPutCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
@@ -35,7 +39,8 @@ constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in an
 DeclaredProgram::DeclaredProgram()
     : app("Shows, changes, converts, compares and checks Diablo (.itm) and Hellfire (.hif) item files, prints their "
           "item cards, draws their pictures from the game's own files, makes items as the game makes them, and "
-          "rebuilds them from their seeds as the game does.",
+          "rebuilds them from their seeds as the game does, and takes items out of the game's heroes and puts them "
+          "back in.",
           "kelvorn-item") {
   app.set_version_flag("--version", "kelvorn-item " KELVORN_VERSION);
   app.require_subcommand(1);

@@ -1,29 +1,20 @@
 #include "programs/kelvorn-item/file_status.h"
 
-#include <sys/stat.h>
+#include "files/file_stamp.h"
 
 namespace kelvorn::cli {
 
-namespace {
-
-std::optional<struct stat> StatusOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return status;
-}
-
-}  // namespace
-
 std::optional<std::uint64_t> FileSizeOf(const std::string& path) {
-  const auto status = StatusOf(path);
-  if (!status) return std::nullopt;
-  return static_cast<std::uint64_t>(status->st_size);
+  const auto stamp = StampOf(path);
+  if (!stamp) return std::nullopt;
+  return stamp->size;
 }
 
+// By the file stamp, which tells files apart on Windows too, whose inode numbers are all 0.
 bool SameFile(const std::string& a, const std::string& b) {
-  const auto first = StatusOf(a);
-  const auto second = StatusOf(b);
-  return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+  const auto first = StampOf(a);
+  const auto second = StampOf(b);
+  return first && second && first->device == second->device && first->inode == second->inode;
 }
 
 }  // namespace kelvorn::cli

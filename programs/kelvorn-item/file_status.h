@@ -11,7 +11,8 @@ namespace kelvorn::cli {
 std::optional<std::uint64_t> FileSizeOf(const std::string& path);
 
 // Whether both paths name one file (the same device and inode), through a symbolic link or a hard
-// link, or as two spellings of one path. False when either names nothing yet.
+// link, or as two spellings of one path (on Windows the same volume and file index). False when either
+// names nothing yet.
 bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace kelvorn::cli

@@ -11,11 +11,18 @@ namespace kelvorn::cli {
 
 namespace {
 
+// Item files are bytes: Windows would otherwise read them as text, changing line ends.
+#ifdef _WIN32
+constexpr int inputFlags = O_RDONLY | O_BINARY;
+#else
+constexpr int inputFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
 // Closes a descriptor the call opened, on every way out.
 class OpenedInput {
  public:
   explicit OpenedInput(const std::string& path)
-      : fd_(path == StandardInputName ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+      : fd_(path == StandardInputName ? STDIN_FILENO : ::open(path.c_str(), inputFlags)),
         owned_(path != StandardInputName) {}
   OpenedInput(const OpenedInput&) = delete;
   OpenedInput& operator=(const OpenedInput&) = delete;

@@ -36,7 +36,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // read again, else (a pipe) all of it copied to an unnamed file first, on disk and not in memory.
 File OpenDocument(const std::string& path) {
   const bool standardInput = path == StandardInputName;
+#ifdef _WIN32
+  const int descriptor = standardInput ? ::_dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_BINARY);
+#else
   const int descriptor = standardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
   const std::string shown = standardInput ? StandardInputShown : path;
   if (descriptor < 0) throw FileError(errno, shown);
   if (::lseek(descriptor, 0, SEEK_CUR) >= 0) {
@@ -90,7 +94,11 @@ class Characters {
 
  private:
   void Next() {
+#ifdef _WIN32
+    const int read = file_ != nullptr ? _getc_nolock(file_) : EOF;
+#else
     const int read = file_ != nullptr ? getc_unlocked(file_) : EOF;
+#endif
     if (read == EOF) file_ = nullptr;
     character_ = static_cast<char>(read);
   }

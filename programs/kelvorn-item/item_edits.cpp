@@ -29,27 +29,13 @@ void Store(RecordView& record, const FieldEdit& edit) {
   std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
 }
 
-// A given text as a note quotes it: whole where it is no longer than the longest a field shows, else
-// cut there, at a character's start, and ending in "...", so that a huge text is not copied whole.
-std::string QuotedGiven(const std::string& text) {
-  constexpr std::size_t longest = 200;
-  if (text.size() <= longest) return text;
-  std::size_t cut = longest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "...";
-}
-
 // 'ItemType "1" stores 0F (a code is ...)' for a stored text that says something else; a name is
 // quoted, as its spaces count.
 std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
   if (edit.kind != FieldEdit::Kind::Text) return std::nullopt;
   const std::optional<StoreNote> note = StoreNoteOf(edit.field, edit.value);
   if (!note) return std::nullopt;
-  const RecordField& field = FieldOf(edit.field);
-  const std::string shown = DecodeToUtf8(note->shown, field.editing.codePage);
-  const bool quoted = field.kind == FieldKind::Name;
-  return std::string(field.name) + " \"" + QuotedGiven(edit.value) + "\" stores " + (quoted ? "\"" + shown + "\"" : shown) + " (" +
-         StoreNoteReasonsText(edit.field, *note) + ")";
+  return StoreNoteText(FieldOf(edit.field).name, edit.field, edit.value, *note);
 }
 
 bool SameFileAsItem(const ItemFile& item, const std::string& target) {

@@ -115,7 +115,7 @@ _kelvorn_item() {
     --spell) _kelvorn_item_names "${words[0]}" spells "$game"; return ;;
     --oil) _kelvorn_item_names "${words[0]}" oils hellfire; return ;;
     --roll | --prefix-roll | --suffix-roll | --armor | --charges) COMPREPLY=($(compgen -W 'min max' -- "$cur")); return ;;
-    --gold | --worn | --level | --seed) return ;;
+    --gold | --worn | --level | --seed | --computer-name) return ;;
     --scale) COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W 'itm hif' -- "$cur")); return ;;
   esac
@@ -170,6 +170,17 @@ _kelvorn_item() {
       ;;
     show | card | check | diff | picture | rebuild | new) _filedir "$items" ;;
     apply) ((positionals == 0)) && _filedir json ;;
+    heroes) _filedir -d ;;
+    hero | take | put)
+      local saves='@([sS][vV]|[hH][sS][vV]|[dD][rR][vV])' slots='head left-ring right-ring amulet left-hand right-hand chest'
+      slots+=" $(printf 'inv%d ' {1..40}) $(printf 'belt%d ' {1..8})"
+      [[ $command == put ]] && slots+=' inventory inv@'
+      case $positionals in
+        0) _filedir "$saves" ;;
+        1) [[ $command != hero ]] && mapfile -t COMPREPLY < <(_kelvorn_item_matching "$slots" "$cur") ;;
+        2) [[ $command == put ]] && _filedir "$items" ;;
+      esac
+      ;;
     help)
       ((positionals == 0)) && COMPREPLY=($(compgen -W "$_kelvorn_item_commands" -- "$cur"))
       ;;

@@ -1,8 +1,7 @@
 // new: an item made as the game makes it, from a base item and every choice the game would draw, or
 // drawn from a seed as the game itself draws it; written to a file that is not there yet.
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -117,8 +116,8 @@ void NoteWhatThePackingCuts(const ItemFile& item) {
 
 // Any name that is taken, also by a link that leads nowhere: new makes a file only where none is.
 bool IsThere(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
+  std::error_code unknown;
+  return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), unknown));
 }
 
 int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output& out) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "files/file_errors.h"
+#include "files/folders.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
@@ -34,8 +35,8 @@ struct PicturesRequest {
 
 // The folder, made when it is missing (not the folders above it); false after reporting why not.
 bool MakeFolder(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0777) == 0) return true;
-  int error = errno;
+  int error = kelvorn::MakeFolder(folder, false);
+  if (error == 0) return true;
   if (error == EEXIST) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;

@@ -7,9 +7,11 @@
 #include "windows/Convert.h"
 #include "windows/Glavni.h"
 #include "windows/Help.h"
+#include "windows/HeroesWindow.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/MakeItemWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/WhatChangedWindow.h"
 #include "windows/graphic_list_pictures.h"
 #include "windows/item_pictures.h"
 #include "windows/window_title.h"
@@ -25,7 +27,9 @@ void CreateWindows() {
   Form5 = new TForm5;
   Pictures = new ItemPictures;
   CardWindow = new ItemCardWindow(*Form1, {Form4, Form5}, *Pictures);
+  OfferWhatChangedWindow(*Form1);
   OfferMakeItemWindow(*Form1);
+  OfferHeroesWindow(*Form1, *Pictures);
   ShowPicturesInGraphicList(*Form1, *Pictures);
 }
 
@@ -36,8 +40,12 @@ void LoadAtStart(const std::string& path) {
 void DestroyWindows() {
   delete MakeWindow;
   MakeWindow = nullptr;
+  delete HeroesForm;
+  HeroesForm = nullptr;
   delete CardWindow;
   CardWindow = nullptr;
+  delete ChangesWindow;
+  ChangesWindow = nullptr;
   delete Form5;
   delete Form4;
   delete Form3;

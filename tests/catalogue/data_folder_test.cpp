@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "../support/environment.h"
 #include "../support/temp_folder.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/data_folder.h"
@@ -16,6 +17,23 @@ namespace {
 
 using Folders = std::vector<std::string>;
 
+TEST(WindowsDataFolders, TheProgramsFolderThenTheUsers) {
+  const std::pair<std::pair<std::string, std::string>, Folders> cases[] = {
+      {{"C:\\Games\\Kelvorn", "C:\\Users\\u\\AppData\\Roaming"},
+       {"C:\\Games\\Kelvorn", "C:\\Users\\u\\AppData\\Roaming\\Kelvorn"}},
+      {{"\\\\server\\tools", ""}, {"\\\\server\\tools"}},
+      {{"Kelvorn", "AppData"}, {}},
+  };
+#ifdef _WIN32
+  for (const auto& [given, folders] : cases) EXPECT_EQ(WindowsDataFolders(given.first, given.second), folders);
+#else
+  // No path of Windows is a full path on POSIX.
+  for (const auto& [given, folders] : cases) EXPECT_EQ(WindowsDataFolders(given.first, given.second), Folders{});
+#endif
+}
+
+// The XDG rules are POSIX's: Windows searches its own folders, above.
+#ifndef _WIN32
 TEST(InstalledDataFolders, FollowTheXdgRulesAndTheirDefaults) {
   const std::pair<DataSearchEnvironment, Folders> cases[] = {
       {{"/home/u", "", ""}, {"/home/u/.local/share/kelvorn", "/usr/local/share/kelvorn", "/usr/share/kelvorn"}},
@@ -68,15 +86,15 @@ class ScopedVariable {
  public:
   ScopedVariable(const char* name, const std::string& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
+    SetVariable(name, value.c_str());
   }
   ScopedVariable(const ScopedVariable&) = delete;
   ScopedVariable& operator=(const ScopedVariable&) = delete;
   ~ScopedVariable() {
     if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
+      SetVariable(name_, old_->c_str());
     } else {
-      ::unsetenv(name_);
+      RemoveVariable(name_);
     }
   }
 
@@ -96,5 +114,6 @@ TEST(DataFileSearch, LoadCatalogueReadsTheInstalledCopyThatTheProcessEnvironment
   EXPECT_EQ(FindDataFiles().help, folders.Of(Second) + "/Help.txt");
   Catalogue.clear();
 }
+#endif
 
 }  // namespace

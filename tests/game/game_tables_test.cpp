@@ -85,13 +85,6 @@ TEST(GameTables, HoldTheRowCountsTheFactsState) {
   for (const auto& [table, rows] : counted) ADD_FAILURE() << table << " has no count in row_counts.tsv";
 }
 
-const GraphicSize* GraphicSizeOf(std::int32_t graphic, ItemFormat game) {
-  for (const GraphicSize& size : GraphicSizes()) {
-    if (size.graphic == graphic && InGame(size.games, game)) return &size;
-  }
-  return nullptr;
-}
-
 TEST(GameTables, HoldTheValuesTheFactsPointOut) {
   // Graphics from 168 on are Hellfire's, from its second file; the frames count from 1.
   EXPECT_EQ(GraphicSizeOf(168, diablo), nullptr);

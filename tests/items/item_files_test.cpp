@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/error_text.h"
 #include "support/temp_folder.h"
 #include "item_bytes.h"
+#include "items/item_document.h"
 #include "items/item_files.h"
 
 using namespace kelvorn;
@@ -11,11 +15,6 @@ namespace {
 
 class ItemFiles : public ::testing::Test {
  protected:
-  void TearDown() override {
-    HifRecord = {};
-    ItmRecord = {};
-    CurrentFormat = ItemFormat::Itm;
-  }
   TempFolder folder;
 };
 
@@ -29,35 +28,54 @@ TEST(ItemFileNames, TheLastThreeCharactersTellTheFormat) {
   for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfFileName(name), format) << name;
 }
 
-TEST(ItemFileNames, TheItemBeingEditedStartsAsAnItm) { EXPECT_EQ(CurrentFormat, ItemFormat::Itm); }
+TEST(ItemFileNames, TheItemBeingEditedStartsAsAnItm) { EXPECT_EQ(ItemDocument().Format(), ItemFormat::Itm); }
 
 TEST_F(ItemFiles, ReadsTheFirst400BytesIntoTheRecordOfTheFormat) {
+  ItemDocument document;
   const auto bytes = Pattern(401, 3);
-  ReadItemFile(folder.Write("long.hif", bytes), ItemFormat::Hif);
-  EXPECT_EQ(BytesOf(HifRecord), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 400));
-  EXPECT_EQ(ItmRecord, ItemRecord{});
+  document.LoadFile(folder.Write("long.hif", bytes));
+  EXPECT_EQ(BytesOf(document.Record(ItemFormat::Hif)), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 400));
+  EXPECT_EQ(document.Record(ItemFormat::Itm), ItemRecord{});
 
-  ReadItemFile(folder.Write("exact.itm", Pattern(400, 9)), ItemFormat::Itm);
-  EXPECT_EQ(BytesOf(ItmRecord), Pattern(400, 9));
+  document.LoadFile(folder.Write("exact.itm", Pattern(400, 9)));
+  EXPECT_EQ(BytesOf(document.Record(ItemFormat::Itm)), Pattern(400, 9));
 }
 
 TEST_F(ItemFiles, AFailedReadChangesNothing) {
-  Fill(HifRecord, 1);
-  const ItemRecord before = HifRecord;
+  ItemDocument document;
+  document.LoadFile(folder.Write("first.hif", Pattern(400, 1)));
+  const ItemRecord before = document.Record(ItemFormat::Hif);
+  std::filesystem::create_directory(folder.File("folder.hif"));
+#ifndef _WIN32
+  ::mkfifo(folder.File("pipe.hif").c_str(), 0600);
+#endif
   const std::pair<std::string, std::string> cases[] = {
       {folder.Write("short.hif", Pattern(399, 5)), "Read beyond end of file"},
       {folder.Write("empty.hif", {}), "Read beyond end of file"},
       {folder.File("missing.hif"), "File not found"},
       {folder.File("no-such-folder/x.hif"), "Invalid filename"},
-      {"", "Invalid filename"},
-      {folder.Path(), "File access denied"},
-      {"/dev/null", "File access denied"},
+      {folder.File("folder.hif"), "File access denied"},
+#ifndef _WIN32
+      {folder.File("pipe.hif"), "File access denied"},
+#endif
       {folder.Write("plain.txt", {}) + "/x.hif", "Invalid filename"},
   };
   for (const auto& [path, text] : cases) {
-    EXPECT_EQ(ErrorOf([&] { ReadItemFile(path, ItemFormat::Hif); }), text) << path;
-    EXPECT_EQ(HifRecord, before) << path;
+    EXPECT_EQ(ErrorOf([&] { document.LoadFile(path); }), text) << path;
+    EXPECT_EQ(document.Record(ItemFormat::Hif), before) << path;
+    EXPECT_EQ(document.Origin().saveName, folder.File("first.hif")) << path;
   }
+  const std::pair<std::string, std::string> unnamed[] = {
+      {"", "Invalid filename"},
+      {folder.Path(), "File access denied"},
+#ifdef _WIN32
+      {"NUL", "File access denied"},
+      {"\\\\.\\C:", "File access denied"},
+#else
+      {"/dev/null", "File access denied"},
+#endif
+  };
+  for (const auto& [path, text] : unnamed) EXPECT_EQ(ErrorOf([&] { ReadRecordFile(path); }), text) << path;
 }
 
 TEST_F(ItemFiles, RecordsAsValuesLeaveTheTwoRecordsAlone) {
@@ -65,21 +83,20 @@ TEST_F(ItemFiles, RecordsAsValuesLeaveTheTwoRecordsAlone) {
   WriteRecordFile(path, RecordOfPattern(21));
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 21));
   EXPECT_EQ(ReadRecordFile(path), RecordOfPattern(21));
-  EXPECT_EQ(HifRecord, ItemRecord{});
-  EXPECT_EQ(ItmRecord, ItemRecord{});
   EXPECT_EQ(ErrorOf([&] { ReadRecordFile(folder.Write("short.itm", Pattern(10, 1))); }), "Read beyond end of file");
 }
 
 TEST_F(ItemFiles, WritesExactlyTheRecord) {
-  Fill(ItmRecord, 11);
+  ItemDocument document;
+  document.LoadRecord(ItemFormat::Itm, RecordOfPattern(11), MadeOrigin("x"));
   const std::string path = folder.File("new.itm");
-  WriteItemFile(path, ItemFormat::Itm);
-  EXPECT_EQ(TempFolder::Read(path), BytesOf(ItmRecord));
+  document.SaveTo(path);
+  EXPECT_EQ(TempFolder::Read(path), BytesOf(RecordOfPattern(11)));
 
   // The record is written as it is, whatever the name says.
-  Fill(HifRecord, 12);
-  WriteItemFile(path, ItemFormat::Hif);
-  EXPECT_EQ(TempFolder::Read(path), BytesOf(HifRecord));
+  document.LoadRecord(ItemFormat::Hif, RecordOfPattern(12), MadeOrigin("y"));
+  document.SaveTo(path);
+  EXPECT_EQ(TempFolder::Read(path), BytesOf(RecordOfPattern(12)));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.itm"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "items/item_document.h"
 #include "items/item_record.h"
 
 using namespace kelvorn;
@@ -90,17 +91,15 @@ TEST(RecordLayout, FieldsOutsideTheLayoutAreRefused) {
   EXPECT_THROW(RecordView(bytes, ItemFormat::Hif).Word(FieldId::ItmOnly28), std::logic_error);
   EXPECT_THROW(RecordView(bytes, ItemFormat::Itm).Word(FieldId::HifOnly396), std::logic_error);
   EXPECT_THROW(RecordView(bytes, ItemFormat::Itm).Byte(FieldId::Mana), std::logic_error);
-  EXPECT_THROW(RecordOf(ItemFormat::None), std::logic_error);
+  EXPECT_THROW(RecordView(bytes, ItemFormat::None), std::logic_error);
 }
 
-// Taken when the test program starts, before any test writes to the records, so that the test holds
-// whichever tests run before it.
-const bool recordsStartedZero = HifRecord == ItemRecord{} && ItmRecord == ItemRecord{};
-
 TEST(RecordLayout, TheProgramsRecordsStartZero) {
-  EXPECT_TRUE(recordsStartedZero);
-  EXPECT_EQ(&RecordOf(ItemFormat::Hif).Bytes(), &HifRecord);
-  EXPECT_EQ(&RecordOf(ItemFormat::Itm).Bytes(), &ItmRecord);
+  const ItemDocument document;
+  EXPECT_EQ(document.Record(ItemFormat::Hif), ItemRecord{});
+  EXPECT_EQ(document.Record(ItemFormat::Itm), ItemRecord{});
+  EXPECT_EQ(&document.Current().Bytes(), &document.Record(ItemFormat::Itm));
+  EXPECT_THROW(document.Record(ItemFormat::None), std::logic_error);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
        2,
        "",
        "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, check, "
-       "fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils\nRun with --help for more information.\n"},
+       "fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils, heroes, hero, take, put\n"
+       "Run with --help for more information.\n"},
       {{"--version"}, 0, "kelvorn-item 1.5\n", ""},
   });
 }

@@ -61,13 +61,15 @@ TEST_F(Refusals, EachRefusalAndItsExitStatus) {
        2,
        "",
        "kelvorn-item: 'bogus' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils" +
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils, heroes, hero, take, "
+       "put" +
            std::string(hint)},
       {{"help", "paint"},
        2,
        "",
        "kelvorn-item: 'paint' is not a command; the commands are show, card, get, set, apply, convert, diff, "
-       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils\n"},
+       "check, fields, picture, pictures, new, rebuild, bases, affixes, uniques, spells, oils, heroes, hero, take, "
+       "put\n"},
       {{"--bogus"}, 2, "", "kelvorn-item: The following argument was not expected: --bogus" + std::string(hint)},
       {{"show", "--json", "--tsv", "a.hif"}, 2, "", "kelvorn-item: --json excludes --tsv" + std::string(hint)},
       {{"show", "--fields", "Price,Colour", "a.hif"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},

@@ -187,6 +187,22 @@ TEST(DefaultGameFolders, FollowTheDataFoldersThenDevilutionThenWine) {
   }
 }
 
+TEST(WindowsGameFolders, TheWorkingAndDataFoldersThenDevilutionThenTheInstallFolders) {
+  const std::pair<WindowsGameFolderEnvironment, Paths> cases[] = {
+      {{"D:\\items", {"D:\\Kelvorn", "C:\\Users\\p\\AppData\\Roaming\\Kelvorn"}, "C:\\Users\\p\\AppData\\Roaming", "C:",
+        "C:\\Program Files (x86)", "C:\\Program Files"},
+       {"D:\\items", "D:\\Kelvorn", "C:\\Users\\p\\AppData\\Roaming\\Kelvorn",
+        "C:\\Users\\p\\AppData\\Roaming\\diasurgical\\devilution", "C:\\GOG Games\\Diablo", "C:\\Diablo",
+        "C:\\Program Files (x86)\\Diablo", "C:\\Program Files\\Diablo",
+        "C:\\Program Files (x86)\\GOG Galaxy\\Games\\Diablo"}},
+      // A 32-bit Windows has one Program Files folder, looked in once; unknown folders are no places.
+      {{"", {}, "", "E:", "E:\\Program Files", "E:\\Program Files"},
+       {"E:\\GOG Games\\Diablo", "E:\\Diablo", "E:\\Program Files\\Diablo",
+        "E:\\Program Files\\GOG Galaxy\\Games\\Diablo"}},
+  };
+  for (const auto& [environment, folders] : cases) EXPECT_EQ(WindowsGameFolders(environment), folders);
+}
+
 TEST(DefaultGameFolders, OfTheProcessStartWithTheWorkingFolder) {
   const TempFolder root;
   const InFolder inside(root.Path());

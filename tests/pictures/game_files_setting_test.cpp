@@ -33,6 +33,12 @@ TEST(GameFilesSetting, TheFileIsInTheXdgConfigFolder) {
   }
 }
 
+TEST(GameFilesSetting, OnWindowsTheFileIsInTheUsersAppData) {
+  EXPECT_EQ(WindowsSettingsFilePath("C:\\Users\\p\\AppData\\Roaming"),
+            "C:\\Users\\p\\AppData\\Roaming\\Kelvorn\\kelvorn.conf");
+  EXPECT_EQ(WindowsSettingsFilePath(""), "");
+}
+
 TEST(GameFilesSetting, TheChoiceIsReadBackAndItsFoldersAreTheUsersAlone) {
   const TempFolder root;
   const std::string file = root.File("config/deeper/kelvorn/kelvorn.conf");

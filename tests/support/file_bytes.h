@@ -21,10 +21,14 @@ inline std::string PatternText(std::size_t size, std::uint8_t seed) {
   return {bytes.begin(), bytes.end()};
 }
 
-// The status of the file itself, not of where a symbolic link leads.
+// The status of the file itself, not of where a symbolic link leads (Windows' stat tells no links).
 inline struct stat StatusOf(const std::string& path) {
   struct stat status {};
+#ifdef _WIN32
+  ::stat(path.c_str(), &status);
+#else
   ::lstat(path.c_str(), &status);
+#endif
   return status;
 }
 

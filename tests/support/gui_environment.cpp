@@ -22,6 +22,10 @@ class UnexpectedMessages : public toolkit::MessageDriver {
     Show(question);
     return false;
   }
+  toolkit::SaveAnswer AskToSave(const toolkit::Message& question) override {
+    Show(question);
+    return toolkit::SaveAnswer::Cancel;
+  }
 };
 
 class UnexpectedFileDialogs : public toolkit::FileDialogDriver {

@@ -23,8 +23,11 @@ class ScriptedMessages : public toolkit::MessageDriver {
 
   void Show(const toolkit::Message& message) override { shown_.push_back(message); }
   bool Ask(const toolkit::Message& question) override;
+  toolkit::SaveAnswer AskToSave(const toolkit::Message& question) override;
   // The next question gets this answer: true for Yes.
   void AnswerNext(bool yes) { answers_.push_back(yes); }
+  // The next question about unsaved changes gets this answer.
+  void AnswerSaveNext(toolkit::SaveAnswer answer) { saveAnswers_.push_back(answer); }
   const std::vector<toolkit::Message>& Shown() const { return shown_; }
   void Clear() { shown_.clear(); }
 
@@ -32,6 +35,7 @@ class ScriptedMessages : public toolkit::MessageDriver {
   toolkit::MessageDriver* previous_;
   std::vector<toolkit::Message> shown_;
   std::deque<bool> answers_;
+  std::deque<toolkit::SaveAnswer> saveAnswers_;
 };
 
 namespace toolkit {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/environment.h"
 #include "support/temp_folder.h"
 
 class TurkishLocale {
@@ -18,13 +19,13 @@ class TurkishLocale {
       const std::string command = "localedef -i tr_TR -f UTF-8 '" + folder_.File(name) + "' 2>/dev/null";
       // localedef warns, and may exit non-zero, about things the locale does not need.
       [[maybe_unused]] const int ignored = std::system(command.c_str());
-      ::setenv("LOCPATH", folder_.Path().c_str(), 1);
+      kelvorn::SetVariable("LOCPATH", folder_.Path().c_str());
     }
     active_ = std::setlocale(LC_ALL, name) != nullptr;
   }
   ~TurkishLocale() {
     std::setlocale(LC_ALL, "C");
-    ::unsetenv("LOCPATH");
+    kelvorn::RemoveVariable("LOCPATH");
   }
   TurkishLocale(const TurkishLocale&) = delete;
   TurkishLocale& operator=(const TurkishLocale&) = delete;

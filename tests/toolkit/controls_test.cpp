@@ -122,6 +122,27 @@ TEST_F(EditBoxes, UpperCaseTurnsTypedLettersIntoCapitals) {
   EXPECT_EQ(plain.Text(), "ff0a");
 }
 
+TEST_F(EditBoxes, TellWhatTheUserEnteredBeforeTheirRulesChangedIt) {
+  edit.SetUpperCase(true);
+  edit.SetMaxLength(3);
+  edit.SetText("X");
+  EXPECT_FALSE(edit.Typed());
+  EXPECT_EQ(edit.EnteredText(), "X");
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&edit, "abcd");
+  EXPECT_EQ(edit.Text(), "ABC");
+  EXPECT_EQ(edit.EnteredText(), "ABCd");
+  EXPECT_TRUE(edit.Typed());
+  QApplication::clipboard()->setText("wxyz");
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), "WXY");
+  EXPECT_EQ(edit.EnteredText(), "wxyz");
+  edit.SetText("ABC");
+  EXPECT_FALSE(edit.Typed());
+  EXPECT_EQ(edit.EnteredText(), "ABC");
+}
+
 TEST_F(EditBoxes, TextsAreBytesInTheirCodePage) {
   edit.SetText("\x8A\xF5");
   EXPECT_EQ(edit.text(), QString::fromUtf8("\u0160\u00F5"));

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QUrl>
 #include <QFontMetricsF>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -156,6 +157,21 @@ TEST_F(QtFileDialogs, OpeningNeedsAnExistingFile) {
   });
   EXPECT_TRUE(chosen);
   EXPECT_EQ(open.FileName(), PathOf("B.HIF"));
+}
+
+TEST_F(QtFileDialogs, OfferTheFoldersOfTheRecentFilesAndOpenInTheNewestsWithoutAName) {
+  QDir(folder.path()).mkdir("older");
+  const std::string newest = PathOf("a.hif");
+  const std::string older = PathOf("older/x.itm");
+  toolkit::OpenDialog open;
+  open.SetRecentFiles({newest, older, PathOf("B.HIF")});
+  EXPECT_FALSE(ExecuteWith(open, [&](QFileDialog& dialog) {
+    const QStringList folders{folder.path(), folder.filePath("older")};
+    EXPECT_EQ(dialog.history(), folders);
+    EXPECT_EQ(dialog.directory().absolutePath(), folder.path());
+    for (const QString& place : folders) EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(place))) << place.toStdString();
+    dialog.reject();
+  }));
 }
 
 TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {

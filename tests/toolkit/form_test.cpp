@@ -1,4 +1,5 @@
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -309,6 +310,36 @@ TEST(Forms, TheHintSwitchDecidesForAllButTheAlwaysShownHints) {
   EXPECT_EQ(ShownHint(edit), "");
   form.SetShowHints(true);
   EXPECT_EQ(ShownHint(edit), "Price of identified item");
+}
+
+TEST(Forms, TheMarkOfUnsavedChangesLeavesTheCaptionAsItIs) {
+  Form form;
+  const std::string caption = "Kelvorn v1.5   [ /tmp/odd[*].hif ]";
+  form.SetCaption(caption);
+  form.SetModified(true);
+  EXPECT_TRUE(form.isWindowModified());
+  EXPECT_EQ(form.Caption(), caption);
+  // Qt shows "[*]" as the mark; the caption's own is written twice to stay itself.
+  EXPECT_EQ(form.windowTitle(), "Kelvorn v1.5   [ /tmp/odd[*][*].hif ][*]");
+  form.SetModified(false);
+  EXPECT_FALSE(form.isWindowModified());
+  EXPECT_EQ(form.windowTitle(), "Kelvorn v1.5   [ /tmp/odd[*][*].hif ]");
+}
+
+TEST(Forms, UndoAndRedoKeysReachTheWindowAlsoFromInsideABox) {
+  Form form;
+  auto* box = new QLineEdit(&form);
+  std::vector<std::string> ran;
+  form.SetOnUndoRedo([&] { ran.push_back("undo"); }, [&] { ran.push_back("redo"); });
+  ShowActive(form);
+  box->setFocus();
+  QTest::keyClicks(box, "abc");
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Z);
+  EXPECT_EQ(ran, (std::vector<std::string>{"undo", "redo", "redo"}));
+  EXPECT_EQ(box->text(), "abcz") << "the box's own undo never ran";
 }
 
 }  // namespace

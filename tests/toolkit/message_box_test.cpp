@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "support/modal.h"
@@ -128,6 +129,35 @@ TEST(QtMessageBoxes, TheQuestionAsksYesOrNoAndAnswersNoUnlessYesIsChosen) {
       }
     });
     EXPECT_EQ(toolkit::AskYesNo("Replace it?"), answer == Answer::Yes) << static_cast<int>(answer);
+    EXPECT_TRUE(modal.Ran());
+  }
+  toolkit::SetMessageDriver(previous);
+}
+
+// Save is the default, as the desktop's editors have it; Escape and closing the box keep the edits.
+TEST(QtMessageBoxes, TheQuestionToSaveOffersSaveDiscardAndCancel) {
+  toolkit::SetApplicationTitle("Kelvorn v1.5");
+  toolkit::MessageDriver* const previous = toolkit::SetMessageDriver(nullptr);
+  using toolkit::SaveAnswer;
+  const std::pair<std::function<void(QMessageBox&)>, SaveAnswer> cases[] = {
+      {[](QMessageBox& box) { box.button(QMessageBox::Save)->click(); }, SaveAnswer::Save},
+      {[](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }, SaveAnswer::Discard},
+      {[](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, SaveAnswer::Cancel},
+      {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, SaveAnswer::Save},
+      {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+      {[](QMessageBox& box) { box.close(); }, SaveAnswer::Cancel},
+  };
+  for (const auto& [answer, expected] : cases) {
+    DuringNextModal modal([&](QWidget& window) {
+      auto* box = qobject_cast<QMessageBox*>(&window);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Kelvorn v1.5");
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->text(), "Save changes to SWORD.HIF?");
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      answer(*box);
+    });
+    EXPECT_EQ(toolkit::AskSaveChanges("Save changes to SWORD.HIF?"), expected);
     EXPECT_TRUE(modal.Ran());
   }
   toolkit::SetMessageDriver(previous);

@@ -256,18 +256,20 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   TypeOver(Form1->Edit3, "12x");
   TypeOver(Form1->Edit10, "9");
   TypeOver(Form1->Edit24, QString::fromUtf8("\u0141uk"));
-  EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%"}));
+  // The box's last text that could be stored, typed on the way, is the item's until the box holds one again.
+  EXPECT_EQ(InfoBoxTexts(),
+            (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%", "Required: 12 Mag"}));
   EXPECT_EQ(NoteLinesBesidesRebuild(),
             (std::vector<std::string>{
                 "Mag req: '12x' is not a valid integer value.",
                 "Name & Price: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\"."}));
-  EXPECT_EQ(ItmRecord, FileRecord(path)) << "the card never stores into the item's record";
+  EXPECT_EQ(Form1->Document.Current().Value(FieldId::MaxDamage), 9) << "each edit goes into the item";
 
   TypeOver(Form1->Edit3, "12");
   EXPECT_EQ(InfoBoxTexts().back(), "Required: 12 Mag");
-  EXPECT_EQ(ItmRecord, FileRecord(path));
+  EXPECT_EQ(Form1->Document.Current().Value(FieldId::MagRequired), 12);
   Save(folder.File("saved.itm"));
-  EXPECT_EQ(ReadName(RecordOf(ItemFormat::Itm).NameField(FieldId::IdentifiedName)), "?uk");
+  EXPECT_EQ(ReadName(Form1->Document.Current().NameField(FieldId::IdentifiedName)), "?uk");
 }
 
 // Right after start every box is empty: there is no item yet, and no box is drawn. Once the user
@@ -366,6 +368,7 @@ TEST_F(ItemCard, SaysBesideTheBoxWhoseRulesItShowsAndDrawsNoBoxWhereTheGameShows
   EXPECT_EQ(label.top(), CardWindow->CardPicture->geometry().bottom() + 5);
   EXPECT_EQ(label.right(), CardWindow->CardPicture->geometry().right());
 
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);  // the converted item is not saved
   Load(WriteItem("empty.hif", ItemFormat::Hif, [](RecordView& item) { item.SetWord(FieldId::ItemType, -1); }));
   QApplication::processEvents();
   EXPECT_EQ(NoteLines(), std::vector<std::string>{

@@ -1,6 +1,7 @@
 // Loading an item: what every control shows, the lists for each format, and the failure paths.
 
 #include "window_fixture.h"
+#include "files/state_home.h"
 
 #include "items/encodings.h"
 
@@ -83,7 +84,7 @@ TEST_F(Loading, AHifItemFillsEveryControl) {
   const std::string path = WriteItem("sword.hif", ItemFormat::Hif, FillShownFields);
   Load(path);
   EXPECT_TRUE(messages.Shown().empty()) << MessageTexts().front();
-  EXPECT_EQ(CurrentFormat, ItemFormat::Hif);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Hif);
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + path + " ]");
   for (const Shown& shown : shownFields) EXPECT_EQ(TextOf(shown.control), shown.text) << shown.control;
   EXPECT_EQ(Form1->Edit25->Text(), "Short Sword");
@@ -98,7 +99,7 @@ TEST_F(Loading, AHifItemFillsEveryControl) {
 TEST_F(Loading, AnItmItemShowsTheSameFieldsFromItsOwnOffsets) {
   const std::string path = WriteItem("sword.itm", ItemFormat::Itm, FillShownFields);
   Load(path);
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
   for (const Shown& shown : shownFields) EXPECT_EQ(TextOf(shown.control), shown.text) << shown.control;
   EXPECT_EQ(Form1->SaveDialog1.Filter(), "Diablo Item File (ITM)|*.itm");
 }
@@ -167,6 +168,7 @@ TEST_F(Loading, QualityDecidesWhatTheUniqueBoxShows) {
   EXPECT_TRUE(Form1->RadioButton2->Checked());
   EXPECT_FALSE(Form1->CheckBox1->Checked());
   Form1->CheckBox1->SetChecked(true);
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);
   Load(WriteItem("odd2.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(FieldId::Identified, 9); }));
   EXPECT_TRUE(Form1->CheckBox1->Checked());
 }
@@ -179,7 +181,7 @@ TEST_F(Loading, ANameThatIsNoItemNameIsReportedAndShowsNothing) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Not ITM or HIF file !"});
   EXPECT_EQ(messages.Shown().at(0).kind, toolkit::MessageKind::Plain);
   EXPECT_EQ(messages.Shown().at(0).title, "Kelvorn v1.5");
-  EXPECT_EQ(CurrentFormat, ItemFormat::None);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::None);
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(Form1->Edit25->Text(), "Short Sword");
   EXPECT_EQ(Form1->SaveDialog1.FileName(), text);
@@ -187,8 +189,8 @@ TEST_F(Loading, ANameThatIsNoItemNameIsReportedAndShowsNothing) {
 
 TEST_F(Loading, AFailedReadChangesNothing) {
   Load(WriteItem("ring.itm", ItemFormat::Itm, FillShownFields));
-  const ItemRecord hifBefore = HifRecord;
-  const ItemRecord itmBefore = ItmRecord;
+  const ItemRecord hifBefore = Form1->Document.Record(ItemFormat::Hif);
+  const ItemRecord itmBefore = Form1->Document.Record(ItemFormat::Itm);
   const std::string caption = Form1->Caption();
   const std::string saveName = Form1->SaveDialog1.FileName();
   const std::string saveFilter = Form1->SaveDialog1.Filter();
@@ -197,9 +199,9 @@ TEST_F(Loading, AFailedReadChangesNothing) {
   Load(folder.File("missing.hif"));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Read beyond end of file.", "File not found."}));
   EXPECT_EQ(messages.Shown().at(0).kind, toolkit::MessageKind::Error);
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
-  EXPECT_EQ(HifRecord, hifBefore);
-  EXPECT_EQ(ItmRecord, itmBefore);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif), hifBefore);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itmBefore);
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(Form1->SaveDialog1.FileName(), saveName);
   EXPECT_EQ(Form1->SaveDialog1.Filter(), saveFilter);
@@ -210,7 +212,7 @@ TEST_F(Loading, AFailedReadChangesNothing) {
 TEST_F(Loading, CancellingTheDialogChangesNothing) {
   dialogs.CancelNext();
   Form1->BitBtn1->click();
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
   ASSERT_EQ(dialogs.Asked().size(), 1u);
   EXPECT_EQ(dialogs.Asked()[0].title, "Open HIF or ITM file");
@@ -292,6 +294,31 @@ TEST_F(LoadingWithAShortCatalogue, WithoutACatalogueTheWindowOpensAndLoadsStopAt
   EXPECT_EQ(Form1->HelpFilePath, folder.File("Help.txt"));
   Load(WriteItem("a.hif", ItemFormat::Hif));
   EXPECT_EQ(MessageTexts().back(), "List index out of bounds (2)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loading, TheOpenDialogOffersTheFilesLoadedLastNewestFirst) {
+  const StateHome state;
+  const std::string first = WriteItem("a.hif", ItemFormat::Hif);
+  const std::string second = WriteItem("b.itm", ItemFormat::Itm);
+  Load(first);
+  Load(second);
+  Load(folder.WriteText("notes.txt", ""));  // no item file: not kept
+  messages.Clear();
+  dialogs.CancelNext();
+  Form1->BitBtn1->click();
+  EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
+
+  // The next run offers them too.
+  DestroyWindows();
+  const auto catalogue = StandardCatalogue();
+  Start(&catalogue);
+  dialogs.CancelNext();
+  Form1->BitBtn1->click();
+  EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
 }
 
 }  // namespace

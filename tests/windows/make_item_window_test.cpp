@@ -170,8 +170,8 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
     const ItemRecord made = kelvorn::MakeItem(expected).bytes;
 
     MakeWindow->UseButton->click();
-    EXPECT_EQ(CurrentFormat, c.game);
-    const std::string name = ReadName(RecordOf(c.game).NameField(FieldId::IdentifiedName));
+    EXPECT_EQ(Form1->Document.Format(), c.game);
+    const std::string name = ReadName(Form1->Document.Current().NameField(FieldId::IdentifiedName));
     EXPECT_EQ(Form1->Caption(), window_title::CaptionForMade(name));
     const std::string path = folder.Path() + "/made" + (c.game == ItemFormat::Hif ? ".hif" : ".itm");
     Save(path);
@@ -365,6 +365,26 @@ TEST_F(MakeItemWindowTest, GoldPastAPileIsTheMostAPileHolds) {
   EXPECT_EQ(MakeWindow->RefusalLine->Text(), GoldOutsideText(6000, MostGold) + ": the box takes 5000.");
   EXPECT_TRUE(MakeWindow->UseButton->isEnabled());
   EXPECT_EQ(MakeWindow->Choices()->gold, MostGold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakeItemWindowTest, UseAsksBeforeUnsavedEditsAreLost) {
+  const std::string path = WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) { item.SetValue(FieldId::Price, 3); });
+  Load(path);
+  Form1->Edit30->SetText("4");
+  Open();
+  ChooseBase("long sw", "Long Sword");
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Cancel);
+  MakeWindow->UseButton->click();
+  EXPECT_EQ(Form1->Document.Origin().saveName, path);
+  EXPECT_EQ(Form1->Edit30->Text(), "4");
+  messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);
+  MakeWindow->UseButton->click();
+  EXPECT_EQ(Form1->Document.Origin().kind, OriginKind::Made);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Save changes to sword.itm?"));
 }
 
 }  // namespace

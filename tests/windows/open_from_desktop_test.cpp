@@ -55,7 +55,7 @@ TEST_F(OpeningFromTheDesktop, AFileNamedAtStartLoadsAsTheLoadButtonWould) {
     });
     LoadAtStartAndWait(path);
     EXPECT_TRUE(messages.Shown().empty()) << name;
-    EXPECT_EQ(CurrentFormat, format);
+    EXPECT_EQ(Form1->Document.Format(), format);
     EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + path + " ]");
     EXPECT_EQ(Form1->Edit25->Text(), "Short Sword");
     EXPECT_EQ(Form1->SaveDialog1.FileName(), path);
@@ -74,7 +74,7 @@ TEST_F(OpeningFromTheDesktop, AWrongOrMissingFileNamedAtStartIsReportedAndChange
   LoadAtStartAndWait(folder.File("missing.hif"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
-  EXPECT_EQ(HifRecord, ItemRecord{});
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif), ItemRecord{});
 }
 
 TEST_F(OpeningFromTheDesktop, OneFileDroppedOnTheWindowOrABoxLoads) {
@@ -88,7 +88,7 @@ TEST_F(OpeningFromTheDesktop, OneFileDroppedOnTheWindowOrABoxLoads) {
 
   const std::string other = WriteItem("b.itm", ItemFormat::Itm);
   Drop(*Form1, {FileUrl(other)});
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
 }
 
 TEST_F(OpeningFromTheDesktop, SeveralFilesOrAWebAddressDroppedChangeNothing) {
@@ -97,7 +97,7 @@ TEST_F(OpeningFromTheDesktop, SeveralFilesOrAWebAddressDroppedChangeNothing) {
   Drop(*Form1, {QUrl("https://example.org/a.hif")});
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, window_texts::dropOneItemFile));
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
 }
 
 TEST_F(OpeningFromTheDesktop, ARefusedDropIsAnsweredAsACopyBeforeItsMessageAppears) {

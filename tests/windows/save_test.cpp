@@ -106,9 +106,11 @@ TEST_F(Saving, AnInvalidNumberStopsTheSaveThere) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'12x' is not a valid integer value."});
   EXPECT_FALSE(std::filesystem::exists(folder.File("b.itm")));
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + loaded + " ]");
-  const RecordView record = RecordOf(ItemFormat::Itm);
-  EXPECT_EQ(record.Value(FieldId::StrRequired), 77);  // stored before the failing box
-  EXPECT_EQ(record.Value(FieldId::Price), 0);         // after it
+  const RecordView record = Form1->Document.Current();
+  EXPECT_EQ(record.Value(FieldId::StrRequired), 77);  // each edit is the item's as it is made
+  EXPECT_EQ(record.Value(FieldId::Price), 5);
+  EXPECT_EQ(Form1->Edit9->Text(), "12x");
+  EXPECT_TRUE(Form1->HasUnsavedChanges());
 }
 
 TEST_F(Saving, RightAfterStartTheEmptyBoxesStopTheSave) {
@@ -120,12 +122,12 @@ TEST_F(Saving, RightAfterStartTheEmptyBoxesStopTheSave) {
 TEST_F(Saving, AfterANameThatIsNoItemNameNothingIsWrittenAndTheUserIsTold) {
   Load(WriteItem("a.hif", ItemFormat::Hif));
   Load(folder.WriteText("ITEM.TXT", "x"));
-  const ItemRecord before = HifRecord;
+  const ItemRecord before = Form1->Document.Record(ItemFormat::Hif);
   Form1->Edit2->SetText("9");
   Save(folder.File("b.hif"));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Not ITM or HIF file !", "Not ITM or HIF file !"}));
   EXPECT_FALSE(std::filesystem::exists(folder.File("b.hif")));
-  EXPECT_EQ(HifRecord, before);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif), before);
   EXPECT_EQ(dialogs.Asked().back().fileName, folder.File("ITEM.TXT"));
 }
 
@@ -136,7 +138,7 @@ TEST_F(Saving, AWriteErrorIsShownAndKeepsTheCaption) {
   Save(folder.File("gone/b.hif"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid filename."});
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + loaded + " ]");
-  EXPECT_EQ(RecordOf(ItemFormat::Hif).Value(FieldId::StrRequired), 5);
+  EXPECT_EQ(Form1->Document.Current().Value(FieldId::StrRequired), 5);
 }
 
 // Another program saves the file: as most do, a new file renamed over it, or new bytes written into
@@ -242,7 +244,9 @@ TEST_F(Saving, EachTextStoresWhatTheCoreStores) {
     const std::string item = WriteItem(format == ItemFormat::Hif ? "a.hif" : "a.itm", format);
     for (const FieldTextCase& c : FieldTextCases()) {
       const std::string name = FieldOf(c.field).name.data();
+      if (Form1->HasUnsavedChanges()) messages.AnswerSaveNext(toolkit::SaveAnswer::Discard);
       Load(item);
+      messages.Clear();
       SetControlText(c.field, c.text);
       const std::string saved = folder.File("saved");
       std::filesystem::remove(saved);

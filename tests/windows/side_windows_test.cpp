@@ -68,20 +68,20 @@ TEST_F(UnknownValues, SaveAndExitStoresEverySlotAndTheNextOpeningShowsIt) {
     window.Button2->click();
     EXPECT_FALSE(window.isVisible());
   });
-  EXPECT_EQ(HifRecord[219], 44);
-  EXPECT_EQ(WordAt({HifRecord.begin(), HifRecord.end()}, 0), -1);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif)[219], 44);
+  EXPECT_EQ(WordAt({Form1->Document.Record(ItemFormat::Hif).begin(), Form1->Document.Record(ItemFormat::Hif).end()}, 0), -1);
   WithWindow([](TForm4& window) {
     EXPECT_EQ(window.Edits[18]->Text(), "44");
     window.Edits[18]->SetText("7");
     window.Button1->click();  // exit stores nothing
   });
-  EXPECT_EQ(HifRecord[219], 44);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif)[219], 44);
 }
 
 // The lowest word shows as "-2147483648", and Save & Exit takes that text back unchanged.
 TEST_F(UnknownValues, EveryWordShownIsStoredAgain) {
   Load(folder.Write("a.itm", ItemBytes({{31, 0x80}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF}, {11, 0x7F}})));
-  const ItemRecord loaded = ItmRecord;
+  const ItemRecord loaded = Form1->Document.Record(ItemFormat::Itm);
   WithWindow([](TForm4& window) {
     EXPECT_EQ(window.Edits[29]->Text(), "-2147483648");  // slot 30: ItmOnly28
     EXPECT_EQ(window.Edits[2]->Text(), "2147483647");
@@ -89,7 +89,7 @@ TEST_F(UnknownValues, EveryWordShownIsStoredAgain) {
     EXPECT_FALSE(window.isVisible());
   });
   EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(ItmRecord, loaded);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), loaded);
 }
 
 TEST_F(UnknownValues, AnInvalidNumberStopsAtItsSlotAndTheWindowStaysOpen) {
@@ -103,24 +103,24 @@ TEST_F(UnknownValues, AnInvalidNumberStopsAtItsSlotAndTheWindowStaysOpen) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"'x' is not a valid integer value."});
     window.Button1->click();
   });
-  EXPECT_EQ(ItmRecord[4], 12);
-  EXPECT_EQ(ItmRecord[12], 0);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm)[4], 12);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm)[12], 0);
 }
 
 TEST_F(UnknownValues, WithNoItemFormatNothingIsShownOrStored) {
   Load(folder.Write("a.hif", ItemBytes({{0, 5}})));
   WithWindow([](TForm4& window) { window.Button1->click(); });
   Load(folder.WriteText("notes.txt", "x"));
-  const ItemRecord hif = HifRecord;
-  const ItemRecord itm = ItmRecord;
+  const ItemRecord hif = Form1->Document.Record(ItemFormat::Hif);
+  const ItemRecord itm = Form1->Document.Record(ItemFormat::Itm);
   WithWindow([](TForm4& window) {
     EXPECT_EQ(window.Edits[0]->Text(), "5");  // what the last opening showed
     window.Edits[0]->SetText("99");
     window.Button2->click();
     EXPECT_FALSE(window.isVisible());
   });
-  EXPECT_EQ(HifRecord, hif);
-  EXPECT_EQ(ItmRecord, itm);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif), hif);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itm);
 }
 
 class Conversion : public WindowTest {
@@ -148,7 +148,7 @@ TEST_F(Conversion, ItmToHifCopiesTheItemAndProposesAHifName) {
   const std::string path = folder.Write("ring.itm", ItemBytes({{257, 7}, {28, 0x34}, {29, 0x12}, {93, 'R'}, {316, 0x40},
                                                               {319, 0xFF}, {40, 3}}));
   Load(path);
-  const ItemRecord itm = ItmRecord;
+  const ItemRecord itm = Form1->Document.Record(ItemFormat::Itm);
   WithWindow([](TForm5& window) {
     window.Button1->click();
     EXPECT_FALSE(window.Button1->isEnabled());
@@ -156,18 +156,18 @@ TEST_F(Conversion, ItmToHifCopiesTheItemAndProposesAHifName) {
     window.Button3->click();
   });
   const std::string proposed = folder.File("ring.Hif");
-  EXPECT_EQ(CurrentFormat, ItemFormat::Hif);
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Hif);
   EXPECT_EQ(Form1->SaveDialog1.FileName(), proposed);
   EXPECT_EQ(Form1->SaveDialog1.Filter(), "HellFire Item File (HIF)|*.hif");
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + proposed + " ]");
-  const std::vector<std::uint8_t> hif(HifRecord.begin(), HifRecord.end());
+  const std::vector<std::uint8_t> hif(Form1->Document.Record(ItemFormat::Hif).begin(), Form1->Document.Record(ItemFormat::Hif).end());
   EXPECT_EQ(WordAt(hif, 392), 7);            // ITM Unknown253 -> HIF Unknown392 (slot 23)
   EXPECT_EQ(hif[89], 'R');                   // the name, 4 bytes earlier
   EXPECT_EQ(WordAt(hif, 312), static_cast<std::int32_t>(0xFF000040));  // Mana, its four bytes
   EXPECT_EQ(WordAt(hif, 36), 3);             // ItemType
   EXPECT_EQ(WordAt(hif, 396), 0);            // HifOnly396 <- ITM Unknown254 (slot 24)
   EXPECT_EQ(hif[255], 0x34);                 // HIF Unknown255 <- ITM ItmOnly28, low 8 bits (slot 30)
-  EXPECT_EQ(ItmRecord, itm);                 // the source stays as it was
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itm);                 // the source stays as it was
 }
 
 TEST_F(Conversion, HifToItmNarrowsWordsToTheirLow8Bits) {
@@ -176,9 +176,9 @@ TEST_F(Conversion, HifToItmNarrowsWordsToTheirLow8Bits) {
     window.Button2->click();
     window.Button3->click();
   });
-  EXPECT_EQ(CurrentFormat, ItemFormat::Itm);
-  EXPECT_EQ(ItmRecord[253], 44);    // HIF Unknown356 = 300 -> ITM Unknown249 (slot 20)
-  EXPECT_EQ(ItmRecord[258], 0x99);  // HIF HifOnly396 -> ITM Unknown254 (slot 24)
+  EXPECT_EQ(Form1->Document.Format(), ItemFormat::Itm);
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm)[253], 44);    // HIF Unknown356 = 300 -> ITM Unknown249 (slot 20)
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm)[258], 0x99);  // HIF HifOnly396 -> ITM Unknown254 (slot 24)
   EXPECT_EQ(Form1->SaveDialog1.FileName(), folder.File("x.Itm"));
   EXPECT_EQ(Form1->SaveDialog1.Filter(), "Diablo Item File (ITM)|*.itm");
 }

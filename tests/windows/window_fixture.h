@@ -45,9 +45,6 @@ class WindowTest : public ::testing::Test {
   }
 
   static void ResetCore() {
-    HifRecord = {};
-    ItmRecord = {};
-    CurrentFormat = ItemFormat::Itm;
     Catalogue.clear();
     SectionMarks = {};
   }

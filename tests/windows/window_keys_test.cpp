@@ -31,7 +31,6 @@ void PressEscape(QWidget& window) {
 }
 
 TEST_F(WindowKeys, EscapeClosesEachModalWindowAndUnknownValuesStoresNothing) {
-  ItmRecord = {};
   for (toolkit::Button* opener : {Form1->Button1, Form1->Button3, Form1->Button5, Form1->Button6}) {
     WithModal<toolkit::Form>(opener, [&](toolkit::Form& window) {
       if (auto* unknown = dynamic_cast<TForm4*>(&window)) unknown->Edits[18]->SetText("300");
@@ -39,7 +38,7 @@ TEST_F(WindowKeys, EscapeClosesEachModalWindowAndUnknownValuesStoresNothing) {
       EXPECT_FALSE(window.isVisible()) << window.Caption();
     });
   }
-  EXPECT_EQ(RecordOf(ItemFormat::Itm).Value(FieldId::Unknown219), 0);
+  EXPECT_EQ(Form1->Document.Current().Value(FieldId::Unknown219), 0);
 }
 
 TEST_F(WindowKeys, EscapeClosesTheSideWindowsButNotTheMainWindow) {

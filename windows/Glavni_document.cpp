@@ -1,0 +1,174 @@
+// The main window and the item document: each control's edit goes into the document, the mark and
+// the question for unsaved changes, undo and redo, putting fields back, and the conversion.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "windows/Glavni.h"
+#include "windows/Glavni_layout.h"
+#include "windows/main_window_words.h"
+#include "catalogue/catalogue_lists.h"
+#include "items/field_editing.h"
+#include "items/field_texts.h"
+#include "items/item_differences.h"
+#include "items/item_files.h"
+#include "items/user_errors.h"
+#include "toolkit/handler.h"
+#include "windows/window_texts.h"
+#include "windows/window_title.h"
+
+using namespace kelvorn;
+
+namespace {
+
+// Which edits join into one step while they follow each other: the typing in one box, and a quality
+// button with the unique number it sets or that was chosen for it. A choice from a list, a check
+// mark and a text set by a command are steps of their own.
+std::optional<int> StepKeyOf(FieldId field, bool typed) {
+  const int quality = static_cast<int>(FieldId::Quality);
+  if (field == FieldId::Quality) return quality;
+  if (field == FieldId::UniqueNumber && !typed) return quality;
+  if (typed) return static_cast<int>(field);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::WatchFieldControls() {
+  const auto edited = [this](FieldId field) { return [this, field] { ControlEdited(field); }; };
+  for (const main_window::EditPlacement& place : main_window::editPlacements) {
+    connect(this->*place.control, &QLineEdit::textChanged, this, edited(place.field));
+  }
+  for (const ListDefinition& definition : CatalogueLists()) {
+    connect(ComboBoxOf(definition.list), &QComboBox::editTextChanged, this, edited(definition.field));
+  }
+  for (toolkit::RadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) {
+    connect(button, &QAbstractButton::toggled, this, edited(FieldId::Quality));
+  }
+  for (const FieldId flag : {FieldId::Identified, FieldId::UseAllowed}) {
+    connect(CheckBoxOf(flag), &QAbstractButton::toggled, this, edited(flag));
+  }
+}
+
+void TForm1::ControlEdited(FieldId field) {
+  if (showing_) return;
+  const std::string text = ControlText(field);
+  try {
+    storeNotes_[static_cast<std::size_t>(field)] = StoreNoteOfBox(field);
+    Document.Edit([&](RecordView& record) { StoreText(record, field, text); }, StepKeyOf(field, Typed(field)));
+    unstorable_[static_cast<std::size_t>(field)] = false;
+  } catch (const UserError&) {
+    // The box keeps the text, and the save names it; until then the item has a change no file holds.
+    unstorable_[static_cast<std::size_t>(field)] = true;
+    storeNotes_[static_cast<std::size_t>(field)].reset();
+  }
+  ShowUnsavedMark();
+}
+
+bool TForm1::Typed(FieldId field) const {
+  // A box's text counts as modified from the user's first keystroke until code sets it again, as
+  // a load does and as a list box does for a chosen entry.
+  if (const toolkit::EditBox* box = EditBoxOf(field)) return box->Typed();
+  if (const auto list = ListOfField(field)) return ComboBoxOf(*list)->lineEdit()->isModified();
+  return false;
+}
+
+std::optional<std::string> TForm1::StoreNoteOfBox(FieldId field) const {
+  QString typed;
+  if (const toolkit::EditBox* box = EditBoxOf(field)) {
+    typed = box->EnteredText();
+  } else if (const auto list = ListOfField(field)) {
+    typed = ComboBoxOf(*list)->currentText();
+  } else {
+    return std::nullopt;
+  }
+  const QByteArray utf8 = typed.toUtf8();
+  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  std::optional<StoreNote> note = StoreNoteOf(field, text);
+  if (!note) return std::nullopt;
+  // The card has a note of its own for characters the code page lacks, which counts them.
+  auto& adjustments = note->adjustments;
+  adjustments.erase(std::remove(adjustments.begin(), adjustments.end(), TextAdjustment::UnheldAsQuestionMarks),
+                    adjustments.end());
+  if (adjustments.empty() && !note->rule) return std::nullopt;
+  return StoreNoteText(MainWindowWords(*this, Document.Format()).FieldWord(field), field, text, *note);
+}
+
+std::vector<std::string> TForm1::StoreNotes() const {
+  std::vector<std::string> notes;
+  for (const auto& note : storeNotes_) {
+    if (note) notes.push_back(*note);
+  }
+  return notes;
+}
+
+void TForm1::ForgetBoxStates() {
+  unstorable_ = {};
+  storeNotes_ = {};
+}
+
+void TForm1::RevertField(FieldId field) {
+  const RecordView saved = Document.Saved();
+  Document.Edit([&](RecordView& record) { kelvorn::RevertField(saved, record, field); });
+  ShowDocument();
+}
+
+void TForm1::RevertAll() {
+  Document.RevertAll();
+  ShowDocument();
+}
+
+bool TForm1::HasUnsavedChanges() const {
+  // The empty item of the start is no item a save could write.
+  if (Document.Format() == ItemFormat::None || Document.Origin().kind == OriginKind::Nothing) return false;
+  return Document.Modified() || std::find(unstorable_.begin(), unstorable_.end(), true) != unstorable_.end();
+}
+
+void TForm1::ShowUnsavedMark() { SetModified(HasUnsavedChanges()); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  toolkit::RunGuarded([&] { mayClose = MayReplaceItem(); });
+  if (mayClose) {
+    toolkit::Form::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::ConvertItem(ItemFormat target) {
+  Document.Convert(target);
+  SaveDialog1.SetFilter(window_texts::SaveFilterFor(target));
+  SaveDialog1.SetFileName(RenamedForFormat(SaveDialog1.FileName(), target));
+  SetCaption(window_title::CaptionFor(SaveDialog1.FileName()));
+  ShowUnsavedMark();
+}
+
+void TForm1::UndoEdit() {
+  if (!Document.CanUndo()) return;
+  Document.Undo();
+  ShowDocument();
+}
+
+void TForm1::RedoEdit() {
+  if (!Document.CanRedo()) return;
+  Document.Redo();
+  ShowDocument();
+}
+
+void TForm1::ShowDocument() {
+  const ItemOrigin& origin = Document.Origin();
+  SetCaption(origin.shownName ? window_title::CaptionFor(*origin.shownName) : std::string(window_title::ApplicationTitle));
+  SaveDialog1.SetFileName(origin.saveName);
+  ForgetBoxStates();
+  const ItemFormat format = Document.Format();
+  if (format != ItemFormat::None) {
+    SaveDialog1.SetFilter(window_texts::SaveFilterFor(format));
+    const bool otherFormat = listsFormat_ != format;
+    ShowItem(false);
+    if (otherFormat) FormatLoaded();
+  }
+  ShowUnsavedMark();
+}
