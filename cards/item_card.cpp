@@ -4,6 +4,7 @@
 
 #include "cards/card_notes.h"
 #include "cards/game_readings.h"
+#include "game/game_codes.h"
 #include "game/game_text.h"
 #include "game/game_values.h"
 #include "game/misc_lines.h"
@@ -17,51 +18,26 @@ namespace kelvorn {
 
 namespace {
 
-constexpr std::int32_t emptyItemType = -1;
-constexpr std::int32_t goldItemType = 11;
-constexpr std::int32_t ringItemType = 12;
-constexpr std::int32_t amuletItemType = 13;
-constexpr std::uint8_t weaponClass = 1;
-constexpr std::uint8_t armorClass = 2;
 constexpr auto normalQuality = static_cast<std::uint8_t>(ItemQuality::Normal);
 constexpr auto magicQuality = static_cast<std::uint8_t>(ItemQuality::Magic);
 constexpr auto uniqueQuality = static_cast<std::uint8_t>(ItemQuality::Unique);
-constexpr std::int32_t staffMiscId = 0x17;
 constexpr std::int32_t indestructible = 255;
 constexpr std::int32_t powerByteZero = 0;
 
-// Powers whose texts the facts single out.
-struct NotedPowers {
-  std::int32_t light = PowerIdNamed("IPL_LIGHT");
-  std::int32_t lightCurse = PowerIdNamed("IPL_LIGHT_CURSE");
-  std::int32_t spellLevels = PowerIdNamed("IPL_SPLLVLADD");
-  std::int32_t noStrength = PowerIdNamed("IPL_NOMINSTR");
-};
-
-const NotedPowers& Noted() {
-  static const NotedPowers powers;
-  return powers;
-}
-
 // Powers that raise several fields alike and print the first of them for all.
 struct OneForAll {
-  std::string_view power;
+  std::int32_t power;
   FieldId read;
   std::vector<FieldId> others;
 };
 
-const std::vector<std::pair<std::int32_t, OneForAll>>& OneForAllPowers() {
-  static const std::vector<std::pair<std::int32_t, OneForAll>> powers = [] {
-    const std::vector<FieldId> attributes{FieldId::AddMag, FieldId::AddDex, FieldId::AddVit};
-    const std::vector<FieldId> resistances{FieldId::ResLightning, FieldId::ResMagic};
-    const OneForAll rows[] = {{"IPL_ATTRIBS", FieldId::AddStr, attributes},
-                              {"IPL_ATTRIBS_CURSE", FieldId::AddStr, attributes},
-                              {"IPL_ALLRES", FieldId::ResFire, resistances},
-                              {"IPL_ALLRES_CURSE", FieldId::ResFire, resistances}};
-    std::vector<std::pair<std::int32_t, OneForAll>> byId;
-    for (const OneForAll& row : rows) byId.emplace_back(PowerIdNamed(row.power), row);
-    return byId;
-  }();
+const std::vector<OneForAll>& OneForAllPowers() {
+  static const std::vector<FieldId> attributes{FieldId::AddMag, FieldId::AddDex, FieldId::AddVit};
+  static const std::vector<FieldId> resistances{FieldId::ResLightning, FieldId::ResMagic};
+  static const std::vector<OneForAll> powers{{codes::IPL_ATTRIBS, FieldId::AddStr, attributes},
+                                             {codes::IPL_ATTRIBS_CURSE, FieldId::AddStr, attributes},
+                                             {codes::IPL_ALLRES, FieldId::ResFire, resistances},
+                                             {codes::IPL_ALLRES_CURSE, FieldId::ResFire, resistances}};
   return powers;
 }
 
@@ -73,7 +49,7 @@ class CardBuilder {
 
   ItemCard Build() {
     const std::int32_t itemType = record_.Word(FieldId::ItemType);
-    if (itemType == emptyItemType) {
+    if (itemType == codes::ITYPE_NONE) {
       card_.boxShown = false;
       card_.notes.push_back(EmptySlotNote(itemType));
       return std::move(card_);
@@ -81,7 +57,7 @@ class CardBuilder {
     const std::uint8_t quality = record_.Byte(FieldId::Quality);
     if (quality > uniqueQuality) card_.notes.push_back(QualityNote(quality));
 
-    if (itemType == goldItemType) {
+    if (itemType == codes::ITYPE_GOLD) {
       const std::int32_t amount = record_.Word(FieldId::UnidPrice);
       card_.name.text = std::to_string(amount) + (amount == 1 ? " gold piece" : " gold pieces");
       card_.name.fields = {FieldId::ItemType, FieldId::UnidPrice};
@@ -113,8 +89,8 @@ class CardBuilder {
  private:
   void IdentifiedLines(std::uint8_t quality) {
     const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
-    if (itemClass == weaponClass) WeaponLine();
-    if (itemClass == armorClass) ArmorLine();
+    if (itemClass == codes::ICLASS_WEAPON) WeaponLine();
+    if (itemClass == codes::ICLASS_ARMOR) ArmorLine();
     ChargesLine();
     const bool normal = quality == normalQuality;
     PowerLine(FieldId::Prefix, normal);
@@ -125,17 +101,17 @@ class CardBuilder {
   void UnidentifiedLines(std::uint8_t quality, std::int32_t itemType) {
     const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
     const bool magical = quality != normalQuality;
-    if (itemClass == weaponClass) {
+    if (itemClass == codes::ICLASS_WEAPON) {
       WeaponLine();
       ChargesLine();
       if (magical) AddLine("Not Identified", {FieldId::Identified, FieldId::Quality});
     }
-    if (itemClass == armorClass) {
+    if (itemClass == codes::ICLASS_ARMOR) {
       ArmorLine();
       if (magical) AddLine("Not Identified", {FieldId::Identified, FieldId::Quality});
       ChargesLine();
     }
-    if (itemType == ringItemType || itemType == amuletItemType) {
+    if (itemType == codes::ITYPE_RING || itemType == codes::ITYPE_AMULET) {
       AddLine("Not Identified", {FieldId::Identified, FieldId::ItemType});
     }
   }
@@ -185,7 +161,7 @@ class CardBuilder {
   }
 
   bool HasChargesLine(std::int32_t miscId) const {
-    return miscId == staffMiscId && record_.Word(FieldId::MaxCharges) != 0;
+    return miscId == codes::IMISC_STAFF && record_.Word(FieldId::MaxCharges) != 0;
   }
 
   std::string ChargesText() const {
@@ -195,7 +171,7 @@ class CardBuilder {
 
   void ChargesLine() {
     const std::int32_t miscId = MiscId(record_);
-    if (miscId == staffMiscId && record_.Word(FieldId::MaxCharges) == 0) {
+    if (miscId == codes::IMISC_STAFF && record_.Word(FieldId::MaxCharges) == 0) {
       card_.notes.push_back(ChargesWithoutMaxNote(record_.Word(FieldId::Charges)));
     }
     if (!HasChargesLine(miscId)) return;
@@ -242,16 +218,15 @@ class CardBuilder {
 
   // What the facts name about particular powers' texts.
   void NotePowerOddities(int id, const PowerSource& source, const GameText& text, const std::string& line) {
-    const NotedPowers& noted = Noted();
     const auto reads = [&](FieldId field) {
       return std::find(text.fields.begin(), text.fields.end(), field) != text.fields.end();
     };
     const std::int32_t light = record_.Value(FieldId::LightRadius);
-    if ((id == noted.light && light < 0) || (id == noted.lightCurse && light > 0)) {
-      card_.notes.push_back(LiteralSignNote(source, id == noted.light ? '+' : '-', FieldId::LightRadius, light, line));
+    if ((id == codes::IPL_LIGHT && light < 0) || (id == codes::IPL_LIGHT_CURSE && light > 0)) {
+      card_.notes.push_back(LiteralSignNote(source, id == codes::IPL_LIGHT ? '+' : '-', FieldId::LightRadius, light, line));
     }
-    for (const auto& [powerId, power] : OneForAllPowers()) {
-      if (powerId != id || !reads(power.read)) continue;
+    for (const OneForAll& power : OneForAllPowers()) {
+      if (power.power != id || !reads(power.read)) continue;
       const std::int32_t printed = record_.Value(power.read);
       std::vector<std::pair<FieldId, std::int32_t>> others;
       for (FieldId other : power.others) {
@@ -260,10 +235,10 @@ class CardBuilder {
       if (!others.empty()) card_.notes.push_back(ReadsOnlyOneNote(source, line, power.read, others));
     }
     const std::int32_t spellLevel = GameValue(record_, FieldId::SpellLevel);
-    if (game_ == ItemFormat::Itm && id == noted.spellLevels && (spellLevel == 0 || spellLevel < -1)) {
+    if (game_ == ItemFormat::Itm && id == codes::IPL_SPLLVLADD && (spellLevel == 0 || spellLevel < -1)) {
       card_.notes.push_back(SpellLevelSlipNote(source, line, record_.Word(FieldId::SpellLevel)));
     }
-    if (id == noted.noStrength && !noStrength_) noStrength_ = NoStrengthLine{source, line};
+    if (id == codes::IPL_NOMINSTR && !noStrength_) noStrength_ = NoStrengthLine{source, line};
   }
 
   // Once per field, wherever the card reads it.
@@ -331,7 +306,7 @@ class CardBuilder {
     if (miscId == lowByte) return;
     std::vector<std::string> hidden;
     const std::uint8_t itemClass = record_.Byte(FieldId::ItemClass);
-    const bool chargesPrinted = identified || itemClass == weaponClass || itemClass == armorClass;
+    const bool chargesPrinted = identified || itemClass == codes::ICLASS_WEAPON || itemClass == codes::ICLASS_ARMOR;
     if (chargesPrinted && HasChargesLine(lowByte)) hidden.push_back(ChargesText());
     for (const GameText& text : kelvorn::MiscLines(lowByte, game_)) hidden.push_back(FillText(text, record_).text);
     if (hidden.empty()) return;

@@ -52,14 +52,15 @@ void CheckEditedText(std::string_view utf8) {
     const EditedText again = EditText(field.id, DecodeToUtf8(edited.text, field.editing.codePage));
     Require(again.text == edited.text && again.adjustments.empty(), "an edited text edits to itself");
     try {
-      StoredOtherwiseOf(field.id, edited.text);
+      StoreNoteOf(field.id, DecodeToUtf8(edited.text, field.editing.codePage));
     } catch (const UserError&) {
     }
     // The texts a note offers instead store what they say.
     try {
       if (const auto note = StoreNoteOf(field.id, utf8)) {
         for (const std::string& instead : note->numberTexts) {
-          Require(!StoredOtherwiseOf(field.id, instead), "a text a note offers stores what it says");
+          const auto insteadNote = StoreNoteOf(field.id, instead);
+          Require(!insteadNote || !insteadNote->rule, "a text a note offers stores what it says");
         }
       }
     } catch (const UserError&) {

@@ -12,19 +12,20 @@ struct TypeKinds {
   std::uint32_t kinds;
 };
 
-std::vector<TypeKinds> ReadTypeKinds() {
-  const std::pair<const char*, std::uint32_t> names[] = {
-      {"ITYPE_SWORD", AffixItemKinds::Weapon},  {"ITYPE_AXE", AffixItemKinds::Weapon},
-      {"ITYPE_MACE", AffixItemKinds::Weapon},   {"ITYPE_BOW", AffixItemKinds::Bow},
-      {"ITYPE_SHIELD", AffixItemKinds::Shield}, {"ITYPE_LARMOR", AffixItemKinds::Armor},
-      {"ITYPE_HELM", AffixItemKinds::Armor},    {"ITYPE_MARMOR", AffixItemKinds::Armor},
-      {"ITYPE_HARMOR", AffixItemKinds::Armor},  {"ITYPE_STAFF", AffixItemKinds::Staff},
-      {"ITYPE_RING", AffixItemKinds::Misc},     {"ITYPE_AMULET", AffixItemKinds::Misc},
-  };
-  std::vector<TypeKinds> kinds;
-  for (const auto& [name, bits] : names) kinds.push_back({ItemTypeCode(name), bits});
-  return kinds;
-}
+constexpr TypeKinds typeKinds[] = {
+    {codes::ITYPE_SWORD, AffixItemKinds::Weapon},
+    {codes::ITYPE_AXE, AffixItemKinds::Weapon},
+    {codes::ITYPE_MACE, AffixItemKinds::Weapon},
+    {codes::ITYPE_BOW, AffixItemKinds::Bow},
+    {codes::ITYPE_SHIELD, AffixItemKinds::Shield},
+    {codes::ITYPE_LARMOR, AffixItemKinds::Armor},
+    {codes::ITYPE_HELM, AffixItemKinds::Armor},
+    {codes::ITYPE_MARMOR, AffixItemKinds::Armor},
+    {codes::ITYPE_HARMOR, AffixItemKinds::Armor},
+    {codes::ITYPE_STAFF, AffixItemKinds::Staff},
+    {codes::ITYPE_RING, AffixItemKinds::Misc},
+    {codes::ITYPE_AMULET, AffixItemKinds::Misc},
+};
 
 // The game writes alignments as bytes: good 0x10, evil 0x01; a suffix is left out when the two
 // bytes together make 0x11.
@@ -40,8 +41,7 @@ std::uint32_t AlignmentByte(AffixAlignment alignment) {
 }  // namespace
 
 std::uint32_t AffixKindsOfItemType(std::int32_t itemType) {
-  static const std::vector<TypeKinds> kinds = ReadTypeKinds();
-  for (const TypeKinds& entry : kinds) {
+  for (const TypeKinds& entry : typeKinds) {
     if (entry.itemType == itemType) return entry.kinds;
   }
   return 0;
@@ -56,7 +56,7 @@ bool WithinLevels(const Affix& affix, const AffixQuery& query) {
 bool GoodEnough(const Affix& affix, bool onlyGood) { return !onlyGood || affix.useful; }
 
 bool FitsOrdinaryStaff(const Affix& affix) {
-  static const std::int32_t charges = PowerIdNamed("IPL_CHARGES");
+  constexpr std::int32_t charges = codes::IPL_CHARGES;
   return affix.powerId != charges;
 }
 

@@ -1,51 +1,30 @@
 #include "game/affixes.h"
 
-#include "game/facts_data.h"
 #include "game/rows_by_index.h"
+#include "game/tables/affixes.h"
 
 namespace kelvorn {
 
 namespace {
 
-AffixKind KindOf(const FactsReader& table, std::size_t row, FactsColumn column) {
-  return table.Either(row, column, "prefix", "suffix") ? AffixKind::Prefix : AffixKind::Suffix;
-}
+using facts::AffixesAlignment;
 
-AffixAlignment AlignmentOf(const FactsReader& table, std::size_t row, FactsColumn column) {
-  const std::string_view cell = table.Text(row, column);
-  if (cell == "any") return AffixAlignment::Any;
-  if (cell == "good") return AffixAlignment::Good;
-  if (cell == "evil") return AffixAlignment::Evil;
-  table.Fault(row, column, "\"" + std::string(cell) + "\" is no alignment");
+constexpr AffixAlignment AlignmentOf(AffixesAlignment alignment) {
+  switch (alignment) {
+    case AffixesAlignment::any: return AffixAlignment::Any;
+    case AffixesAlignment::good: return AffixAlignment::Good;
+    case AffixesAlignment::evil: return AffixAlignment::Evil;
+  }
+  return AffixAlignment::Any;
 }
 
 std::vector<Affix> ReadAffixes() {
-  const FactsReader table(facts::AffixesTsv);
-  const FactsColumn kind = table.Column("kind"), index = table.Column("index"), games = table.Column("game"),
-                    name = table.Column("name"), powerId = table.Column("power_id"), powerName = table.Column("power"),
-                    param1 = table.Column("param1"), param2 = table.Column("param2"),
-                    minLevel = table.Column("min_level"), itemKinds = table.Column("item_types_hex"),
-                    alignment = table.Column("alignment"), doubleChance = table.Column("double_chance"),
-                    useful = table.Column("useful"), minGold = table.Column("min_gold"),
-                    maxGold = table.Column("max_gold"), multiplier = table.Column("multiplier");
   std::vector<Affix> affixes;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    affixes.push_back({KindOf(table, row, kind),
-                       table.Number(row, index),
-                       table.GamesOf(row, games),
-                       table.Text(row, name),
-                       table.Number(row, powerId),
-                       table.Text(row, powerName),
-                       table.Number(row, param1),
-                       table.Number(row, param2),
-                       table.Number(row, minLevel),
-                       table.HexNumber(row, itemKinds),
-                       AlignmentOf(table, row, alignment),
-                       table.Either(row, doubleChance, "yes", "no"),
-                       table.Either(row, useful, "yes", "no"),
-                       table.Number(row, minGold),
-                       table.Number(row, maxGold),
-                       table.Number(row, multiplier)});
+  for (const facts::AffixesRow& row : facts::AffixesRows) {
+    affixes.push_back({row.kind == facts::AffixesKind::prefix ? AffixKind::Prefix : AffixKind::Suffix, row.index,
+                       row.game, row.name, row.powerId, row.power, row.param1, row.param2, row.minLevel,
+                       row.itemTypesHex, AlignmentOf(row.alignment), row.doubleChance, row.useful, row.minGold,
+                       row.maxGold, row.multiplier});
   }
   return affixes;
 }
@@ -53,8 +32,21 @@ std::vector<Affix> ReadAffixes() {
 std::vector<Affix> AffixesOfGame(AffixKind kind, ItemFormat game) {
   return RowsByIndex(Affixes(), [kind, game](const Affix& affix) {
     return affix.kind == kind && InGame(affix.games, game) ? std::optional<std::int32_t>(affix.index) : std::nullopt;
-  }, facts::AffixesTsv.file);
+  });
 }
+
+// Each game's prefixes and suffixes are numbered 0, 1, 2, ...
+template <facts::AffixesKind kind, ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::AffixesRows, [](const facts::AffixesRow& row) {
+    return row.kind == kind && InGame(row.game, game) ? std::optional<std::int32_t>(row.index) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<facts::AffixesKind::prefix, ItemFormat::Itm>() &&
+                  NumberedInOrder<facts::AffixesKind::suffix, ItemFormat::Itm>() &&
+                  NumberedInOrder<facts::AffixesKind::prefix, ItemFormat::Hif>() &&
+                  NumberedInOrder<facts::AffixesKind::suffix, ItemFormat::Hif>(),
+              "affixes.tsv numbers each game's prefixes and suffixes 0, 1, 2, ... once each");
 
 }  // namespace
 

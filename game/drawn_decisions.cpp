@@ -10,18 +10,6 @@ namespace kelvorn {
 
 namespace {
 
-struct SpellSkips {
-  std::int32_t resurrect = SpellCode("SPL_RESURRECT");
-  std::int32_t telekinesis = SpellCode("SPL_TELEKINESIS");
-  std::int32_t healOther = SpellCode("SPL_HEALOTHER");
-  std::int32_t bloodStar = SpellCode("SPL_FLARE");
-};
-
-const SpellSkips& Skips() {
-  static const SpellSkips skips;
-  return skips;
-}
-
 constexpr std::int32_t firstSpell = 1;
 
 // GetBookSpell and GetStaffSpell: a count drawn below the number of spells, then counted down along
@@ -47,8 +35,8 @@ std::int32_t WalkSpells(GameRandom& random, ItemFormat game, Players players, st
     }
     ++spell;
     if (players == Players::Single) {
-      if (spell == Skips().resurrect) spell = Skips().telekinesis;
-      if (spell == Skips().healOther) spell = Skips().bloodStar;
+      if (spell == codes::SPL_RESURRECT) spell = codes::SPL_TELEKINESIS;
+      if (spell == codes::SPL_HEALOTHER) spell = codes::SPL_FLARE;
     }
     if (spell == count) spell = firstSpell;
   }

@@ -1,6 +1,7 @@
 #include "game/game_random.h"
 
 #include <limits>
+#include <random>
 
 namespace kelvorn {
 
@@ -26,6 +27,11 @@ std::int32_t GameRandom::Below(std::int32_t range) {
   if (range <= 0) return 0;
   if (range < smallRangeLimit) return UpperBits(Next()) % range;
   return Next() % range;
+}
+
+std::int32_t FreshSeed() {
+  std::random_device device;
+  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
 }
 
 }  // namespace kelvorn

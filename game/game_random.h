@@ -26,4 +26,8 @@ class GameRandom {
   std::uint32_t state_;
 };
 
+// A fresh seed for an item, as the game draws one: a non-negative 32-bit number, from the system's
+// source of randomness.
+std::int32_t FreshSeed();
+
 }  // namespace kelvorn

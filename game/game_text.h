@@ -10,6 +10,7 @@
 // "{SpellName(F)}" the name of the spell it holds. A variant reading "(blank)" is a line holding
 // one blank, "(previous text)" one where the game writes nothing new, "(no line)" no line at all.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,8 +57,14 @@ struct GameText {
   std::vector<FieldId> fields;  // every field the variants test or print, each once
 };
 
-// Throws std::logic_error for a notation it cannot read: the tables are the program's own.
+// Throws std::logic_error for a notation it cannot read. The game's tables are compiled when the
+// program is built (game/generator), so that a text they cannot hold stops the build.
 GameText CompileGameText(std::string_view notation, ItemFormat game);
+
+// Adds the field to the list unless it is there already.
+inline void AddFieldOnce(std::vector<FieldId>& fields, FieldId field) {
+  if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+}
 
 struct FilledText {
   TextKind kind = TextKind::NoLine;

@@ -12,7 +12,14 @@ namespace kelvorn {
 
 // Which of the two games has a row.
 enum class Games : std::uint8_t { Both, Diablo, Hellfire };
-bool InGame(Games games, ItemFormat game);
+constexpr bool InGame(Games games, ItemFormat game) {
+  switch (games) {
+    case Games::Both: return true;
+    case Games::Diablo: return game == ItemFormat::Itm;
+    case Games::Hellfire: return game == ItemFormat::Hif;
+  }
+  return false;
+}
 // "Diablo" or "Hellfire".
 std::string_view GameName(ItemFormat game);
 

@@ -1,27 +1,24 @@
 #include "game/graphic_sizes.h"
 
-#include "game/facts_data.h"
 #include "game/rows_by_index.h"
+#include "game/tables/item_graphic_sizes.h"
 
 namespace kelvorn {
 
 namespace {
 
 std::vector<GraphicSize> ReadGraphicSizes() {
-  const FactsReader table(facts::ItemGraphicSizesTsv);
-  const FactsColumn graphic = table.Column("curs"), cursorFrame = table.Column("frame"), file = table.Column("file"),
-                    fileFrame = table.Column("file_frame"), widthPixels = table.Column("width_px"),
-                    heightPixels = table.Column("height_px"), widthCells = table.Column("width_cells"),
-                    heightCells = table.Column("height_cells"), games = table.Column("game");
   std::vector<GraphicSize> sizes;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    sizes.push_back({table.Number(row, graphic), table.Number(row, cursorFrame), table.Text(row, file),
-                     table.Number(row, fileFrame), table.Number(row, widthPixels), table.Number(row, heightPixels),
-                     table.Number(row, widthCells), table.Number(row, heightCells), table.GamesOf(row, games)});
+  for (const facts::ItemGraphicSizesRow& row : facts::ItemGraphicSizesRows) {
+    sizes.push_back({row.curs, row.frame, row.file, row.fileFrame, row.widthPx, row.heightPx, row.widthCells,
+                     row.heightCells, row.game});
   }
-  return RowsByIndex(sizes, [](const GraphicSize& size) { return std::optional<std::int32_t>(size.graphic); },
-                     facts::ItemGraphicSizesTsv.file);
+  return RowsByIndex(sizes, [](const GraphicSize& size) { return std::optional<std::int32_t>(size.graphic); });
 }
+
+static_assert(EachIndexOnce(facts::ItemGraphicSizesRows,
+                            [](const facts::ItemGraphicSizesRow& row) { return std::optional<std::int32_t>(row.curs); }),
+              "item_graphic_sizes.tsv has the graphics 0, 1, 2, ... once each");
 
 }  // namespace
 

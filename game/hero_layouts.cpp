@@ -2,43 +2,39 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "game/facts_data.h"
+#include "game/tables/game_player_layout.h"
+#include "game/tables/hero_packed_layout.h"
 
 namespace kelvorn {
 
 namespace {
 
-// The columns of one table that give a field's name, offset and size.
-struct LayoutColumns {
-  const FactsTable& table;
-  std::string_view field, offset, size;
+// A field's place in one of the tables: its name, offset and size, where it has an offset.
+struct LayoutRow {
+  std::string_view field;
+  std::optional<std::int32_t> offset;
+  std::optional<std::int32_t> size;
 };
 
 class LayoutReader {
  public:
-  explicit LayoutReader(const LayoutColumns& columns)
-      : file_(columns.table.file),
-        reader_(columns.table),
-        field_(reader_.Column(columns.field)),
-        offset_(reader_.Column(columns.offset)),
-        size_(reader_.Column(columns.size)) {}
+  LayoutReader(std::string_view file, std::vector<LayoutRow> rows) : file_(file), rows_(std::move(rows)) {}
 
   BytePlace Place(std::string_view name) const {
-    std::size_t row = 0;
-    while (row < reader_.Rows() && reader_.Text(row, field_) != name) ++row;
-    if (row == reader_.Rows()) throw std::logic_error(std::string(file_) + ": no field " + std::string(name));
-    return {static_cast<std::size_t>(reader_.Number(row, offset_)), static_cast<std::size_t>(reader_.Number(row, size_))};
+    const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const LayoutRow& row) { return row.field == name; });
+    if (row == rows_.end() || !row->offset || !row->size) Fault("no field " + std::string(name));
+    return {static_cast<std::size_t>(*row->offset), static_cast<std::size_t>(*row->size)};
   }
 
   // The end of the last field that has an offset.
   std::size_t End() const {
     std::size_t end = 0;
-    for (std::size_t row = 0; row < reader_.Rows(); ++row) {
-      const std::optional<std::int32_t> offset = reader_.NumberOrNone(row, offset_);
-      const std::optional<std::int32_t> size = reader_.NumberOrNone(row, size_);
-      if (offset && size) end = std::max(end, static_cast<std::size_t>(*offset + *size));
+    for (const LayoutRow& row : rows_) {
+      if (row.offset && row.size) end = std::max(end, static_cast<std::size_t>(*row.offset + *row.size));
     }
     return end;
   }
@@ -47,9 +43,26 @@ class LayoutReader {
 
  private:
   std::string_view file_;
-  FactsReader reader_;
-  FactsColumn field_, offset_, size_;
+  std::vector<LayoutRow> rows_;
 };
+
+LayoutReader PackedHeroLayout() {
+  std::vector<LayoutRow> rows;
+  for (const facts::HeroPackedLayoutRow& row : facts::HeroPackedLayoutRows) rows.push_back({row.field, row.offset, row.size});
+  return LayoutReader("hero_packed_layout.tsv", std::move(rows));
+}
+
+LayoutReader GamePlayerLayout(ItemFormat game) {
+  std::vector<LayoutRow> rows;
+  for (const facts::GamePlayerLayoutRow& row : facts::GamePlayerLayoutRows) {
+    if (game == ItemFormat::Hif) {
+      rows.push_back({row.field, row.gameFileOffsetHellfire, row.sizeHellfire});
+    } else {
+      rows.push_back({row.field, row.gameFileOffsetDiablo, row.sizeDiablo});
+    }
+  }
+  return LayoutReader("game_player_layout.tsv", std::move(rows));
+}
 
 struct FieldNames {
   std::string_view name, heroClass, level, gold, strength, magic, dexterity, body, inventory, count, grid, belt;
@@ -73,7 +86,7 @@ HeroPlaces ReadPlaces(const LayoutReader& layout, const FieldNames& names) {
 
 const HeroPlaces& PackedHeroPlaces() {
   static const HeroPlaces places = ReadPlaces(
-      LayoutReader({facts::HeroPackedLayoutTsv, "field", "offset", "size"}),
+      PackedHeroLayout(),
       {"pName", "pClass", "pLevel", "pGold", "pBaseStr", "pBaseMag", "pBaseDex", "InvBody", "InvList", "_pNumInv",
        "InvGrid", "SpdList"});
   return places;
@@ -83,9 +96,7 @@ const HeroPlaces& GamePlayerPlaces(ItemFormat game) {
   constexpr FieldNames names{"_pName",  "_pClass",  "_pLevel",  "_pGold",   "_pStrength", "_pMagic",
                              "_pDexterity", "InvBody", "InvList", "_pNumInv", "InvGrid",    "SpdList"};
   static const PerGame<HeroPlaces> places{
-      ReadPlaces(LayoutReader({facts::GamePlayerLayoutTsv, "field", "game_file_offset_diablo", "size_diablo"}), names),
-      ReadPlaces(LayoutReader({facts::GamePlayerLayoutTsv, "field", "game_file_offset_hellfire", "size_hellfire"}),
-                 names)};
+      ReadPlaces(GamePlayerLayout(ItemFormat::Itm), names), ReadPlaces(GamePlayerLayout(ItemFormat::Hif), names)};
   return places.Of(game);
 }
 

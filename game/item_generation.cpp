@@ -22,29 +22,6 @@ namespace kelvorn {
 
 namespace {
 
-struct GenerationCodes {
-  std::int32_t book = MiscIdCode("IMISC_BOOK");
-  std::int32_t oilOf = MiscIdCode("IMISC_OILOF");
-  std::int32_t staff = MiscIdCode("IMISC_STAFF");
-  std::int32_t ring = MiscIdCode("IMISC_RING");
-  std::int32_t amulet = MiscIdCode("IMISC_AMULET");
-  std::int32_t questUnique = MiscIdCode("IMISC_UNIQUE");
-  std::int32_t goldType = ItemTypeCode("ITYPE_GOLD");
-  std::int32_t goldClass = ItemClassCode("ICLASS_GOLD");
-  std::int32_t unequipable = EquipPlaceCode("ILOC_UNEQUIPABLE");
-  std::int32_t redBook = GraphicCode("ICURS_BOOK_RED");
-  std::int32_t blueBook = GraphicCode("ICURS_BOOK_BLUE");
-  std::int32_t greyBook = GraphicCode("ICURS_BOOK_GREY");
-  std::int32_t smallGold = GraphicCode("ICURS_GOLD_SMALL");
-  std::int32_t mediumGold = GraphicCode("ICURS_GOLD_MEDIUM");
-  std::int32_t largeGold = GraphicCode("ICURS_GOLD_LARGE");
-};
-
-const GenerationCodes& Codes() {
-  static const GenerationCodes codes;
-  return codes;
-}
-
 constexpr std::int32_t noPower = -1;
 // The largest pile that still looks small, and the least that looks large.
 constexpr std::int32_t smallGoldLimit = 1000;
@@ -102,9 +79,9 @@ void ApplyBookSpell(ItemUnderWay& item, std::int32_t spell) {
   item.Add(FieldId::UnidPrice, row.bookCost);
   item.Add(FieldId::Price, row.bookCost);
   switch (row.type) {
-    case SpellType::Fire: item.Set(FieldId::Graphic, Codes().redBook); break;
-    case SpellType::Lightning: item.Set(FieldId::Graphic, Codes().blueBook); break;
-    case SpellType::Magic: item.Set(FieldId::Graphic, Codes().greyBook); break;
+    case SpellType::Fire: item.Set(FieldId::Graphic, codes::ICURS_BOOK_RED); break;
+    case SpellType::Lightning: item.Set(FieldId::Graphic, codes::ICURS_BOOK_BLUE); break;
+    case SpellType::Magic: item.Set(FieldId::Graphic, codes::ICURS_BOOK_GREY); break;
   }
 }
 
@@ -132,9 +109,9 @@ void SetItemAttributes(ItemUnderWay& item, const BaseItem& base, std::int32_t ba
   item.Set(FieldId::Armor, decisions.Roll({RollRequest::Of::Armor, RollRequest::Part::Main, 0, base.minArmor,
                                            base.maxArmor, base.maxArmor > base.minArmor}));
   const std::int32_t walkLevel = std::max(level, 1);
-  if (base.miscId == Codes().book) ApplyBookSpell(item, decisions.BookSpell(walkLevel));
-  if (item.Hellfire() && base.miscId == Codes().oilOf) ApplyOil(item, decisions.Oil(walkLevel));
-  if (base.itemType == Codes().goldType) ApplyGold(item, decisions.GoldAmount());
+  if (base.miscId == codes::IMISC_BOOK) ApplyBookSpell(item, decisions.BookSpell(walkLevel));
+  if (item.Hellfire() && base.miscId == codes::IMISC_OILOF) ApplyOil(item, decisions.Oil(walkLevel));
+  if (base.itemType == codes::ITYPE_GOLD) ApplyGold(item, decisions.GoldAmount());
 }
 
 void ApplyUnique(ItemUnderWay& item, std::int32_t number, ItemDecisions& decisions) {
@@ -146,7 +123,7 @@ void ApplyUnique(ItemUnderWay& item, std::int32_t number, ItemDecisions& decisio
   }
   item.identifiedName = std::string(unique->name);
   item.Set(FieldId::Price, unique->value);
-  if (item.base->miscId == Codes().questUnique) item.Set(FieldId::UniCode, number);
+  if (item.base->miscId == codes::IMISC_UNIQUE) item.Set(FieldId::UniCode, number);
   item.Set(FieldId::UniqueNumber, number);
   item.Set(FieldId::Quality, static_cast<std::int32_t>(ItemQuality::Unique));
   item.Set(FieldId::CheckCode, static_cast<std::int32_t>(static_cast<std::uint32_t>(item.Get(FieldId::CheckCode)) |
@@ -262,7 +239,7 @@ void SpellStaff(ItemUnderWay& item, std::int32_t bonusLevel, bool onlyGood, Item
 // GetItemBonus: powers by the kind of item.
 void ItemBonus(ItemUnderWay& item, std::int32_t minLevel, std::int32_t maxLevel, bool onlyGood,
                ItemDecisions& decisions) {
-  if (item.Get(FieldId::ItemClass) == Codes().goldClass) return;
+  if (item.Get(FieldId::ItemClass) == codes::ICLASS_GOLD) return;
   minLevel = std::min(minLevel, highestLeastAffixLevel);
   const std::uint32_t kinds = AffixKindsOfItemType(item.Get(FieldId::ItemType));
   if (kinds == 0) return;
@@ -310,9 +287,9 @@ void ApplyForcedAffixes(ItemUnderWay& item, const std::vector<const Affix*>& aff
 }
 
 std::int32_t GoldGraphic(std::int32_t amount) {
-  if (amount <= smallGoldLimit) return Codes().smallGold;
-  if (amount >= largeGoldLimit) return Codes().largeGold;
-  return Codes().mediumGold;
+  if (amount <= smallGoldLimit) return codes::ICURS_GOLD_SMALL;
+  if (amount >= largeGoldLimit) return codes::ICURS_GOLD_LARGE;
+  return codes::ICURS_GOLD_MEDIUM;
 }
 
 void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, std::int32_t seed,
@@ -323,10 +300,10 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
   item.Set(FieldId::CheckCode, CheckCodeOf(settings));
 
   bool wears = false;
-  if (base.miscId != Codes().questUnique) {
+  if (base.miscId != codes::IMISC_UNIQUE) {
     const bool bonus = decisions.BonusChance(level);
     std::optional<std::int32_t> bonusLevel;
-    if (bonus || base.miscId == Codes().staff || base.miscId == Codes().ring || base.miscId == Codes().amulet ||
+    if (bonus || base.miscId == codes::IMISC_STAFF || base.miscId == codes::IMISC_RING || base.miscId == codes::IMISC_AMULET ||
         settings.onlyGood) {
       bonusLevel = level;
     }
@@ -342,7 +319,7 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
     const std::int32_t durability = item.Get(FieldId::Durability);
     wears = item.Get(FieldId::Quality) != static_cast<std::int32_t>(ItemQuality::Unique) && durability != 0 &&
             durability != IndestructibleDurability;
-  } else if (base.equipLocation != Codes().unequipable) {
+  } else if (base.equipLocation != codes::ILOC_UNEQUIPABLE) {
     const std::optional<std::int32_t> unique = decisions.QuestUnique(seed);
     if (unique) ApplyUnique(item, *unique, decisions);
   }
@@ -357,7 +334,7 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
 void MakeStartingItem(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, std::int32_t seed) {
   SetBaseAttributes(item, base, baseIndex);
   item.Set(FieldId::Armor, base.minArmor);
-  const std::int32_t charges = base.miscId == Codes().staff ? startingStaffCharges.Of(item.Game()) : 0;
+  const std::int32_t charges = base.miscId == codes::IMISC_STAFF ? startingStaffCharges.Of(item.Game()) : 0;
   item.Set(FieldId::Charges, charges);
   item.Set(FieldId::MaxCharges, charges);
   item.Set(FieldId::UniCode, seed);

@@ -21,25 +21,12 @@ namespace kelvorn {
 
 namespace {
 
-struct MakerCodes {
-  std::int32_t questUnique = MiscIdCode("IMISC_UNIQUE");
-  std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
-  std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
-  std::int32_t noClass = ItemClassCode("ICLASS_NONE");
-  std::int32_t ear = MiscIdCode("IMISC_EAR");
-};
-
-const MakerCodes& Codes() {
-  static const MakerCodes codes;
-  return codes;
-}
-
 constexpr auto highestLevel = static_cast<std::int32_t>(creation_info::Level);
 
 const BaseItem& CheckedBase(std::int32_t index, ItemFormat game) {
   const BaseItem* base = BaseItemOf(index, game);
   if (base == nullptr) throw NoBaseError(index, game);
-  if (base->itemClass == Codes().noClass) throw EmptyBaseError(index, game);
+  if (base->itemClass == codes::ICLASS_NONE) throw EmptyBaseError(index, game);
   return *base;
 }
 
@@ -99,7 +86,7 @@ void CheckKindChoices(const ItemChoices& choices, const BaseItem& base) {
 
 // Why the game's rules ask for no affix of this kind on the item.
 std::string NoPlaceText(AffixKind kind, const BaseItem& base) {
-  const bool anyAffix = AffixKindsOfItemType(base.itemType) != 0 && base.miscId != Codes().questUnique;
+  const bool anyAffix = AffixKindsOfItemType(base.itemType) != 0 && base.miscId != codes::IMISC_UNIQUE;
   return anyAffix && kind == AffixKind::Suffix ? SuffixOnSpellStaffText() : NoAffixesForBaseText(base);
 }
 
@@ -107,8 +94,8 @@ std::string NoPlaceText(AffixKind kind, const BaseItem& base) {
 void SetUseAllowed(RecordView& record, const BaseItem& base, std::vector<FieldId>& playerFields) {
   const bool anyone = GameValue(record, FieldId::StrRequired) <= 0 && GameValue(record, FieldId::MagRequired) <= 0 &&
                       GameValue(record, FieldId::DexRequired) <= 0;
-  record.SetWord(FieldId::UseAllowed, anyone || base.itemType == Codes().gold ? 1 : 0);
-  if (!anyone && base.itemType != Codes().gold) playerFields.push_back(FieldId::UseAllowed);
+  record.SetWord(FieldId::UseAllowed, anyone || base.itemType == codes::ITYPE_GOLD ? 1 : 0);
+  if (!anyone && base.itemType != codes::ITYPE_GOLD) playerFields.push_back(FieldId::UseAllowed);
 }
 
 DropSettings SettingsOf(std::int32_t level, bool uniqueMonster, bool onlyGood) {
@@ -143,7 +130,7 @@ MadeItem MakeItem(const ItemChoices& choices) {
   CheckQuality(choices);
   CheckKindChoices(choices, base);
   // A quest's unique item is spawned, not dropped, and carries no level or drop flags.
-  const bool quest = base.miscId == Codes().questUnique;
+  const bool quest = base.miscId == codes::IMISC_UNIQUE;
   const std::int32_t level = choices.level.value_or(quest ? 0 : LeastLevel(choices));
   CheckLevel(level);
   DropSettings settings = SettingsOf(level, choices.uniqueMonster, choices.onlyGood);
@@ -177,7 +164,7 @@ MadeItem MakeItem(const ItemChoices& choices) {
 DrawnItem DrawItem(const DrawRequest& request) {
   const BaseItem& base = CheckedBase(request.base, request.game);
   // A drawn item is one the rebuild gives again, and it makes no ear.
-  if (base.miscId == Codes().ear) throw NotDrawable(EarNotRebuiltText());
+  if (base.miscId == codes::IMISC_EAR) throw NotDrawable(EarNotRebuiltText());
   CheckLevel(request.level);
   ItemUnderWay item(request.game);
   DrawnDecisions decisions(request.game, request.seed, request.players);

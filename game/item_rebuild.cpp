@@ -11,44 +11,11 @@
 #include "game/making_texts.h"
 #include "game/packed_item.h"
 #include "items/encodings.h"
+#include "items/field_bytes.h"
 
 namespace kelvorn {
 
 namespace {
-
-// What the game's packed item keeps, put back after the item is made again.
-constexpr FieldId keptByTheGame[] = {FieldId::Identified,    FieldId::Quality, FieldId::Durability,
-                                     FieldId::MaxDurability, FieldId::Charges, FieldId::MaxCharges};
-
-// What the game takes from the item's place in memory or from the player, never from the seed.
-constexpr FieldId takenFromElsewhere[] = {
-    FieldId::Unknown0,   FieldId::Unknown4,   FieldId::Unknown8,   FieldId::Unknown12,  FieldId::Unknown16,
-    FieldId::Unknown20,  FieldId::Unknown24,  FieldId::ItmOnly28,  FieldId::Unknown40,  FieldId::Unknown44,
-    FieldId::Unknown48,  FieldId::Unknown52,  FieldId::Unknown56,  FieldId::Unknown60,  FieldId::Unknown64,
-    FieldId::Unknown68,  FieldId::Unknown72,  FieldId::Unknown76,  FieldId::Unknown80,  FieldId::Unknown219,
-    FieldId::Unknown362, FieldId::Unknown363, FieldId::VitRequired, FieldId::UseAllowed, FieldId::Unknown392,
-};
-
-// A field of which only the low two bytes are the game's; the two above are padding.
-constexpr FieldId paddedWord = FieldId::SpellLevel;
-
-struct RebuildCodes {
-  std::int32_t ear = MiscIdCode("IMISC_EAR");
-  std::int32_t noClass = ItemClassCode("ICLASS_NONE");
-};
-
-const RebuildCodes& Codes() {
-  static const RebuildCodes codes;
-  return codes;
-}
-
-void CopyBytes(const RecordView& from, ItemRecord& to, FieldId field, std::size_t skip = 0) {
-  const std::optional<std::size_t> offset = OffsetOf(field, from.Format());
-  if (!offset) return;
-  const std::size_t size = FieldOf(field).size;
-  std::copy(from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + skip),
-            from.Bytes().begin() + static_cast<std::ptrdiff_t>(*offset + size), to.begin() + static_cast<std::ptrdiff_t>(*offset + skip));
-}
 
 std::string Hex4(std::uint32_t value) {
   char text[12];
@@ -67,8 +34,8 @@ RebuiltItem NotRebuilt(const RecordView& record, std::string reason) {
 std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index, std::uint32_t info, ItemFormat game) {
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
-  if (base->itemClass == Codes().noClass) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
-  if (base->miscId == Codes().ear) return EarNotRebuiltText();
+  if (base->itemClass == codes::ICLASS_NONE) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
+  if (base->miscId == codes::IMISC_EAR) return EarNotRebuiltText();
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
     return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "
@@ -95,13 +62,6 @@ DropSettings SettingsOf(std::uint32_t info) {
 std::string ValueText(const RecordView& record, FieldId field) {
   if (FieldOf(field).kind == FieldKind::Name) return ReadName(record.NameField(field));
   return std::to_string(GameValue(record, field));
-}
-
-bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
-  const std::size_t offset = *OffsetOf(field, a.Format());
-  return std::equal(a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset),
-                    a.Bytes().begin() + static_cast<std::ptrdiff_t>(offset + FieldOf(field).size),
-                    b.Bytes().begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 }  // namespace
@@ -146,11 +106,16 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
     result.keptUnknown.push_back(FieldId::UniqueNumber);
   }
   result.bytes = item.Bytes();
-  for (const FieldId field : keptByTheGame) CopyBytes(kept, result.bytes, field);
+  const RecordView rebuilt(result.bytes, game);
+  for (const RecordField& field : RecordFields()) {
+    // What the game's packed item keeps comes back at the packed item's widths, what it takes from
+    // elsewhere as it was, and of a field whose upper two bytes are padding, those.
+    if (field.rebuilt == RebuiltFrom::Kept) CopyField(kept, rebuilt, field.id);
+    if (field.rebuilt == RebuiltFrom::Elsewhere) CopyField(record, rebuilt, field.id);
+    if (field.rebuilt == RebuiltFrom::LowWordFromSeed) CopyField(record, rebuilt, field.id, 2);
+  }
   result.cutByPacking = FieldsCutByPacking(record);
-  for (const FieldId field : takenFromElsewhere) CopyBytes(record, result.bytes, field);
-  for (const FieldId field : result.keptUnknown) CopyBytes(record, result.bytes, field);
-  CopyBytes(record, result.bytes, paddedWord, 2);
+  for (const FieldId field : result.keptUnknown) CopyField(record, rebuilt, field);
   return result;
 }
 
@@ -160,7 +125,7 @@ std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltI
   ItemRecord bytes = rebuilt.bytes;
   const RecordView after(bytes, record.Format());
   for (const RecordField& field : RecordFields()) {
-    if (!record.Has(field.id) || SameBytes(record, after, field.id)) continue;
+    if (!record.Has(field.id) || SameField(record, after, field.id)) continue;
     const bool cut = std::find(rebuilt.cutByPacking.begin(), rebuilt.cutByPacking.end(), field.id) !=
                      rebuilt.cutByPacking.end();
     changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id),

@@ -36,7 +36,7 @@ std::vector<LevelNeed> LevelNeeds(const ItemChoices& choices) {
   const ItemFormat game = choices.game;
   const BaseItem* base = BaseItemOf(choices.base, game);
   // A quest's unique item is placed, not dropped: no level asks anything of it.
-  if (base == nullptr || base->miscId == MiscIdCode("IMISC_UNIQUE")) return {};
+  if (base == nullptr || base->miscId == codes::IMISC_UNIQUE) return {};
   const std::int32_t bonus = choices.uniqueMonster ? UniqueMonsterBonusLevels : 0;
   const auto dropLevels = [](LevelRange levels, std::int32_t above) -> LevelRange {
     return {std::max(levels.least - above, 0), std::min(levels.most - above, highestLevel)};

@@ -71,7 +71,7 @@ Found FindNamed(std::string_view name, std::int32_t count, NameOf nameOf) {
 std::int32_t CountOf(std::size_t size) { return static_cast<std::int32_t>(size); }
 
 bool Makeable(const BaseItem& base) {
-  static const std::int32_t noClass = ItemClassCode("ICLASS_NONE");
+  constexpr std::int32_t noClass = codes::ICLASS_NONE;
   return base.itemClass != noClass;
 }
 
@@ -124,7 +124,7 @@ std::vector<std::int32_t> MakeableBases(ItemFormat game, std::string_view search
 }
 
 std::vector<AffixOffer> AffixesFor(ItemFormat game, std::int32_t baseIndex, bool staffSpell) {
-  static const std::int32_t questUnique = MiscIdCode("IMISC_UNIQUE");
+  constexpr std::int32_t questUnique = codes::IMISC_UNIQUE;
   std::vector<AffixOffer> offers;
   const BaseItem* base = BaseItemOf(baseIndex, game);
   if (base == nullptr || base->miscId == questUnique) return offers;
@@ -149,10 +149,10 @@ std::vector<AffixOffer> AllAffixes(ItemFormat game) {
 }
 
 BaseTakes WhatBaseTakes(ItemFormat game, const BaseItem& base) {
-  static const std::int32_t book = MiscIdCode("IMISC_BOOK");
-  static const std::int32_t oilOf = MiscIdCode("IMISC_OILOF");
-  static const std::int32_t staff = ItemTypeCode("ITYPE_STAFF");
-  static const std::int32_t gold = ItemTypeCode("ITYPE_GOLD");
+  constexpr std::int32_t book = codes::IMISC_BOOK;
+  constexpr std::int32_t oilOf = codes::IMISC_OILOF;
+  constexpr std::int32_t staff = codes::ITYPE_STAFF;
+  constexpr std::int32_t gold = codes::ITYPE_GOLD;
   BaseTakes takes;
   if (base.miscId == book) {
     takes.spell = BaseTakes::Spell::Book;

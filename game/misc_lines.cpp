@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/facts_data.h"
 #include "game/games.h"
+#include "game/tables/misc_lines.h"
 
 namespace kelvorn {
 
@@ -13,12 +13,10 @@ using LinesById = std::map<std::int32_t, std::vector<GameText>>;
 
 // One row per line: the rows of a misc id are its lines in order.
 LinesById ReadMiscLines(ItemFormat game) {
-  const FactsReader table(facts::MiscLinesTsv);
-  const FactsColumn id = table.Column("id"), line = table.Column("line"), games = table.Column("game");
   LinesById lines;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    if (InGame(table.GamesOf(row, games), game)) {
-      lines[table.Number(row, id)].push_back(CompileGameText(table.Text(row, line), game));
+  for (std::size_t row = 0; row < std::size(facts::MiscLinesRows); ++row) {
+    if (InGame(facts::MiscLinesRows[row].game, game)) {
+      lines[facts::MiscLinesRows[row].id].push_back(facts::MiscLinesLineCompiled()[row].Of(game));
     }
   }
   return lines;

@@ -1,25 +1,21 @@
 #include "game/oils.h"
 
-#include "game/facts_data.h"
-#include "game/game_codes.h"
 #include "game/rows_by_index.h"
+#include "game/tables/oils.h"
 
 namespace kelvorn {
 
 namespace {
 
 std::vector<Oil> ReadOils() {
-  const FactsReader table(facts::OilsTsv);
-  const FactsColumn index = table.Column("index"), name = table.Column("name"), level = table.Column("level"),
-                    value = table.Column("value"), misc = table.Column("misc");
   std::vector<Oil> oils;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    oils.push_back({table.Number(row, index), table.Text(row, name), table.Number(row, level),
-                    table.Number(row, value), MiscIdCode(table.Text(row, misc))});
-  }
-  return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); },
-                     facts::OilsTsv.file);
+  for (const facts::OilsRow& row : facts::OilsRows) oils.push_back({row.index, row.name, row.level, row.value, row.misc});
+  return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); });
 }
+
+static_assert(EachIndexOnce(facts::OilsRows,
+                            [](const facts::OilsRow& row) { return std::optional<std::int32_t>(row.index); }),
+              "oils.tsv numbers the oils 0, 1, 2, ... once each");
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/facts_data.h"
+#include "game/tables/packed_item_layout.h"
 
 namespace kelvorn {
 
@@ -30,41 +30,47 @@ std::optional<FieldId> FieldNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The table is the program's own, so a row it cannot read is a fault of the program.
+[[noreturn]] void Fault(std::size_t row, const std::string& what) {
+  throw std::logic_error("packed_item_layout.tsv:" + std::to_string(row + 2) + ": " + what);
+}
+
 std::vector<PackedSlot> ReadLayout() {
-  const FactsReader table(facts::PackedItemLayoutTsv);
-  const FactsColumn offset = table.Column("offset"), size = table.Column("size"),
-                    recordField = table.Column("record_field_ITM_HIF");
   std::vector<PackedSlot> slots;
   std::size_t next = 0;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    const auto at = static_cast<std::size_t>(table.Number(row, offset));
-    if (at != next) table.Fault(row, offset, "leaves a gap or overlaps the field before");
+  const std::size_t rows = std::size(facts::PackedItemLayoutRows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    const facts::PackedItemLayoutRow& layout = facts::PackedItemLayoutRows[row];
+    const auto at = static_cast<std::size_t>(layout.offset);
+    if (at != next) Fault(row, "offset leaves a gap or overlaps the field before");
     // The row without a size gives the packed item's size.
-    if (table.Text(row, size).empty()) {
-      if (at != PackedItemSize || row + 1 != table.Rows()) table.Fault(row, offset, "is not the packed item's size");
+    if (!layout.size) {
+      if (at != PackedItemSize || row + 1 != rows) Fault(row, "offset is not the packed item's size");
       return slots;
     }
-    const auto bytes = static_cast<std::size_t>(table.Number(row, size));
+    const auto bytes = static_cast<std::size_t>(*layout.size);
     next = at + bytes;
-    const std::string_view cell = table.Text(row, recordField);
+    const std::string_view cell = layout.recordFieldITMHIF;
     if (cell.empty() || cell.front() == '(') continue;
     std::istringstream words{std::string(cell)};
     std::string name, plus, factor, times, sharedName;
     words >> name >> plus;
     PackedSlot slot{at, bytes, FieldId{}, std::nullopt, 1, cell.find("(gold only)") != std::string_view::npos};
     const std::optional<FieldId> field = FieldNamed(name);
-    if (!field || FieldOf(*field).size < bytes) table.Fault(row, recordField, "names no field that holds its bytes");
+    if (!field || FieldOf(*field).size < bytes) Fault(row, "record_field_ITM_HIF names no field that holds its bytes");
     slot.field = *field;
     if (plus == "+") {
       words >> factor >> times >> sharedName;
       const std::optional<FieldId> shared = FieldNamed(sharedName);
-      if (!shared || times != "*") table.Fault(row, recordField, "is not of the form \"A + N * B\"");
+      if (!shared || times != "*" || factor.empty() || factor.find_first_not_of("0123456789") != std::string::npos) {
+        Fault(row, "record_field_ITM_HIF is not of the form \"A + N * B\"");
+      }
       slot.shared = shared;
-      slot.factor = table.NumberIn(factor, row, recordField);
+      slot.factor = std::stoll(factor);
     }
     slots.push_back(slot);
   }
-  table.Fault(table.Rows() - 1, offset, "the packed item's size is missing");
+  Fault(rows - 1, "the packed item's size is missing");
 }
 
 const std::vector<PackedSlot>& Layout() {

@@ -12,49 +12,9 @@ namespace kelvorn {
 
 namespace {
 
-// The codes the powers set, looked up once.
-struct EffectCodes {
-  std::uint32_t fireDamage = EffectBit("ISPL_FIREDAM");
-  std::uint32_t lightningDamage = EffectBit("ISPL_LIGHTDAM");
-  std::uint32_t fireArrows = EffectBit("ISPL_FIRE_ARROWS");
-  std::uint32_t lightningArrows = EffectBit("ISPL_LIGHT_ARROWS");
-  std::uint32_t multipleArrows = EffectBit("ISPL_MULT_ARROWS");
-  std::uint32_t thorns = EffectBit("ISPL_THORNS");
-  std::uint32_t noMana = EffectBit("ISPL_NOMANA");
-  std::uint32_t noHealPlayer = EffectBit("ISPL_NOHEALPLR");
-  std::uint32_t halfTrapDamage = EffectBit("ISPL_ABSHALFTRAP");
-  std::uint32_t knockback = EffectBit("ISPL_KNOCKBACK");
-  std::uint32_t noHealMonster = EffectBit("ISPL_NOHEALMON");
-  std::uint32_t stealMana3 = EffectBit("ISPL_STEALMANA_3");
-  std::uint32_t stealMana5 = EffectBit("ISPL_STEALMANA_5");
-  std::uint32_t stealLife3 = EffectBit("ISPL_STEALLIFE_3");
-  std::uint32_t stealLife5 = EffectBit("ISPL_STEALLIFE_5");
-  std::array<std::uint32_t, 4> attackSpeeds{EffectBit("ISPL_QUICKATTACK"), EffectBit("ISPL_FASTATTACK"),
-                                            EffectBit("ISPL_FASTERATTACK"), EffectBit("ISPL_FASTESTATTACK")};
-  std::array<std::uint32_t, 3> recoverySpeeds{EffectBit("ISPL_FASTRECOVER"), EffectBit("ISPL_FASTERRECOVER"),
-                                              EffectBit("ISPL_FASTESTRECOVER")};
-  std::uint32_t fastBlock = EffectBit("ISPL_FASTBLOCK");
-  std::uint32_t randomArrowSpeed = EffectBit("ISPL_RNDARROWVEL");
-  std::uint32_t fasterAttack = EffectBit("ISPL_FASTERATTACK");
-  std::uint32_t tripleDemonDamage = EffectBit("ISPL_3XDAMVDEM");
-  std::uint32_t zeroResistance = EffectBit("ISPL_ALLRESZERO");
-  std::uint32_t drainLife = EffectBit("ISPL_DRAINLIFE");
-  std::uint32_t randomStealLife = EffectBit("ISPL_RNDSTEALLIFE");
-  std::uint32_t infravision = EffectBit("ISPL_INFRAVISION");
-  std::uint32_t devastation = HellfireEffectBit("ISPLHF_DEVASTATION");
-  std::uint32_t decay = HellfireEffectBit("ISPLHF_DECAY");
-  std::uint32_t peril = HellfireEffectBit("ISPLHF_PERIL");
-  std::uint32_t jesters = HellfireEffectBit("ISPLHF_JESTERS");
-  std::uint32_t doppelganger = HellfireEffectBit("ISPLHF_DOPPELGANGER");
-  std::uint32_t armorVersusDemons = HellfireEffectBit("ISPLHF_ACDEMON");
-  std::uint32_t armorVersusUndead = HellfireEffectBit("ISPLHF_ACUNDEAD");
-  std::int32_t oneHand = EquipPlaceCode("ILOC_ONEHAND");
-};
-
-const EffectCodes& Codes() {
-  static const EffectCodes codes;
-  return codes;
-}
+// Bits by the level of the power.
+constexpr std::array<std::uint32_t, 4> attackSpeeds{codes::ISPL_QUICKATTACK, codes::ISPL_FASTATTACK, codes::ISPL_FASTERATTACK, codes::ISPL_FASTESTATTACK};
+constexpr std::array<std::uint32_t, 3> recoverySpeeds{codes::ISPL_FASTRECOVER, codes::ISPL_FASTERRECOVER, codes::ISPL_FASTESTRECOVER};
 
 // Life and mana are kept in 64ths.
 constexpr std::int32_t sixtyFourths = 64;
@@ -95,7 +55,7 @@ using Effect = void (*)(PowerWork&);
 enum class RollUse : std::uint8_t { No, Yes, InDiablo, InHellfire };
 
 struct PowerRule {
-  const char* power;
+  std::int32_t power;
   RollUse usesRoll;
   bool rerolls;  // rolls a second time (in the games where the power does anything)
   Effect effect;
@@ -185,30 +145,30 @@ void HellfireFlag(PowerWork& work, std::uint32_t bit) {
 
 #define ADD(field) [](PowerWork& w) { w.item.Add(FieldId::field, w.r); }
 #define SUBTRACT(field) [](PowerWork& w) { w.item.Add(FieldId::field, Minus(0, w.r)); }
-#define EFFECT(bit) [](PowerWork& w) { w.item.AddEffects(Codes().bit); }
-#define HELLFIRE_EFFECT(bit) [](PowerWork& w) { HellfireFlag(w, Codes().bit); }
+#define EFFECT(bit) [](PowerWork& w) { w.item.AddEffects(codes::bit); }
+#define HELLFIRE_EFFECT(bit) [](PowerWork& w) { HellfireFlag(w, codes::bit); }
 #define HELLFIRE_SUBTRACT(field) \
   [](PowerWork& w) {             \
     if (w.Hellfire()) w.item.Add(FieldId::field, Minus(0, w.r)); \
   }
 
 const PowerRule powerRules[] = {
-    {"IPL_TOHIT", RollUse::Yes, false, ADD(PctToHit)},
-    {"IPL_TOHIT_CURSE", RollUse::Yes, false, SUBTRACT(PctToHit)},
-    {"IPL_DAMP", RollUse::Yes, false, ADD(PctDamage)},
-    {"IPL_DAMP_CURSE", RollUse::Yes, false, SUBTRACT(PctDamage)},
-    {"IPL_TOHIT_DAMP", RollUse::Yes, true, ToHitAndDamage},
-    {"IPL_TOHIT_DAMP_CURSE", RollUse::Yes, false,
+    {codes::IPL_TOHIT, RollUse::Yes, false, ADD(PctToHit)},
+    {codes::IPL_TOHIT_CURSE, RollUse::Yes, false, SUBTRACT(PctToHit)},
+    {codes::IPL_DAMP, RollUse::Yes, false, ADD(PctDamage)},
+    {codes::IPL_DAMP_CURSE, RollUse::Yes, false, SUBTRACT(PctDamage)},
+    {codes::IPL_TOHIT_DAMP, RollUse::Yes, true, ToHitAndDamage},
+    {codes::IPL_TOHIT_DAMP_CURSE, RollUse::Yes, false,
      [](PowerWork& w) {
        w.item.Add(FieldId::PctDamage, Minus(0, w.r));
        w.item.Add(FieldId::PctToHit, Minus(0, FurtherToHit(w, cursedToHitRanges)));
      }},
-    {"IPL_ACP", RollUse::Yes, false, ADD(PctArmor)},
-    {"IPL_ACP_CURSE", RollUse::Yes, false, SUBTRACT(PctArmor)},
-    {"IPL_FIRERES", RollUse::Yes, false, ADD(ResFire)},
-    {"IPL_LIGHTRES", RollUse::Yes, false, ADD(ResLightning)},
-    {"IPL_MAGICRES", RollUse::Yes, false, ADD(ResMagic)},
-    {"IPL_ALLRES", RollUse::Yes, false,
+    {codes::IPL_ACP, RollUse::Yes, false, ADD(PctArmor)},
+    {codes::IPL_ACP_CURSE, RollUse::Yes, false, SUBTRACT(PctArmor)},
+    {codes::IPL_FIRERES, RollUse::Yes, false, ADD(ResFire)},
+    {codes::IPL_LIGHTRES, RollUse::Yes, false, ADD(ResLightning)},
+    {codes::IPL_MAGICRES, RollUse::Yes, false, ADD(ResMagic)},
+    {codes::IPL_ALLRES, RollUse::Yes, false,
      [](PowerWork& w) {
        Resistances(w, 1);
        for (const FieldId field : {FieldId::ResFire, FieldId::ResLightning, FieldId::ResMagic}) {
@@ -216,95 +176,95 @@ const PowerRule powerRules[] = {
        }
      }},
     // The spell level bonus is the low byte of its field, a signed byte; the byte after it stays.
-    {"IPL_SPLLVLADD", RollUse::Yes, false,
+    {codes::IPL_SPLLVLADD, RollUse::Yes, false,
      [](PowerWork& w) {
        const auto word = static_cast<std::uint32_t>(w.item.Get(FieldId::SpellLevel));
        w.item.Set(FieldId::SpellLevel, static_cast<std::int32_t>((word & ~0xFFu) | (static_cast<std::uint32_t>(w.r) & 0xFFu)));
      }},
-    {"IPL_CHARGES", RollUse::No, false,
+    {codes::IPL_CHARGES, RollUse::No, false,
      [](PowerWork& w) {
        w.item.Set(FieldId::Charges, Times(w.item.Get(FieldId::Charges), w.p1()));
        w.item.Set(FieldId::MaxCharges, w.item.Get(FieldId::Charges));
      }},
-    {"IPL_FIREDAM", RollUse::No, false,
+    {codes::IPL_FIREDAM, RollUse::No, false,
      [](PowerWork& w) {
-       ElementalDamage(w, Codes().fireDamage, Codes().lightningDamage, FieldId::FireDamageMin, FieldId::FireDamageMax,
+       ElementalDamage(w, codes::ISPL_FIREDAM, codes::ISPL_LIGHTDAM, FieldId::FireDamageMin, FieldId::FireDamageMax,
                        FieldId::LightningDamageMin, FieldId::LightningDamageMax);
      }},
-    {"IPL_LIGHTDAM", RollUse::No, false,
+    {codes::IPL_LIGHTDAM, RollUse::No, false,
      [](PowerWork& w) {
-       ElementalDamage(w, Codes().lightningDamage, Codes().fireDamage, FieldId::LightningDamageMin,
+       ElementalDamage(w, codes::ISPL_LIGHTDAM, codes::ISPL_FIREDAM, FieldId::LightningDamageMin,
                        FieldId::LightningDamageMax, FieldId::FireDamageMin, FieldId::FireDamageMax);
      }},
-    {"IPL_STR", RollUse::Yes, false, ADD(AddStr)},
-    {"IPL_STR_CURSE", RollUse::Yes, false, SUBTRACT(AddStr)},
-    {"IPL_MAG", RollUse::Yes, false, ADD(AddMag)},
-    {"IPL_MAG_CURSE", RollUse::Yes, false, SUBTRACT(AddMag)},
-    {"IPL_DEX", RollUse::Yes, false, ADD(AddDex)},
-    {"IPL_DEX_CURSE", RollUse::Yes, false, SUBTRACT(AddDex)},
-    {"IPL_VIT", RollUse::Yes, false, ADD(AddVit)},
-    {"IPL_VIT_CURSE", RollUse::Yes, false, SUBTRACT(AddVit)},
-    {"IPL_ATTRIBS", RollUse::Yes, false, [](PowerWork& w) { Attributes(w, 1); }},
-    {"IPL_ATTRIBS_CURSE", RollUse::Yes, false, [](PowerWork& w) { Attributes(w, -1); }},
-    {"IPL_GETHIT_CURSE", RollUse::Yes, false, ADD(DamageFromEnemies)},
-    {"IPL_GETHIT", RollUse::Yes, false, SUBTRACT(DamageFromEnemies)},
-    {"IPL_LIFE", RollUse::Yes, false, [](PowerWork& w) { w.item.Add(FieldId::Life, Times(w.r, sixtyFourths)); }},
-    {"IPL_LIFE_CURSE", RollUse::Yes, false,
+    {codes::IPL_STR, RollUse::Yes, false, ADD(AddStr)},
+    {codes::IPL_STR_CURSE, RollUse::Yes, false, SUBTRACT(AddStr)},
+    {codes::IPL_MAG, RollUse::Yes, false, ADD(AddMag)},
+    {codes::IPL_MAG_CURSE, RollUse::Yes, false, SUBTRACT(AddMag)},
+    {codes::IPL_DEX, RollUse::Yes, false, ADD(AddDex)},
+    {codes::IPL_DEX_CURSE, RollUse::Yes, false, SUBTRACT(AddDex)},
+    {codes::IPL_VIT, RollUse::Yes, false, ADD(AddVit)},
+    {codes::IPL_VIT_CURSE, RollUse::Yes, false, SUBTRACT(AddVit)},
+    {codes::IPL_ATTRIBS, RollUse::Yes, false, [](PowerWork& w) { Attributes(w, 1); }},
+    {codes::IPL_ATTRIBS_CURSE, RollUse::Yes, false, [](PowerWork& w) { Attributes(w, -1); }},
+    {codes::IPL_GETHIT_CURSE, RollUse::Yes, false, ADD(DamageFromEnemies)},
+    {codes::IPL_GETHIT, RollUse::Yes, false, SUBTRACT(DamageFromEnemies)},
+    {codes::IPL_LIFE, RollUse::Yes, false, [](PowerWork& w) { w.item.Add(FieldId::Life, Times(w.r, sixtyFourths)); }},
+    {codes::IPL_LIFE_CURSE, RollUse::Yes, false,
      [](PowerWork& w) { w.item.Add(FieldId::Life, Times(Minus(0, w.r), sixtyFourths)); }},
-    {"IPL_MANA", RollUse::Yes, false, [](PowerWork& w) { w.item.Add(FieldId::Mana, Times(w.r, sixtyFourths)); }},
-    {"IPL_MANA_CURSE", RollUse::Yes, false,
+    {codes::IPL_MANA, RollUse::Yes, false, [](PowerWork& w) { w.item.Add(FieldId::Mana, Times(w.r, sixtyFourths)); }},
+    {codes::IPL_MANA_CURSE, RollUse::Yes, false,
      [](PowerWork& w) { w.item.Add(FieldId::Mana, Times(Minus(0, w.r), sixtyFourths)); }},
-    {"IPL_DUR", RollUse::Yes, false,
+    {codes::IPL_DUR, RollUse::Yes, false,
      [](PowerWork& w) {
        const std::int32_t more = DividedBy(Times(w.r, w.item.Get(FieldId::MaxDurability)), 100);
        w.item.Add(FieldId::MaxDurability, more);
        w.item.Add(FieldId::Durability, more);
      }},
-    {"IPL_DUR_CURSE", RollUse::Yes, false, CursedDurability},
-    {"IPL_INDESTRUCTIBLE", RollUse::No, false,
+    {codes::IPL_DUR_CURSE, RollUse::Yes, false, CursedDurability},
+    {codes::IPL_INDESTRUCTIBLE, RollUse::No, false,
      [](PowerWork& w) {
        w.item.Set(FieldId::Durability, IndestructibleDurability);
        w.item.Set(FieldId::MaxDurability, IndestructibleDurability);
      }},
-    {"IPL_LIGHT", RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, w.p1()); }},
-    {"IPL_LIGHT_CURSE", RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, Minus(0, w.p1())); }},
-    {"IPL_MULT_ARROWS", RollUse::No, false,
+    {codes::IPL_LIGHT, RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, w.p1()); }},
+    {codes::IPL_LIGHT_CURSE, RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, Minus(0, w.p1())); }},
+    {codes::IPL_MULT_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.Hellfire()) w.item.AddEffects(Codes().multipleArrows);
+       if (w.Hellfire()) w.item.AddEffects(codes::ISPL_MULT_ARROWS);
      }},
-    {"IPL_FIRE_ARROWS", RollUse::No, false,
+    {codes::IPL_FIRE_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
-       ElementalDamage(w, Codes().fireArrows, Codes().lightningArrows, FieldId::FireDamageMin, FieldId::FireDamageMax,
+       ElementalDamage(w, codes::ISPL_FIRE_ARROWS, codes::ISPL_LIGHT_ARROWS, FieldId::FireDamageMin, FieldId::FireDamageMax,
                        FieldId::LightningDamageMin, FieldId::LightningDamageMax);
      }},
-    {"IPL_LIGHT_ARROWS", RollUse::No, false,
+    {codes::IPL_LIGHT_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
-       ElementalDamage(w, Codes().lightningArrows, Codes().fireArrows, FieldId::LightningDamageMin,
+       ElementalDamage(w, codes::ISPL_LIGHT_ARROWS, codes::ISPL_FIRE_ARROWS, FieldId::LightningDamageMin,
                        FieldId::LightningDamageMax, FieldId::FireDamageMin, FieldId::FireDamageMax);
      }},
-    {"IPL_INVCURS", RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::Graphic, w.p1()); }},
-    {"IPL_THORNS", RollUse::No, false, EFFECT(thorns)},
-    {"IPL_NOMANA", RollUse::No, false, EFFECT(noMana)},
-    {"IPL_NOHEALPLR", RollUse::No, false, EFFECT(noHealPlayer)},
-    {"IPL_FIREBALL", RollUse::No, false,
+    {codes::IPL_INVCURS, RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::Graphic, w.p1()); }},
+    {codes::IPL_THORNS, RollUse::No, false, EFFECT(ISPL_THORNS)},
+    {codes::IPL_NOMANA, RollUse::No, false, EFFECT(ISPL_NOMANA)},
+    {codes::IPL_NOHEALPLR, RollUse::No, false, EFFECT(ISPL_NOHEALPLR)},
+    {codes::IPL_FIREBALL, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.Hellfire()) TwoElements(w, Codes().fireArrows | Codes().lightningArrows, 0);
+       if (w.Hellfire()) TwoElements(w, codes::ISPL_FIRE_ARROWS | codes::ISPL_LIGHT_ARROWS, 0);
      }},
-    {"IPL_ABSHALFTRAP", RollUse::No, false, EFFECT(halfTrapDamage)},
-    {"IPL_KNOCKBACK", RollUse::No, false, EFFECT(knockback)},
-    {"IPL_NOHEALMON", RollUse::No, false, EFFECT(noHealMonster)},
-    {"IPL_STEALMANA", RollUse::No, false,
+    {codes::IPL_ABSHALFTRAP, RollUse::No, false, EFFECT(ISPL_ABSHALFTRAP)},
+    {codes::IPL_KNOCKBACK, RollUse::No, false, EFFECT(ISPL_KNOCKBACK)},
+    {codes::IPL_NOHEALMON, RollUse::No, false, EFFECT(ISPL_NOHEALMON)},
+    {codes::IPL_STEALMANA, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.p1() == 3) w.item.AddEffects(Codes().stealMana3);
-       if (w.p1() == 5) w.item.AddEffects(Codes().stealMana5);
+       if (w.p1() == 3) w.item.AddEffects(codes::ISPL_STEALMANA_3);
+       if (w.p1() == 5) w.item.AddEffects(codes::ISPL_STEALMANA_5);
      }},
-    {"IPL_STEALLIFE", RollUse::No, false,
+    {codes::IPL_STEALLIFE, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.p1() == 3) w.item.AddEffects(Codes().stealLife3);
-       if (w.p1() == 5) w.item.AddEffects(Codes().stealLife5);
+       if (w.p1() == 3) w.item.AddEffects(codes::ISPL_STEALLIFE_3);
+       if (w.p1() == 5) w.item.AddEffects(codes::ISPL_STEALLIFE_5);
      }},
     // Diablo adds the roll; Hellfire sets the first parameter and uses no roll.
-    {"IPL_TARGAC", RollUse::InDiablo, false,
+    {codes::IPL_TARGAC, RollUse::InDiablo, false,
      [](PowerWork& w) {
        if (w.Hellfire()) {
          w.item.Set(FieldId::Unknown356, w.p1());
@@ -312,101 +272,101 @@ const PowerRule powerRules[] = {
          w.item.Add(FieldId::Unknown356, w.r);
        }
      }},
-    {"IPL_FASTATTACK", RollUse::No, false,
+    {codes::IPL_FASTATTACK, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.p1() >= 1 && w.p1() <= 4) w.item.AddEffects(Codes().attackSpeeds[static_cast<std::size_t>(w.p1() - 1)]);
+       if (w.p1() >= 1 && w.p1() <= 4) w.item.AddEffects(attackSpeeds[static_cast<std::size_t>(w.p1() - 1)]);
      }},
-    {"IPL_FASTRECOVER", RollUse::No, false,
+    {codes::IPL_FASTRECOVER, RollUse::No, false,
      [](PowerWork& w) {
-       if (w.p1() >= 1 && w.p1() <= 3) w.item.AddEffects(Codes().recoverySpeeds[static_cast<std::size_t>(w.p1() - 1)]);
+       if (w.p1() >= 1 && w.p1() <= 3) w.item.AddEffects(recoverySpeeds[static_cast<std::size_t>(w.p1() - 1)]);
      }},
-    {"IPL_FASTBLOCK", RollUse::No, false, EFFECT(fastBlock)},
-    {"IPL_DAMMOD", RollUse::Yes, false, ADD(AddDamage2)},
-    {"IPL_RNDARROWVEL", RollUse::No, false, EFFECT(randomArrowSpeed)},
-    {"IPL_SETDAM", RollUse::No, false,
+    {codes::IPL_FASTBLOCK, RollUse::No, false, EFFECT(ISPL_FASTBLOCK)},
+    {codes::IPL_DAMMOD, RollUse::Yes, false, ADD(AddDamage2)},
+    {codes::IPL_RNDARROWVEL, RollUse::No, false, EFFECT(ISPL_RNDARROWVEL)},
+    {codes::IPL_SETDAM, RollUse::No, false,
      [](PowerWork& w) {
        w.item.Set(FieldId::MinDamage, w.p1());
        w.item.Set(FieldId::MaxDamage, w.p2());
      }},
-    {"IPL_SETDUR", RollUse::No, false,
+    {codes::IPL_SETDUR, RollUse::No, false,
      [](PowerWork& w) {
        w.item.Set(FieldId::Durability, w.p1());
        w.item.Set(FieldId::MaxDurability, w.p1());
      }},
-    {"IPL_NOMINSTR", RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::StrRequired, 0); }},
+    {codes::IPL_NOMINSTR, RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::StrRequired, 0); }},
     // Diablo gives the charges the spell's id, a fault of its own that the game keeps.
-    {"IPL_SPELL", RollUse::No, false,
+    {codes::IPL_SPELL, RollUse::No, false,
      [](PowerWork& w) {
        w.item.Set(FieldId::Spell, w.p1());
        w.item.Set(FieldId::MaxCharges, w.p2());
        w.item.Set(FieldId::Charges, w.Hellfire() ? w.p2() : w.p1());
      }},
-    {"IPL_FASTSWING", RollUse::No, false, EFFECT(fasterAttack)},
-    {"IPL_ONEHAND", RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::EquipPlace, Codes().oneHand); }},
-    {"IPL_3XDAMVDEM", RollUse::No, false, EFFECT(tripleDemonDamage)},
-    {"IPL_ALLRESZERO", RollUse::No, false, EFFECT(zeroResistance)},
-    {"IPL_DRAINLIFE", RollUse::No, false, EFFECT(drainLife)},
-    {"IPL_RNDSTEALLIFE", RollUse::No, false, EFFECT(randomStealLife)},
-    {"IPL_INFRAVISION", RollUse::No, false, EFFECT(infravision)},
-    {"IPL_SETAC", RollUse::Yes, false, [](PowerWork& w) { w.item.Set(FieldId::Armor, w.r); }},
+    {codes::IPL_FASTSWING, RollUse::No, false, EFFECT(ISPL_FASTERATTACK)},
+    {codes::IPL_ONEHAND, RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::EquipPlace, codes::ILOC_ONEHAND); }},
+    {codes::IPL_3XDAMVDEM, RollUse::No, false, EFFECT(ISPL_3XDAMVDEM)},
+    {codes::IPL_ALLRESZERO, RollUse::No, false, EFFECT(ISPL_ALLRESZERO)},
+    {codes::IPL_DRAINLIFE, RollUse::No, false, EFFECT(ISPL_DRAINLIFE)},
+    {codes::IPL_RNDSTEALLIFE, RollUse::No, false, EFFECT(ISPL_RNDSTEALLIFE)},
+    {codes::IPL_INFRAVISION, RollUse::No, false, EFFECT(ISPL_INFRAVISION)},
+    {codes::IPL_SETAC, RollUse::Yes, false, [](PowerWork& w) { w.item.Set(FieldId::Armor, w.r); }},
     // Diablo's reads the finder's armour and dexterity; Hellfire's makes lightning arrows.
-    {"IPL_ADDACLIFE", RollUse::No, false,
+    {codes::IPL_ADDACLIFE, RollUse::No, false,
      [](PowerWork& w) {
        if (w.Hellfire()) {
-         TwoElements(w, Codes().fireArrows | Codes().lightningArrows, 1);
+         TwoElements(w, codes::ISPL_FIRE_ARROWS | codes::ISPL_LIGHT_ARROWS, 1);
        } else {
          w.item.FromPlayer(FieldId::Life);
        }
      }},
     // Diablo's reads the finder's mana; Hellfire's makes charged bolts on a hit.
-    {"IPL_ADDMANAAC", RollUse::No, false,
+    {codes::IPL_ADDMANAAC, RollUse::No, false,
      [](PowerWork& w) {
        if (w.Hellfire()) {
-         TwoElements(w, Codes().fireDamage | Codes().lightningDamage, 2);
+         TwoElements(w, codes::ISPL_FIREDAM | codes::ISPL_LIGHTDAM, 2);
        } else {
          w.item.FromPlayer(FieldId::Armor);
        }
      }},
-    {"IPL_FIRERESCLVL", RollUse::No, false, [](PowerWork& w) { w.item.FromPlayer(FieldId::ResFire); }},
-    {"IPL_AC_CURSE", RollUse::Yes, false, SUBTRACT(Armor)},
-    {"IPL_FIRERES_CURSE", RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResFire)},
-    {"IPL_LIGHTRES_CURSE", RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResLightning)},
-    {"IPL_MAGICRES_CURSE", RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResMagic)},
-    {"IPL_ALLRES_CURSE", RollUse::InHellfire, false,
+    {codes::IPL_FIRERESCLVL, RollUse::No, false, [](PowerWork& w) { w.item.FromPlayer(FieldId::ResFire); }},
+    {codes::IPL_AC_CURSE, RollUse::Yes, false, SUBTRACT(Armor)},
+    {codes::IPL_FIRERES_CURSE, RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResFire)},
+    {codes::IPL_LIGHTRES_CURSE, RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResLightning)},
+    {codes::IPL_MAGICRES_CURSE, RollUse::InHellfire, false, HELLFIRE_SUBTRACT(ResMagic)},
+    {codes::IPL_ALLRES_CURSE, RollUse::InHellfire, false,
      [](PowerWork& w) {
        if (w.Hellfire()) Resistances(w, -1);
      }},
-    {"IPL_DEVASTATION", RollUse::No, false, HELLFIRE_EFFECT(devastation)},
-    {"IPL_DECAY", RollUse::InHellfire, false,
+    {codes::IPL_DEVASTATION, RollUse::No, false, HELLFIRE_EFFECT(ISPLHF_DEVASTATION)},
+    {codes::IPL_DECAY, RollUse::InHellfire, false,
      [](PowerWork& w) {
        if (!w.Hellfire()) return;
-       HellfireFlag(w, Codes().decay);
+       HellfireFlag(w, codes::ISPLHF_DECAY);
        w.item.Add(FieldId::PctDamage, w.r);
      }},
-    {"IPL_PERIL", RollUse::No, false, HELLFIRE_EFFECT(peril)},
-    {"IPL_JESTERS", RollUse::No, false, HELLFIRE_EFFECT(jesters)},
-    {"IPL_CRYSTALLINE", RollUse::InHellfire, false,
+    {codes::IPL_PERIL, RollUse::No, false, HELLFIRE_EFFECT(ISPLHF_PERIL)},
+    {codes::IPL_JESTERS, RollUse::No, false, HELLFIRE_EFFECT(ISPLHF_JESTERS)},
+    {codes::IPL_CRYSTALLINE, RollUse::InHellfire, false,
      [](PowerWork& w) {
        if (!w.Hellfire()) return;
        w.item.Add(FieldId::PctDamage, Plus(140, Times(2, w.r)));
        CursedDurability(w);
      }},
-    {"IPL_DOPPELGANGER", RollUse::InHellfire, true,
+    {codes::IPL_DOPPELGANGER, RollUse::InHellfire, true,
      [](PowerWork& w) {
        if (!w.Hellfire()) return;
-       HellfireFlag(w, Codes().doppelganger);
+       HellfireFlag(w, codes::ISPLHF_DOPPELGANGER);
        ToHitAndDamage(w);
      }},
-    {"IPL_ACDEMON", RollUse::No, false, HELLFIRE_EFFECT(armorVersusDemons)},
-    {"IPL_ACUNDEAD", RollUse::No, false, HELLFIRE_EFFECT(armorVersusUndead)},
+    {codes::IPL_ACDEMON, RollUse::No, false, HELLFIRE_EFFECT(ISPLHF_ACDEMON)},
+    {codes::IPL_ACUNDEAD, RollUse::No, false, HELLFIRE_EFFECT(ISPLHF_ACUNDEAD)},
     // These move life and mana by the finder's own.
-    {"IPL_MANATOLIFE", RollUse::No, false,
+    {codes::IPL_MANATOLIFE, RollUse::No, false,
      [](PowerWork& w) {
        if (!w.Hellfire()) return;
        w.item.FromPlayer(FieldId::Mana);
        w.item.FromPlayer(FieldId::Life);
      }},
-    {"IPL_LIFETOMANA", RollUse::No, false,
+    {codes::IPL_LIFETOMANA, RollUse::No, false,
      [](PowerWork& w) {
        if (!w.Hellfire()) return;
        w.item.FromPlayer(FieldId::Life);
@@ -427,7 +387,7 @@ using RulesById = std::array<const PowerRule*, 256>;
 RulesById PlaceRules() {
   RulesById byId{};
   for (const PowerRule& rule : powerRules) {
-    byId[static_cast<std::size_t>(PowerIdNamed(rule.power) - lowestPowerId)] = &rule;
+    byId[static_cast<std::size_t>(rule.power - lowestPowerId)] = &rule;
   }
   return byId;
 }
@@ -453,9 +413,9 @@ bool UsesRollIn(RollUse use, ItemFormat game) {
 RollRange PowerRollRange(const PowerSpec& power) { return {power.param1, RollMost(power.param1, power.param2)}; }
 
 std::optional<RollRange> SecondRollRange(const PowerSpec& power, ItemFormat game) {
-  static const std::int32_t toHitAndDamage = PowerIdNamed("IPL_TOHIT_DAMP");
-  static const std::int32_t cursed = PowerIdNamed("IPL_TOHIT_DAMP_CURSE");
-  static const std::int32_t doppelganger = PowerIdNamed("IPL_DOPPELGANGER");
+  constexpr std::int32_t toHitAndDamage = codes::IPL_TOHIT_DAMP;
+  constexpr std::int32_t cursed = codes::IPL_TOHIT_DAMP_CURSE;
+  constexpr std::int32_t doppelganger = codes::IPL_DOPPELGANGER;
   const ToHitRange* range = nullptr;
   if (power.id == toHitAndDamage || (power.id == doppelganger && game == ItemFormat::Hif)) {
     range = ToHitRangeOf(power.param1, toHitRanges);

@@ -1,41 +1,34 @@
 #include "game/powers.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 
-#include "game/facts_data.h"
+#include "game/tables/item_powers.h"
 
 namespace kelvorn {
 
 namespace {
 
-// Power ids are signed bytes.
+// Power ids are signed bytes (the table's schema holds them to that range).
 constexpr std::int32_t lowestPowerId = -128;
 constexpr std::size_t powerIdCount = 256;
 
 using PowerTexts = std::array<GameText, powerIdCount>;
 
 std::vector<Power> ReadPowers() {
-  const FactsReader table(facts::ItemPowersTsv);
-  const FactsColumn id = table.Column("id"), enumName = table.Column("enum"),
-                    recordFields = table.Column("record_fields"), text = table.Column("text");
   std::vector<Power> powers;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    const std::int32_t powerId = table.Number(row, id);
-    if (powerId < lowestPowerId || powerId >= lowestPowerId + static_cast<std::int32_t>(powerIdCount)) {
-      table.Fault(row, id, "is not a signed byte");
-    }
-    powers.push_back({powerId, table.Text(row, enumName), table.Text(row, recordFields), table.Text(row, text)});
+  for (const facts::ItemPowersRow& row : facts::ItemPowersRows) {
+    powers.push_back({row.id, row.enumName, row.recordFields, row.text});
   }
   return powers;
 }
 
-PowerTexts CompiledFor(ItemFormat game) {
+// The texts as the build compiled them, with the catch-all for the ids without a text of their own.
+PowerTexts TextsOf(ItemFormat game) {
   PowerTexts texts;
   texts.fill(CompileGameText(CatchAllPowerText, game));
-  for (const Power& power : Powers()) {
-    texts[static_cast<std::size_t>(power.id - lowestPowerId)] = CompileGameText(power.text, game);
+  for (std::size_t row = 0; row < std::size(facts::ItemPowersRows); ++row) {
+    texts[static_cast<std::size_t>(facts::ItemPowersRows[row].id - lowestPowerId)] =
+        facts::ItemPowersTextCompiled()[row].Of(game);
   }
   return texts;
 }
@@ -47,15 +40,8 @@ const std::vector<Power>& Powers() {
   return powers;
 }
 
-std::int32_t PowerIdNamed(std::string_view enumName) {
-  for (const Power& power : Powers()) {
-    if (power.enumName == enumName) return power.id;
-  }
-  throw std::logic_error("no power is called " + std::string(enumName));
-}
-
 const GameText& PowerText(std::int32_t id, ItemFormat game) {
-  static const PerGame<PowerTexts> texts{CompiledFor(ItemFormat::Itm), CompiledFor(ItemFormat::Hif)};
+  static const PerGame<PowerTexts> texts{TextsOf(ItemFormat::Itm), TextsOf(ItemFormat::Hif)};
   return texts.Of(game).at(static_cast<std::size_t>(id - lowestPowerId));
 }
 

@@ -18,10 +18,6 @@ struct Power {
 // Every row of the table, in its order.
 const std::vector<Power>& Powers();
 
-// The id of the power of that enum name. Throws std::logic_error for a name the table lacks: the
-// program's own tables name powers only by the names of this one.
-std::int32_t PowerIdNamed(std::string_view enumName);
-
 // What the game prints for a power id without a text of its own.
 constexpr std::string_view CatchAllPowerText = "Another ability (NW)";
 

@@ -1,36 +1,49 @@
 #pragma once
 // A game's table as the game numbers it: the row with index i at place i.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvorn {
 
-// `indexOf` gives a row's index, or none for a row to leave out (one of the other game's). The
-// tables are the program's own, so indexes that leave a gap or come twice are its fault
-// (std::logic_error, naming the table).
+// Whether the indexes that `indexOf` gives the rows (none for a row to leave out, one of the other
+// game's) are 0, 1, 2, ... each once. Each reader holds its generated table to it with a
+// static_assert, so that a gap or a double stops the build.
+template <typename Row, std::size_t count, typename IndexOf>
+constexpr bool EachIndexOnce(const Row (&rows)[count], IndexOf indexOf) {
+  // One pass, so that the compilers' limits on constant evaluation hold for the largest table.
+  std::array<std::size_t, count> times{};
+  std::size_t indexed = 0;
+  for (const Row& row : rows) {
+    const std::optional<std::int32_t> index = indexOf(row);
+    if (!index) continue;
+    if (*index < 0 || static_cast<std::size_t>(*index) >= count) return false;
+    ++times[static_cast<std::size_t>(*index)];
+    ++indexed;
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    if (times[index] != (index < indexed ? 1u : 0u)) return false;
+  }
+  return true;
+}
+
+// The rows placed by their indexes, which EachIndexOnce holds to 0, 1, 2, ... each once.
 template <typename Row, typename IndexOf>
-std::vector<Row> RowsByIndex(const std::vector<Row>& rows, IndexOf indexOf, std::string_view table) {
+std::vector<Row> RowsByIndex(const std::vector<Row>& rows, IndexOf indexOf) {
   std::vector<std::optional<Row>> placed;
   for (const Row& row : rows) {
     const std::optional<std::int32_t> index = indexOf(row);
     if (!index) continue;
-    if (*index < 0) throw std::logic_error(std::string(table) + ": negative index " + std::to_string(*index));
     const auto place = static_cast<std::size_t>(*index);
     if (placed.size() <= place) placed.resize(place + 1);
-    if (placed[place]) throw std::logic_error(std::string(table) + ": index " + std::to_string(place) + " twice");
     placed[place] = row;
   }
   std::vector<Row> byIndex;
   byIndex.reserve(placed.size());
-  for (std::size_t place = 0; place < placed.size(); ++place) {
-    if (!placed[place]) throw std::logic_error(std::string(table) + ": no row for index " + std::to_string(place));
-    byIndex.push_back(*placed[place]);
-  }
+  for (const std::optional<Row>& row : placed) byIndex.push_back(*row);
   return byIndex;
 }
 

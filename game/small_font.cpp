@@ -1,30 +1,27 @@
 #include "game/small_font.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "game/facts_data.h"
+#include "game/tables/small_font.h"
 
 namespace kelvorn {
 
 namespace {
 
-std::array<FontGlyph, 256> ReadGlyphs() {
-  const FactsReader table(facts::SmallFontTsv);
-  const FactsColumn byte = table.Column("byte"), frame = table.Column("frame"), width = table.Column("width");
-  std::array<FontGlyph, 256> glyphs{};
-  if (table.Rows() != glyphs.size()) {
-    throw std::logic_error(std::string(facts::SmallFontTsv.file) + ": not one row for each byte");
+// The game maps each byte to one of its font's frames (upper-half bytes to a look-alike letter),
+// frame 0 to none: such a byte only moves the pen.
+constexpr bool OneRowPerByteInOrderWithItsFrame() {
+  std::size_t byte = 0;
+  for (const facts::SmallFontRow& row : facts::SmallFontRows) {
+    if (row.byte != static_cast<std::int32_t>(byte++) || row.frame > SmallFontFrames) return false;
   }
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    if (table.Number(row, byte) != static_cast<std::int32_t>(row)) table.Fault(row, byte, "is out of order");
-    const std::int32_t pixels = table.Number(row, width);
-    if (pixels < 0 || pixels > 255) table.Fault(row, width, "is out of range");
-    // The game maps each byte to one of its font's frames (upper-half bytes to a look-alike letter),
-    // frame 0 to none: such a byte only moves the pen.
-    const std::int32_t picture = table.Number(row, frame);
-    if (picture < 0 || picture > SmallFontFrames) table.Fault(row, frame, "is out of range");
-    glyphs[row] = {static_cast<std::uint8_t>(pixels), picture != 0, static_cast<std::uint8_t>(picture)};
+  return byte == 256;
+}
+static_assert(OneRowPerByteInOrderWithItsFrame(), "small_font.tsv has one row for each byte, in order, each with a frame of the font");
+
+std::array<FontGlyph, 256> ReadGlyphs() {
+  std::array<FontGlyph, 256> glyphs{};
+  for (std::size_t byte = 0; byte < glyphs.size(); ++byte) {
+    const facts::SmallFontRow& row = facts::SmallFontRows[byte];
+    glyphs[byte] = {static_cast<std::uint8_t>(row.width), row.frame != 0, static_cast<std::uint8_t>(row.frame)};
   }
   return glyphs;
 }

@@ -1,6 +1,6 @@
 #include "game/spells.h"
 
-#include "game/facts_data.h"
+#include "game/tables/spells.h"
 
 namespace kelvorn {
 
@@ -11,15 +11,12 @@ namespace {
 constexpr std::int32_t firstSpell = 1;
 
 std::vector<Spell> ReadSpells() {
-  const FactsReader table(facts::SpellsTsv);
-  const FactsColumn id = table.Column("id"), enumName = table.Column("enum"), diablo = table.Column("name"),
-                    hellfire = table.Column("name_hellfire"), games = table.Column("game");
   std::vector<Spell> spells;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    Spell spell{table.Number(row, id), table.Text(row, enumName), {}, table.GamesOf(row, games)};
+  for (const facts::SpellsRow& row : facts::SpellsRows) {
+    Spell spell{row.id, row.enumName, {}, row.game};
     if (spell.id >= firstSpell) {
-      if (InGame(spell.games, ItemFormat::Itm)) spell.name.diablo = table.Text(row, diablo);
-      if (InGame(spell.games, ItemFormat::Hif)) spell.name.hellfire = table.Text(row, hellfire);
+      if (InGame(spell.games, ItemFormat::Itm)) spell.name.diablo = row.name;
+      if (InGame(spell.games, ItemFormat::Hif)) spell.name.hellfire = row.nameHellfire;
     }
     spells.push_back(spell);
   }

@@ -1,42 +1,55 @@
 #include "game/staff_book_spells.h"
 
-#include "game/facts_data.h"
 #include "game/rows_by_index.h"
+#include "game/tables/staff_book_spells.h"
 
 namespace kelvorn {
 
 namespace {
 
-SpellType TypeOf(const FactsReader& table, std::size_t row, FactsColumn column) {
-  const std::string_view cell = table.Text(row, column);
-  if (cell == "STYPE_FIRE") return SpellType::Fire;
-  if (cell == "STYPE_LIGHTNING") return SpellType::Lightning;
-  if (cell == "STYPE_MAGIC") return SpellType::Magic;
-  table.Fault(row, column, "\"" + std::string(cell) + "\" is no spell type");
+// The table's two columns of spell types, Diablo's and Hellfire's, are enums of their own with the
+// same names.
+template <typename Type>
+constexpr SpellType TypeOf(Type type) {
+  switch (type) {
+    case Type::STYPE_FIRE: return SpellType::Fire;
+    case Type::STYPE_LIGHTNING: return SpellType::Lightning;
+    case Type::STYPE_MAGIC: return SpellType::Magic;
+  }
+  return SpellType::Magic;
 }
 
-// The table writes the two columns that differ between the games twice: Diablo's, then Hellfire's.
+// The table writes the two columns that differ between the games twice: Diablo's, then Hellfire's,
+// and Diablo's are empty for Hellfire's own spells.
 std::vector<StaffBookSpell> ReadStaffBookSpells(ItemFormat game) {
-  const FactsReader table(facts::StaffBookSpellsTsv);
   const bool diablo = game == ItemFormat::Itm;
-  const FactsColumn id = table.Column("id"), enumName = table.Column("enum"), games = table.Column("game"),
-                    type = table.Column(diablo ? "stype" : "stype_hellfire"),
-                    staffLevel = table.Column("staff_level"), staffMinCharges = table.Column("staff_min_charges"),
-                    staffMaxCharges = table.Column("staff_max_charges"), staffCost = table.Column("staff_cost"),
-                    minMagic = table.Column("min_mag"),
-                    bookLevel = table.Column(diablo ? "book_level" : "book_level_hellfire"),
-                    bookCost = table.Column("book_cost");
   std::vector<StaffBookSpell> spells;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    if (!InGame(table.GamesOf(row, games), game)) continue;
-    spells.push_back({table.Number(row, id), table.Text(row, enumName), TypeOf(table, row, type),
-                      table.Number(row, staffLevel), table.Number(row, staffMinCharges),
-                      table.Number(row, staffMaxCharges), table.Number(row, staffCost), table.Number(row, minMagic),
-                      table.Number(row, bookLevel), table.Number(row, bookCost)});
+  for (const facts::StaffBookSpellsRow& row : facts::StaffBookSpellsRows) {
+    if (!InGame(row.game, game)) continue;
+    spells.push_back({row.id, row.enumName, diablo ? TypeOf(*row.stype) : TypeOf(row.stypeHellfire),
+                      row.staffLevel, row.staffMinCharges, row.staffMaxCharges, row.staffCost, row.minMag,
+                      diablo ? *row.bookLevel : row.bookLevelHellfire, row.bookCost});
   }
-  return RowsByIndex(spells, [](const StaffBookSpell& spell) { return std::optional<std::int32_t>(spell.id); },
-                     facts::StaffBookSpellsTsv.file);
+  return RowsByIndex(spells, [](const StaffBookSpell& spell) { return std::optional<std::int32_t>(spell.id); });
 }
+
+template <ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::StaffBookSpellsRows, [](const facts::StaffBookSpellsRow& row) {
+    return InGame(row.game, game) ? std::optional<std::int32_t>(row.id) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<ItemFormat::Itm>() && NumberedInOrder<ItemFormat::Hif>(),
+              "staff_book_spells.tsv has each game's spells 0, 1, 2, ... once each");
+
+// Diablo's columns are empty only for Hellfire's own spells.
+constexpr bool DiabloColumnsFilled() {
+  for (const facts::StaffBookSpellsRow& row : facts::StaffBookSpellsRows) {
+    if (InGame(row.game, ItemFormat::Itm) && (!row.stype || !row.bookLevel)) return false;
+  }
+  return true;
+}
+static_assert(DiabloColumnsFilled(), "staff_book_spells.tsv fills stype and book_level for Diablo's spells");
 
 }  // namespace
 

@@ -1,50 +1,21 @@
 #include "game/uniques.h"
 
-#include "game/facts_data.h"
-#include "game/powers.h"
 #include "game/rows_by_index.h"
+#include "game/tables/uniques.h"
 
 namespace kelvorn {
 
 namespace {
 
-constexpr std::string_view powerSeparator = "; ";
-
-// "IPL_STR(10,10); IPL_SETDAM(4,24)".
-std::vector<UniquePower> PowersOf(const FactsReader& table, std::size_t row, FactsColumn column) {
-  std::vector<UniquePower> powers;
-  std::string_view list = table.Text(row, column);
-  while (!list.empty()) {
-    const std::size_t end = list.find(powerSeparator);
-    const std::string_view power = list.substr(0, end);
-    list = end == std::string_view::npos ? std::string_view() : list.substr(end + powerSeparator.size());
-    const std::size_t open = power.find('('), comma = power.find(','), close = power.find(')');
-    if (open == std::string_view::npos || comma < open || close != power.size() - 1 || comma > close) {
-      table.Fault(row, column, "\"" + std::string(power) + "\" is not NAME(param1,param2)");
-    }
-    const std::string_view name = power.substr(0, open);
-    powers.push_back({PowerIdNamed(name), name, table.NumberIn(power.substr(open + 1, comma - open - 1), row, column),
-                      table.NumberIn(power.substr(comma + 1, close - comma - 1), row, column)});
-  }
-  return powers;
-}
-
 std::vector<Unique> ReadUniques() {
-  const FactsReader table(facts::UniquesTsv);
-  const FactsColumn index = table.Column("index"), name = table.Column("name"), baseType = table.Column("base_uitype"),
-                    baseTypeId = table.Column("base_uitype_id"), minLevel = table.Column("min_level"),
-                    powerCount = table.Column("num_powers"), value = table.Column("value"),
-                    graphic = table.Column("inv_graphic_override"), powers = table.Column("powers"),
-                    games = table.Column("game");
   std::vector<Unique> uniques;
-  for (std::size_t row = 0; row < table.Rows(); ++row) {
-    Unique unique{table.Number(row, index),        table.GamesOf(row, games),     table.Text(row, name),
-                  table.Text(row, baseType),       table.Number(row, baseTypeId), table.Number(row, minLevel),
-                  table.Number(row, value),        table.NumberOrNone(row, graphic), PowersOf(table, row, powers)};
-    if (unique.powers.size() != static_cast<std::size_t>(table.Number(row, powerCount))) {
-      table.Fault(row, powers, "lists another number of powers than num_powers");
+  for (const facts::UniquesRow& row : facts::UniquesRows) {
+    std::vector<UniquePower> powers;
+    for (const facts::FactsCall& power : row.powers) {
+      powers.push_back({power.code, power.name, power.param1, power.param2});
     }
-    uniques.push_back(std::move(unique));
+    uniques.push_back({row.index, row.game, row.name, row.baseUitype, row.baseUitypeId, row.minLevel, row.value,
+                       row.invGraphicOverride, std::move(powers)});
   }
   return uniques;
 }
@@ -52,8 +23,25 @@ std::vector<Unique> ReadUniques() {
 std::vector<Unique> UniquesOfGame(ItemFormat game) {
   return RowsByIndex(Uniques(), [game](const Unique& unique) {
     return InGame(unique.games, game) ? std::optional<std::int32_t>(unique.index) : std::nullopt;
-  }, facts::UniquesTsv.file);
+  });
 }
+
+template <ItemFormat game>
+constexpr bool NumberedInOrder() {
+  return EachIndexOnce(facts::UniquesRows, [](const facts::UniquesRow& row) {
+    return InGame(row.game, game) ? std::optional<std::int32_t>(row.index) : std::nullopt;
+  });
+}
+static_assert(NumberedInOrder<ItemFormat::Itm>() && NumberedInOrder<ItemFormat::Hif>(),
+              "uniques.tsv numbers each game's uniques 0, 1, 2, ... once each");
+
+constexpr bool PowersCounted() {
+  for (const facts::UniquesRow& row : facts::UniquesRows) {
+    if (row.powers.size() != static_cast<std::size_t>(row.numPowers)) return false;
+  }
+  return true;
+}
+static_assert(PowersCounted(), "uniques.tsv lists as many powers as num_powers says");
 
 }  // namespace
 

@@ -36,8 +36,8 @@ CellSize SizeOf(const RecordView& record, ItemFormat game) {
 const BaseItem& CheckedBase(const RecordView& record, ItemFormat game) {
   const std::int32_t index = record.Word(FieldId::TransferCode);
   const BaseItem* base = BaseItemOf(index, game);
-  if (base == nullptr || base->itemClass == ItemClassCode("ICLASS_NONE")) throw NoSuchBaseItem(index, GameName(game));
-  if (base->miscId == MiscIdCode("IMISC_EAR")) throw EarRefused();
+  if (base == nullptr || base->itemClass == codes::ICLASS_NONE) throw NoSuchBaseItem(index, GameName(game));
+  if (base->miscId == codes::IMISC_EAR) throw EarRefused();
   return *base;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "files/hex_digits.h"
 #include "items/ascii.h"
 #include "items/user_errors.h"
 
@@ -10,7 +11,6 @@ namespace kelvorn {
 
 namespace {
 
-constexpr std::string_view hexDigits = "0123456789ABCDEF";
 // By quality byte.
 constexpr std::array<std::string_view, 3> qualityNames = {"Normal", "Magic", "Unique"};
 
@@ -62,7 +62,7 @@ std::int32_t WordOfBytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std:
 }
 
 int TablePlace(char c) {
-  const auto place = hexDigits.find(c);
+  const auto place = upperHexDigits.find(c);
   return place == std::string_view::npos ? -1 : static_cast<int>(place);
 }
 
@@ -78,7 +78,7 @@ std::int32_t ParseNumber(std::string_view text) {
 
 std::string HexCodeText(std::int32_t code) {
   if (code >= 0 && code <= 255) {
-    return {hexDigits[static_cast<std::size_t>(code / 16)], hexDigits[static_cast<std::size_t>(code % 16)]};
+    return {upperHexDigits[static_cast<std::size_t>(code / 16)], upperHexDigits[static_cast<std::size_t>(code % 16)]};
   }
   return WideCodeText(code);
 }
@@ -87,7 +87,7 @@ std::string WideCodeText(std::int32_t code) {
   std::string digits;
   auto bits = static_cast<std::uint32_t>(code);
   do {
-    digits.insert(digits.begin(), hexDigits[bits & 0xF]);
+    digits.insert(digits.begin(), upperHexDigits[bits & 0xF]);
     bits >>= 4;
   } while (bits != 0);
   return "$" + digits;

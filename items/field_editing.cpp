@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/kinds/kind_codec.h"
 #include "items/user_errors.h"
 
 namespace kelvorn {
@@ -73,13 +74,6 @@ EditedText EditText(FieldId field, std::string_view utf8) { return EditBy(FieldO
 
 bool ShownAsNone(FieldId field, std::optional<ItemQuality> quality) {
   return FieldOf(field).editing.noneUnlessUnique && quality != ItemQuality::Unique;
-}
-
-std::optional<StoredOtherwise> StoredOtherwiseOf(FieldId field, std::string_view text) {
-  const std::string shown = BlankStore(field, text).Shown(field);
-  const auto rule = CodecOf(FieldOf(field).kind).storedOtherwise(text, shown);
-  if (!rule) return std::nullopt;
-  return StoredOtherwise{shown, *rule};
 }
 
 std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8) {

@@ -37,15 +37,6 @@ EditedText EditText(FieldId field, std::string_view utf8);
 // quality that its buttons show (none: no button selected).
 bool ShownAsNone(FieldId field, std::optional<ItemQuality> quality);
 
-struct StoredOtherwise {
-  std::string shown;  // what the field shows once the text is stored
-  StoreRule rule;     // why that is not what the text says
-};
-
-// Stores an edited text into a field of a blank record; none when the field then shows what the text
-// says. Throws UserError, as StoreText does, for a text that the field does not take.
-std::optional<StoredOtherwise> StoredOtherwiseOf(FieldId field, std::string_view text);
-
 // What a text given for a field stores, where that is not what the text says, and why.
 struct StoreNote {
   std::string shown;  // what the field shows once the text is stored, in the field's code page

@@ -1,10 +1,8 @@
 #pragma once
 // A field's text and back, by the kind the field table gives it: what every program shows for a field
 // and how it stores a text into one, so that the main window, "Unknown values" and the command line
-// agree byte for byte. Each kind's ways are one row of a table, so a new kind or a changed rule is
-// one row.
+// agree byte for byte. Each kind's ways are its file in items/kinds/.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,8 +13,6 @@
 
 namespace kelvorn {
 
-enum class TripChangeReason : std::uint8_t;  // see unchanged_trip.h
-
 // Why a text that a field takes shows otherwise once it is stored.
 enum class StoreRule : std::uint8_t {
   LowEightBits,        // a byte keeps the low 8 bits of a number: 300 stores 44
@@ -24,24 +20,6 @@ enum class StoreRule : std::uint8_t {
   WholeAmounts,        // mana and life hold whole amounts from -1024 to 1023
   SpellLevelRange,     // the spell level bonus shows as -130 to 125
 };
-
-// How the fields of one kind are shown and stored.
-struct KindCodec {
-  FieldKind kind;
-  std::array<std::size_t, 2> sizes;  // the field sizes its texts are made for (twice the same for one)
-  // The field's text; none where the window keeps what its control showed before.
-  std::optional<std::string> (*show)(const RecordView& record, FieldId field);
-  // Stores a text into the field, or throws UserError and changes nothing.
-  void (*store)(RecordView& record, FieldId field, std::string_view text);
-  // The rule by which a stored text shows as `shown` instead of as what it says; none when it shows
-  // what it says.
-  std::optional<StoreRule> (*storedOtherwise)(std::string_view text, const std::string& shown);
-  // Why storing the field's text would not give back the bytes it was shown from; none for a kind
-  // whose texts always give their bytes back.
-  std::optional<TripChangeReason> (*tripChange)(const RecordView& record, FieldId field);
-};
-
-const KindCodec& CodecOf(FieldKind kind);
 
 // The text of a check box: "1" checked, "0" not.
 std::string_view FlagText(bool checked);

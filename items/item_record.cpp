@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::optional<std::size_t> none = std::nullopt;
 
-constexpr bool RowsFollowFieldIds() {
-  for (std::size_t row = 0; row < field_table::rows.size(); ++row) {
-    if (static_cast<std::size_t>(field_table::rows[row].id) != row) return false;
-  }
-  return true;
-}
-static_assert(RowsFollowFieldIds(), "field table rows must follow the order of FieldId");
-
 }  // namespace
 
 const std::array<RecordField, FieldCount>& RecordFields() { return field_table::rows; }

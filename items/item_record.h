@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "items/code_pages.h"
+#include "items/field_list.h"
+#include "items/kinds/kind_list.h"
 
 namespace kelvorn {
 
@@ -22,41 +24,28 @@ using NameBytes = std::array<std::uint8_t, NameSize>;
 
 enum class ItemFormat : std::uint8_t { Itm = 0, Hif = 1, None = 255 };
 
-// One enumerator per row of the field table, in the table's order.
+// One enumerator per field of the one list, in its order.
 enum class FieldId : std::uint8_t {
-  Unknown0, Unknown4, Unknown8, Unknown12, Unknown16, Unknown20, Unknown24, ItmOnly28,
-  UniCode, CheckCode, ItemType,
-  Unknown40, Unknown44, Unknown48, Unknown52, Unknown56, Unknown60, Unknown64, Unknown68,
-  Unknown72, Unknown76, Unknown80,
-  Identified, Quality, Name, IdentifiedName, EquipPlace, ItemClass, Unknown219, Graphic,
-  UnidPrice, Price, MinDamage, MaxDamage, Armor,
-  MagicSpec2, MagicSpec1, CombatSpec, AddDamageKind, MagicStuff,
-  Unknown249, Unknown250, Unknown251, Spell, Unknown253, Unknown254, Unknown255,
-  Charges, MaxCharges, Durability, MaxDurability,
-  PctDamage, PctToHit, PctArmor, AddStr, AddMag, AddDex, AddVit,
-  ResFire, ResLightning, ResMagic, Mana, Life, AddDamage2, DamageFromEnemies, LightRadius,
-  SpellLevel, UniqueNumber, FireDamageMin, FireDamageMax, LightningDamageMin, LightningDamageMax,
-  Unknown356, Prefix, Suffix, Unknown362, Unknown363, Pfv, Sfv, Pfn, Sfn,
-  StrRequired, MagRequired, DexRequired, VitRequired, UseAllowed, TransferCode, Unknown392,
-  HifOnly396,
+#define KELVORN_FIELD_ID(name, ...) name,
+  KELVORN_RECORD_FIELDS(KELVORN_FIELD_ID)
+#undef KELVORN_FIELD_ID
 };
 
-constexpr std::size_t FieldCount = static_cast<std::size_t>(FieldId::HifOnly396) + 1;
+#define KELVORN_ONE_FIELD(...) +1
+constexpr std::size_t FieldCount = 0 KELVORN_RECORD_FIELDS(KELVORN_ONE_FIELD);
+#undef KELVORN_ONE_FIELD
 
-// How a field is shown and how a text is stored into it: one row each in field_texts.cpp.
+// How a field is shown and how a text is stored into it: one file each in items/kinds/, listed in
+// items/kinds/kind_list.h.
 enum class FieldKind : std::uint8_t {
-  Name,           // a zero-terminated text of single-byte characters
-  Number,         // a plain number in a box of the main window
-  CatalogueCode,  // a code shown as its catalogue entry
-  TransferCode,   // a code shown as its hexadecimal digits alone
-  Fixed,          // mana and life, an amount in 64ths
-  SpellLevel,     // the spell level bonus, biased into one byte
-  Quality,        // Normal, Magic or Unique
-  Flag,           // a check box: 0 or 1
-  Raw,            // a field the editor gives no meaning, edited as a number in "Unknown values"
+#define KELVORN_FIELD_KIND(name, codec) name,
+  KELVORN_FIELD_KINDS(KELVORN_FIELD_KIND)
+#undef KELVORN_FIELD_KIND
 };
 
-constexpr std::size_t KindCount = static_cast<std::size_t>(FieldKind::Raw) + 1;
+#define KELVORN_ONE_KIND(...) +1
+constexpr std::size_t KindCount = 0 KELVORN_FIELD_KINDS(KELVORN_ONE_KIND);
+#undef KELVORN_ONE_KIND
 
 // How a text for the field is edited before it is stored, the same in the main window's boxes and
 // on the command line (see field_editing.h).
@@ -67,14 +56,26 @@ struct EditingRules {
   bool noneUnlessUnique = false;              // shows the code of None on an item that is not unique
 };
 
+// Where an item that the game rebuilds from its seed gets the field from.
+enum class RebuiltFrom : std::uint8_t {
+  FromSeed,         // made again from the seed
+  Kept,             // kept by the game's packed item, put back after the item is made again
+  Elsewhere,        // the item's place in memory or the player, never the seed: as it was
+  LowWordFromSeed,  // only the low two bytes are the game's, made from the seed; the two above as they were
+};
+
 struct RecordField {
   FieldId id;
   std::string_view name;
+  std::string_view alias;  // the name of its meaning where one became known after `name`; may be empty
   std::optional<std::size_t> hifOffset;  // none: the field is not part of the HIF layout
   std::optional<std::size_t> itmOffset;  // none: the field is not part of the ITM layout
   std::size_t size;                      // 1, 4 or NameSize
   FieldKind kind;
   EditingRules editing;
+  std::uint8_t shown;   // its place (from 1) in the main window's load order; 0: none
+  std::uint8_t stored;  // its place (from 1) in the main window's save order; 0: none
+  RebuiltFrom rebuilt;
 };
 
 // The field table, one row per field, in layout order.

@@ -6,18 +6,14 @@
 #include <string>
 
 #include "items/encodings.h"
+#include "items/field_bytes.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
+#include "items/kinds/kind_codec.h"
 
 namespace kelvorn {
 
 namespace {
-
-bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
-  const auto at = static_cast<std::ptrdiff_t>(*OffsetOf(field, a.Format()));
-  const auto size = static_cast<std::ptrdiff_t>(FieldOf(field).size);
-  return std::equal(a.Bytes().begin() + at, a.Bytes().begin() + at + size, b.Bytes().begin() + at);
-}
 
 TripChangeReason ReasonOfKind(const RecordView& record, FieldId field) {
   if (const auto reason = CodecOf(FieldOf(field).kind).tripChange(record, field)) return *reason;
@@ -39,7 +35,7 @@ std::vector<TripChange> UnchangedTripChanges(const RecordView& record) {
     const std::optional<std::string> text = shownAsNone ? HexCodeText(NoneCode) : ShownText(record, field.id);
     if (text) {
       StoreText(saved, field.id, *text);
-      if (SameBytes(saved, record, field.id)) continue;
+      if (SameField(saved, record, field.id)) continue;
     }
     changes.push_back({field.id, shownAsNone ? TripChangeReason::UniqueNumberNotUnique : ReasonOfKind(record, field.id)});
   }

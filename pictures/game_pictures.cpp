@@ -125,11 +125,12 @@ GamePictures::GamePictures(GameArchives archives) : files_(std::make_unique<File
   files_->archives = std::move(archives);
 }
 
+const GameArchives& GamePictures::Archives() const { return files_->archives; }
+
 GamePictures::~GamePictures() = default;
 GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
 
-const GameArchives& GamePictures::Archives() const { return files_->archives; }
 
 void GamePictures::ReadFilesOf(CelFile file, ItemFormat game) {
   GameFile(game, CelFilePath(file));

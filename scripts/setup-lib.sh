@@ -10,11 +10,12 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-d
 runtime_packages=(fonts-liberation)
 # What the tests need beyond building and running the editor: GoogleTest (Qt Test comes with
 # qt6-base-dev), the locale data a Turkish locale is made from, the tools that check the installed
-# tree, libacl, with which the file layer's tests set and read access lists, and bash's completion
-# framework, which kelvorn-item's completion runs in; and a virtual X server with a window manager
-# (and xprop, to see it ready), on which the windows' places on real screens are tested.
+# tree, libacl, with which the file layer's tests set and read access lists, bash's completion
+# framework, which kelvorn-item's completion runs in; a virtual X server with a window manager (and
+# xprop, to see it ready), on which the windows' places on real screens are tested; and clang-format,
+# which scripts/check-format runs.
 test_packages=(libgtest-dev locales desktop-file-utils appstream shared-mime-info libglib2.0-bin file groff-base
-  libacl1-dev bash-completion xvfb openbox x11-utils)
+  libacl1-dev bash-completion xvfb openbox x11-utils clang-format)
 # What the benchmarks need: Google Benchmark, and X11 for timing the start-up.
 bench_packages=(libbenchmark-dev libx11-dev)
 # What the fuzz targets need beyond the tests' packages: clang and its libFuzzer runtime.

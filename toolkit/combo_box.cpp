@@ -76,10 +76,6 @@ void ComboBox::AddItems(const std::vector<std::string>& items) {
   KeepTextWhile([&] { addItems(texts); });
 }
 
-void ComboBox::SetItemText(int index, const std::string& text) {
-  KeepTextWhile([&] { setItemText(index, ToDisplay(text, codePage_)); });
-}
-
 std::string ComboBox::ItemText(int index) const { return FromDisplay(itemText(index), codePage_); }
 
 std::string ComboBox::Text() const { return FromDisplay(currentText(), codePage_); }

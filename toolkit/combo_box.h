@@ -31,8 +31,6 @@ class ComboBox : public QComboBox {
   void Clear();
   // Appends the entries in one step; the text stays as it was.
   void AddItems(const std::vector<std::string>& items);
-  // The text stays as it was, even when it came from that entry.
-  void SetItemText(int index, const std::string& text);
   int Count() const { return count(); }
   std::string ItemText(int index) const;
 

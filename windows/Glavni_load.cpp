@@ -89,9 +89,7 @@ void TForm1::ShowItem(bool refillLists) {
 }
 
 void TForm1::ShowRecord(const RecordView& record, bool refillLists) {
-  for (const FieldId field : main_window::namesAndChoices) ShowField(record, field);
-  for (const FieldId field : main_window::leadingPlainNumbers) ShowField(record, field);
-  for (const FieldId field : main_window::restShown) ShowField(record, field);
+  for (const FieldId field : main_window::shownOrder) ShowField(record, field);
   ShowListEntries(record, refillLists || listsFormat_ != record.Format());
   ShowNoneUnlessUnique(SelectedQuality());
 }

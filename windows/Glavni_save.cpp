@@ -64,5 +64,5 @@ std::string TForm1::SaveChangesQuestion() const {
 }
 
 void TForm1::StoreControls(RecordView& record) const {
-  main_window::ForEachStoredField([&](FieldId field) { StoreText(record, field, ControlText(field)); });
+  for (const FieldId field : main_window::storedOrder) StoreText(record, field, ControlText(field));
 }

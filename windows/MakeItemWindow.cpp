@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <initializer_list>
-#include <random>
 #include <utility>
 
+#include "game/game_random.h"
 #include "game/item_generation.h"
 #include "windows/ItemCardWindow_look.h"
 #include "windows/main_window_card.h"
@@ -37,12 +37,6 @@ constexpr int refusalHeight = 56;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + card_look::margin;
 constexpr int typedGoldLimit = 999999;
 constexpr char followsText[] = "Follows the main window's format while it shows an item: Convert changes it";
-
-// A fresh seed as the game draws one: a non-negative 32-bit number.
-std::int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
-}
 
 }  // namespace
 

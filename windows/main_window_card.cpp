@@ -71,7 +71,7 @@ MainWindowItem MainWindowCard(const TForm1& window) {
   // Empty boxes, as after the user emptied some, are named in one note rather than one note each.
   CardNote emptyBoxes{NoteKind::EmptyBoxes, {}, {}};
   bool anyText = false;
-  main_window::ForEachStoredField([&](FieldId field) {
+  for (const FieldId field : main_window::storedOrder) {
     const std::string text = window.ControlText(field);
     // A check box always has a state; it says nothing of whether there is an item.
     if (FieldOf(field).kind != FieldKind::Flag) anyText = anyText || !text.empty();
@@ -80,19 +80,19 @@ MainWindowItem MainWindowCard(const TForm1& window) {
     } catch (const UserError& error) {
       if (!text.empty()) {
         notes.push_back({NoteKind::UnstorableText, {field}, {Words({Field(field)}), Words({Plain(error.what())})}});
-        return;
+        continue;
       }
       emptyBoxes.fields.push_back(field);
     }
-  });
+  }
   if (!anyText) return {std::nullopt, nothingLoadedText};
   if (!emptyBoxes.fields.empty()) {
     emptyBoxes.arguments = {Words({Quote(InvalidIntegerError("").what())}), FieldList(emptyBoxes.fields)};
     notes.insert(notes.begin(), std::move(emptyBoxes));
   }
-  main_window::ForEachStoredField([&](FieldId field) {
+  for (const FieldId field : main_window::storedOrder) {
     if (auto note = LoadedValueNote(window, loaded, record, field)) notes.push_back(std::move(*note));
-  });
+  }
   for (const FieldId name : {FieldId::IdentifiedName, FieldId::Name}) {
     if (auto note = UnheldCharactersNote(window, name)) notes.push_back(std::move(*note));
   }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "files/file_descriptor.h"
+#include "files/hex_digits.h"
 
 namespace kelvorn {
 
@@ -28,10 +29,9 @@ constexpr std::size_t digestLength = 9;
 constexpr std::size_t longestTag = NAME_MAX - randomLength - (sizeof oldCopyMark - 1);
 
 std::string Hexadecimal(std::uint64_t value) {
-  static constexpr char digits[] = "0123456789abcdef";
   std::string text;
   do {
-    text.insert(text.begin(), digits[value % 16]);
+    text.insert(text.begin(), hexDigits[value % 16]);
     value /= 16;
   } while (value != 0);
   return text;

@@ -10,6 +10,7 @@
 #include "game/base_items.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/choice_names.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"

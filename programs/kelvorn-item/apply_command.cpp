@@ -16,6 +16,8 @@
 
 #include "files/file_stamp.h"
 #include "files/write_batch.h"
+#include "items/field_bytes.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
@@ -129,7 +131,7 @@ std::vector<FieldId> FieldsThatDiffer(ItemFile& a, ItemFile& b) {
   const RecordView after = b.View();
   std::vector<FieldId> fields;
   for (const RecordField& field : RecordFields()) {
-    if (before.Has(field.id) && !SameBytes(before, after, field.id)) fields.push_back(field.id);
+    if (before.Has(field.id) && !SameField(before, after, field.id)) fields.push_back(field.id);
   }
   return fields;
 }

@@ -6,6 +6,7 @@
 #include "game/item_rebuild.h"
 #include "items/unchanged_trip.h"
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"

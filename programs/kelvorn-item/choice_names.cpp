@@ -1,3 +1,4 @@
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/choice_names.h"
 
 #include <functional>

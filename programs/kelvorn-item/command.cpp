@@ -1,5 +1,6 @@
 #include "programs/kelvorn-item/command.h"
 
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "items/field_bytes.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
@@ -30,7 +31,7 @@ int DiffItems(const std::string& a, const std::string& b, Output& out) {
     const bool inBefore = before.Has(field.id);
     const bool inAfter = after.Has(field.id);
     if (!inBefore && !inAfter) continue;
-    if (inBefore && inAfter && SameBytes(before, after, field.id)) continue;
+    if (inBefore && inAfter && SameField(before, after, field.id)) continue;
     differ = true;
     if (inBefore && inAfter) {
       out << ChangeLine(field.id, before, after) << '\n';

@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "items/code_pages.h"
+#include "items/field_bytes.h"
 #include "items/field_texts.h"
 #include "programs/kelvorn-item/hex_text.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
-
-namespace {
-
-const std::uint8_t* FieldStart(const RecordView& record, FieldId field) {
-  return record.Bytes().data() + *OffsetOf(field, record.Format());
-}
-
-}  // namespace
 
 std::size_t FieldNameWidth() {
   static const std::size_t width = [] {
@@ -27,7 +20,7 @@ std::size_t FieldNameWidth() {
 }
 
 std::string RawHex(const RecordView& record, FieldId field) {
-  return HexText({reinterpret_cast<const char*>(FieldStart(record, field)), FieldOf(field).size});
+  return HexText(FieldBytes(record, field));
 }
 
 std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field) {
@@ -40,11 +33,6 @@ std::optional<std::string> ShownPrintable(const RecordView& record, FieldId fiel
   const auto shown = ShownText(record, field);
   if (!shown) return std::nullopt;
   return PrintableRecordText(*shown, FieldOf(field).editing.codePage);
-}
-
-bool SameBytes(const RecordView& a, const RecordView& b, FieldId field) {
-  const std::uint8_t* bytes = FieldStart(a, field);
-  return std::equal(bytes, bytes + FieldOf(field).size, FieldStart(b, field));
 }
 
 std::string ChangeLine(FieldId field, const RecordView& before, const RecordView& after) {

@@ -21,9 +21,6 @@ std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field);
 // The same for a terminal or a line of text: the control characters of a name escaped.
 std::optional<std::string> ShownPrintable(const RecordView& record, FieldId field);
 
-// Whether the field holds the same bytes in both records, which may be of different layouts.
-bool SameBytes(const RecordView& a, const RecordView& b, FieldId field);
-
 // "Price: 100 -> 200 (64000000 -> c8000000)", with the texts printable.
 std::string ChangeLine(FieldId field, const RecordView& before, const RecordView& after);
 

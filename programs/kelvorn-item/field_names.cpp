@@ -1,6 +1,7 @@
 #include "programs/kelvorn-item/field_names.h"
 
 #include "items/ascii.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/report.h"
 
@@ -8,7 +9,9 @@ namespace kelvorn::cli {
 
 FieldId FieldOfName(std::string_view name) {
   for (const RecordField& field : RecordFields()) {
-    if (EqualsIgnoringAsciiCase(field.name, name)) return field.id;
+    if (EqualsIgnoringAsciiCase(field.name, name) || (!field.alias.empty() && EqualsIgnoringAsciiCase(field.alias, name))) {
+      return field.id;
+    }
   }
   throw UsageError(UnknownFieldError(name));
 }

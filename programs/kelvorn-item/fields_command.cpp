@@ -32,7 +32,10 @@ int ListFields(bool tsv, Output& out) {
   }
   for (const RecordField& field : RecordFields()) {
     out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << Column(OffsetText(field.hifOffset), 3)
-        << Column(OffsetText(field.itmOffset), 3) << Column(std::to_string(field.size), 2) << "\n";
+        << Column(OffsetText(field.itmOffset), 3) << Column(std::to_string(field.size), 2);
+    // The name of its meaning last, so that the columns before stay where scripts read them.
+    if (!field.alias.empty()) out << ' ' << field.alias;
+    out << "\n";
   }
   return Success;
 }
@@ -41,7 +44,7 @@ int ListFields(bool tsv, Output& out) {
 
 Command SetupFieldsCommand(CLI::App& program) {
   auto tsv = std::make_shared<bool>(false);
-  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size");
+  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size, and the name of its meaning where it has one");
   fields->add_flag("--tsv", *tsv, "Tab-separated columns under a line of headings");
   return {fields, [tsv](const ProgramOptions&, Output& out) { return ListFields(*tsv, out); }};
 }

@@ -1,5 +1,7 @@
 #include "programs/kelvorn-item/hex_text.h"
 
+#include "files/hex_digits.h"
+
 namespace kelvorn::cli {
 
 namespace {
@@ -14,12 +16,11 @@ int DigitValue(char digit) {
 }  // namespace
 
 std::string HexText(std::string_view bytes) {
-  constexpr char digits[] = "0123456789abcdef";
   std::string hex(2 * bytes.size(), '0');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    hex[2 * i] = digits[byte >> 4];
-    hex[2 * i + 1] = digits[byte & 0xF];
+    hex[2 * i] = hexDigits[byte >> 4];
+    hex[2 * i + 1] = hexDigits[byte & 0xF];
   }
   return hex;
 }

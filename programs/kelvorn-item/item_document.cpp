@@ -11,6 +11,7 @@
 
 #include "files/file_errors.h"
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/input_text.h"
 
 namespace kelvorn::cli {

@@ -1,9 +1,11 @@
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/item_edits.h"
 
 #include <algorithm>
 
 #include "files/write_batch.h"
 #include "items/code_pages.h"
+#include "items/field_bytes.h"
 #include "items/field_editing.h"
 #include "items/field_texts.h"
 #include "items/item_files.h"
@@ -80,7 +82,7 @@ int SaveEditedItem(const ItemFile& item, const ItemFile& edited, const SaveReque
     const RecordView before = original.View();
     const RecordView after = changed.View();
     for (const RecordField& field : RecordFields()) {
-      if (after.Has(field.id) && !SameBytes(before, after, field.id)) {
+      if (after.Has(field.id) && !SameField(before, after, field.id)) {
         out << request.linePrefix << ChangeLine(field.id, before, after) << '\n';
       }
     }

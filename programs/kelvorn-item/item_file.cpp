@@ -5,6 +5,7 @@
 #include "files/file_errors.h"
 #include "items/item_files.h"
 #include "items/user_errors.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/input_text.h"
 #include "programs/kelvorn-item/report.h"
 

@@ -1,5 +1,6 @@
 #include "programs/kelvorn-item/json_text.h"
 
+#include "files/hex_digits.h"
 #include "items/code_pages.h"
 #include "programs/kelvorn-item/hex_text.h"
 
@@ -29,7 +30,6 @@ Json WithFileBytes(const Json& document, const std::string& path) {
 // terminal takes those for commands too. In UTF-8 they appear only inside strings, as 7F and as
 // C2 80..C2 9F, so writing them as \u escapes keeps the document's meaning.
 std::string WithEveryControlEscaped(std::string json) {
-  constexpr char digits[] = "0123456789abcdef";
   std::string escaped;
   std::size_t copied = 0;
   for (std::size_t at = 0; at < json.size(); ++at) {
@@ -39,7 +39,7 @@ std::string WithEveryControlEscaped(std::string json) {
     if (byte != 0x7F && !c1) continue;
     const unsigned character = c1 ? following : byte;
     escaped.append(json, copied, at - copied);
-    escaped += {'\\', 'u', '0', '0', digits[character >> 4], digits[character & 0xF]};
+    escaped += {'\\', 'u', '0', '0', hexDigits[character >> 4], hexDigits[character & 0xF]};
     if (c1) ++at;
     copied = at + 1;
   }

@@ -1,6 +1,7 @@
 # Bash completion for kelvorn-item: commands, options, item files, field names, and the names of base
 # items, affixes, uniques, spells and oils as the program itself lists them, matched in any case as the
-# program takes them.
+# program takes them. The build puts the lists of commands and options, made from the program's own
+# declarations, after this comment (declarations_writer.cpp).
 
 # The words of $1 that begin with $2, in any case, each with $3 before it and $4 after it.
 _kelvorn_item_matching() {
@@ -20,6 +21,11 @@ _kelvorn_item_field_list() {
   [[ $given == *,* ]] && done=${given%,*},
   mapfile -t COMPREPLY < <(_kelvorn_item_matching "$(_kelvorn_item_fields)" "${given##*,}" "$done")
   compopt -o nospace
+}
+
+# Whether the word is one of the words of the list.
+_kelvorn_item_among() {
+  [[ " $2 " == *" $1 "* ]]
 }
 
 # The names the program lists with --names for one game, those that start with what is typed (in any
@@ -60,23 +66,21 @@ _kelvorn_item() {
   local command="" index
   for ((index = 1; index < cword; index++)); do
     case ${words[index]} in
-      --catalogue) ((index++)) ;;
-      -*) ;;
+      -*) _kelvorn_item_among "${words[index]}" "$_kelvorn_item_program_valued" && ((index++)) ;;
       *) command=${words[index]}; break ;;
     esac
   done
 
   # The positional arguments before the one being completed, and the game the command's names are of:
-  # --game's, or the one the name of new's OUT tells. check's --game takes no value.
+  # --game's, or the one the name of new's OUT tells. The options that take a value are the command's
+  # and the program's own, as they declare them: check's --game takes none.
+  local valued="${command:+${_kelvorn_item_valued[$command]-}} $_kelvorn_item_program_valued"
   local positionals=0 game="" first=""
   for ((index = index + 1; index < cword; index++)); do
     case ${words[index]} in
-      --game) [[ $command != check ]] && { game=${words[index + 1],,}; ((index++)); } ;;
+      --game) _kelvorn_item_among --game "$valued" && { game=${words[index + 1],,}; ((index++)); } ;;
       --game=*) game=${words[index]#--game=} game=${game,,} ;;
-      -o | --output | --catalogue | --fields | --format | --game-files | --for | --base | --prefix | --suffix | --unique | \
-        --roll | --prefix-roll | --suffix-roll | --armor | --spell | --charges | --gold | --oil | --worn | --level | \
-        --seed | --computer-name) ((index++)) ;;
-      -*) ;;
+      -*) _kelvorn_item_among "${words[index]}" "$valued" && ((index++)) ;;
       *)
         [[ $positionals -eq 0 ]] && first=${words[index]}
         ((positionals++))
@@ -95,7 +99,7 @@ _kelvorn_item() {
     --catalogue) _filedir txt; return ;;
     --fields) _kelvorn_item_field_list "$cur"; return ;;
     --game-files) _filedir '@([mM][pP][qQ])'; return ;;
-    --game) [[ $command != check ]] && { COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return; } ;;
+    --game) _kelvorn_item_among --game "$valued" && { COMPREPLY=($(compgen -W 'hellfire diablo' -- "$cur")); return; } ;;
     -o | --output)
       case $command in
         picture | card) _filedir png ;;
@@ -136,40 +140,19 @@ _kelvorn_item() {
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W '--catalogue --quiet --help --version' -- "$cur"))
+      COMPREPLY=($(compgen -W "$_kelvorn_item_program_options" -- "$cur"))
     else
-      COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures new rebuild bases
-        affixes uniques spells oils heroes hero take put help' -- "$cur"))
+      COMPREPLY=($(compgen -W "$_kelvorn_item_commands help" -- "$cur"))
     fi
     return
   fi
 
   if [[ $cur == -* ]]; then
-    # The program's own options where the command has a use for them: --quiet where it tells notes.
-    local options='--help'
-    case $command in
-      show) options+=' --catalogue --quiet --json --tsv --fields --format' ;;
-      card) options+=' --catalogue --json --png -o --output --scale --game-files' ;;
-      set) options+=' --quiet --dry-run -o --output' ;;
-      apply) options+=' --quiet --dry-run --force' ;;
-      picture) options+=' -o --output --no-tint --game-files' ;;
-      pictures) options+=' -o --output --game --game-files' ;;
-      check) options+=' --game --single-player' ;;
-      rebuild) options+=' --json -o --output --single-player' ;;
-      bases | uniques | spells) options+=' --game --json --tsv --names' ;;
-      oils) options+=' --json --tsv --names' ;;
-      affixes) options+=' --game --for --with-spell --json --tsv --names' ;;
-      fields) options+=' --tsv' ;;
-      heroes) options+=' --computer-name' ;;
-      hero) options+=' --json --computer-name' ;;
-      take) options+=' -o --output --computer-name' ;;
-      put) options+=' --dry-run --computer-name' ;;
-      new)
-        options+=' --base --prefix --suffix --unique --roll --prefix-roll --suffix-roll --armor --spell --charges'
-        options+=' --gold --oil --identified --unidentified --worn --level --seed --unique-monster --only-good'
-        options+=' --draw --single-player --force --dry-run'
-        ;;
-    esac
+    # The command's own options, and the program's, which it takes after the command too.
+    local options="${_kelvorn_item_options[$command]-}" option
+    for option in $_kelvorn_item_program_options; do
+      [[ $option == --version ]] || options+=" $option"
+    done
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return
   fi
@@ -199,8 +182,7 @@ _kelvorn_item() {
       esac
       ;;
     help)
-      ((positionals == 0)) && COMPREPLY=($(compgen -W 'show card get set apply convert diff check fields picture pictures
-        new rebuild bases affixes uniques spells oils heroes hero take put' -- "$cur"))
+      ((positionals == 0)) && COMPREPLY=($(compgen -W "$_kelvorn_item_commands" -- "$cur"))
       ;;
     convert)
       if ((positionals == 0)); then _filedir "$items"; else _filedir; fi

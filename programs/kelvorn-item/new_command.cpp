@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 
+#include "game/game_random.h"
 #include "game/item_maker.h"
 #include "game/item_rebuild.h"
 #include "items/item_files.h"
-#include "items/user_errors.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/choice_names.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"
@@ -54,12 +54,6 @@ struct NewRequest {
 std::optional<Roll> RollOf(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   return RollOfText(*text);
-}
-
-// A fresh seed as the game draws one: a non-negative 32-bit number.
-std::int32_t FreshSeed() {
-  std::random_device device;
-  return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
 }
 
 ItemChoices ChoicesOf(const NewRequest& request, ItemFormat game, std::int32_t base) {

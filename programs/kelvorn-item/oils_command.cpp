@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/oils.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/name_list.h"

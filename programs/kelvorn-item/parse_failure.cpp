@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/output.h"
 #include "programs/kelvorn-item/report.h"

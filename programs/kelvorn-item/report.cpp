@@ -43,7 +43,7 @@ void ReportFileNote(std::string_view file, std::string_view text) {
   if (!notesSilenced) WriteLine(program + PrintableUtf8Text(file) + ": note: " + PrintableMessageText(text) + "\n");
 }
 
-void SilenceNotes() { notesSilenced = true; }
+void SilenceNotes(bool silenced) { notesSilenced = silenced; }
 
 void HoldMessages() { holding = true; }
 

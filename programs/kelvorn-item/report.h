@@ -23,8 +23,8 @@ void ReportFileError(std::string_view file, std::string_view text);
 void ReportNote(std::string_view text);
 // "kelvorn-item: FILE: note: TEXT".
 void ReportFileNote(std::string_view file, std::string_view text);
-// No note is printed from now on (--quiet); errors still are.
-void SilenceNotes();
+// Whether notes are printed from now on: none with --quiet; errors always are.
+void SilenceNotes(bool silenced);
 // Messages are kept instead of printed from HoldMessages until TakeHeldMessages, which returns them
 // as they would have been printed, for a command whose later message must come before them.
 void HoldMessages();

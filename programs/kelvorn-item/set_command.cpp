@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "items/item_files.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"

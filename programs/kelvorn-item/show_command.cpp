@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue_lists.h"
 #include "items/item_files.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"

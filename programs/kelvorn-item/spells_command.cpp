@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/making_lists.h"
+#include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"

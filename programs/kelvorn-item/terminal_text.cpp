@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/hex_digits.h"
+
 namespace kelvorn::cli {
 
 namespace {
@@ -12,10 +14,9 @@ namespace {
 bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
 void AppendEscaped(std::string& text, std::string_view bytes) {
-  constexpr char digits[] = "0123456789abcdef";
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
-    text += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+    text += {'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
   }
 }
 

@@ -1,15 +1,30 @@
-// The tables generated from game/facts/ hold what the catalogue facts say of them: their row
-// counts in each game, and the values their notes point out.
+// The tables generated from game/facts/ hold what the catalogue facts say of them: the row counts of
+// their README (copied into game/facts/row_counts.tsv), and the values their notes point out.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <string_view>
+
 #include "game/affixes.h"
 #include "game/base_items.h"
+#include "game/game_codes.h"
 #include "game/graphic_sizes.h"
-#include "game/misc_ids.h"
 #include "game/powers.h"
 #include "game/spells.h"
 #include "game/staff_book_spells.h"
+#include "game/tables/equip_locations.h"
+#include "game/tables/item_classes.h"
+#include "game/tables/item_cursors.h"
+#include "game/tables/item_damac_flags_hellfire.h"
+#include "game/tables/item_flags.h"
+#include "game/tables/item_graphic_sizes.h"
+#include "game/tables/item_types.h"
+#include "game/tables/misc_ids.h"
+#include "game/tables/row_counts.h"
+#include "game/tables/spells.h"
+#include "game/tables/staff_book_spells.h"
 #include "game/uniques.h"
 
 using namespace kelvorn;
@@ -19,49 +34,58 @@ namespace {
 constexpr ItemFormat diablo = ItemFormat::Itm;
 constexpr ItemFormat hellfire = ItemFormat::Hif;
 
-std::size_t NamedSpells(ItemFormat game) {
-  std::size_t named = 0;
-  for (const Spell& spell : Spells()) named += SpellName(spell.id, game).has_value() ? 1 : 0;
-  return named;
+// The rows of a generated table, and those of each game.
+template <typename Row, std::size_t count>
+std::array<std::size_t, 3> RowsOf(const Row (&rows)[count]) {
+  std::array<std::size_t, 3> counted{count, 0, 0};
+  for (const Row& row : rows) {
+    counted[1] += InGame(row.game, diablo) ? 1 : 0;
+    counted[2] += InGame(row.game, hellfire) ? 1 : 0;
+  }
+  return counted;
 }
 
-std::size_t GraphicsOf(ItemFormat game) {
-  std::size_t graphics = 0;
-  for (const GraphicSize& size : GraphicSizes()) graphics += GraphicSizeOf(size.graphic, game) != nullptr ? 1 : 0;
-  return graphics;
+std::size_t AffixesOf(ItemFormat game) {
+  return Affixes(AffixKind::Prefix, game).size() + Affixes(AffixKind::Suffix, game).size();
 }
 
-TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
-  struct Count {
-    const char* what;
-    std::size_t rows;
-    std::size_t stated;
+// Counted through each game's own table where game/ makes one, so that the count holds for what
+// the rules read.
+std::map<std::string_view, std::array<std::size_t, 3>> CountedRows() {
+  return {
+      {"spells", RowsOf(facts::SpellsRows)},
+      {"item_types", RowsOf(facts::ItemTypesRows)},
+      {"item_classes", RowsOf(facts::ItemClassesRows)},
+      {"equip_locations", RowsOf(facts::EquipLocationsRows)},
+      {"item_flags", RowsOf(facts::ItemFlagsRows)},
+      {"item_damac_flags_hellfire", RowsOf(facts::ItemDamacFlagsHellfireRows)},
+      {"item_powers", {Powers().size(), 0, 0}},  // which games have a power is not the table's
+      {"misc_ids", RowsOf(facts::MiscIdsRows)},
+      {"uniques", {Uniques().size(), Uniques(diablo).size(), Uniques(hellfire).size()}},
+      {"item_cursors", RowsOf(facts::ItemCursorsRows)},
+      {"base_items", {BaseItems().size(), BaseItems(diablo).size(), BaseItems(hellfire).size()}},
+      {"affixes", {Affixes().size(), AffixesOf(diablo), AffixesOf(hellfire)}},
+      {"staff_book_spells",
+       {std::size(facts::StaffBookSpellsRows), StaffBookSpells(diablo).size(), StaffBookSpells(hellfire).size()}},
+      {"item_graphic_sizes", RowsOf(facts::ItemGraphicSizesRows)},
   };
-  const Count counts[] = {
-      {"spells", Spells().size(), 53},
-      {"spells Diablo names (1-36)", NamedSpells(diablo), 36},
-      {"spells Hellfire names (1-51)", NamedSpells(hellfire), 51},
-      {"staff_book_spells in Diablo", StaffBookSpells(diablo).size(), 37},
-      {"staff_book_spells in Hellfire", StaffBookSpells(hellfire).size(), 52},
-      {"uniques", Uniques().size(), 111},
-      {"uniques in Diablo", Uniques(diablo).size(), 90},
-      {"uniques in Hellfire", Uniques(hellfire).size(), 110},
-      {"base_items", BaseItems().size(), 182},
-      {"base_items in Diablo", BaseItems(diablo).size(), 156},
-      {"base_items in Hellfire", BaseItems(hellfire).size(), 166},
-      {"affixes", Affixes().size(), 213},
-      {"prefixes in Diablo", Affixes(AffixKind::Prefix, diablo).size(), 83},
-      {"suffixes in Diablo", Affixes(AffixKind::Suffix, diablo).size(), 95},
-      {"prefixes in Hellfire", Affixes(AffixKind::Prefix, hellfire).size(), 86},
-      {"suffixes in Hellfire", Affixes(AffixKind::Suffix, hellfire).size(), 98},
-      {"item_graphic_sizes", GraphicSizes().size(), 227},
-      {"item_graphic_sizes in Diablo", GraphicsOf(diablo), 168},
-      {"item_graphic_sizes in Hellfire", GraphicsOf(hellfire), 227},
-      {"item_powers", Powers().size(), 89},
-      {"misc_ids", MiscIds().size(), 55},
-  };
-  for (const Count& count : counts) EXPECT_EQ(count.rows, count.stated) << count.what;
+}
 
+TEST(GameTables, HoldTheRowCountsTheFactsState) {
+  std::map<std::string_view, std::array<std::size_t, 3>> counted = CountedRows();
+  for (const facts::RowCountsRow& stated : facts::RowCountsRows) {
+    const auto found = counted.find(stated.table);
+    ASSERT_NE(found, counted.end()) << stated.table << " is not counted";
+    const std::array<std::size_t, 3>& rows = found->second;
+    EXPECT_EQ(rows[0], static_cast<std::size_t>(stated.rows)) << stated.table;
+    EXPECT_EQ(rows[1], static_cast<std::size_t>(stated.diablo.value_or(0))) << stated.table;
+    EXPECT_EQ(rows[2], static_cast<std::size_t>(stated.hellfire.value_or(0))) << stated.table;
+    counted.erase(found);
+  }
+  for (const auto& [table, rows] : counted) ADD_FAILURE() << table << " has no count in row_counts.tsv";
+}
+
+TEST(GameTables, HoldTheValuesTheFactsPointOut) {
   // Graphics from 168 on are Hellfire's, from its second file; the frames count from 1.
   EXPECT_EQ(GraphicSizeOf(168, diablo), nullptr);
   ASSERT_NE(GraphicSizeOf(168, hellfire), nullptr);
@@ -80,7 +104,7 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   EXPECT_EQ(cleaver.baseType, "UITYPE_CLEAVER");
   ASSERT_EQ(cleaver.powers.size(), 3u);
   EXPECT_EQ(cleaver.powers[1].enumName, "IPL_SETDAM");
-  EXPECT_EQ(cleaver.powers[1].id, PowerIdNamed("IPL_SETDAM"));
+  EXPECT_EQ(cleaver.powers[1].id, codes::IPL_SETDAM);
   EXPECT_EQ(cleaver.powers[1].param1, 4);
   EXPECT_EQ(cleaver.powers[1].param2, 24);
   EXPECT_EQ(UniqueOf(1, hellfire)->graphic, 77);
@@ -104,7 +128,7 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   ASSERT_NE(AffixOf(AffixKind::Prefix, 0, diablo), nullptr);
   const Affix& tin = *AffixOf(AffixKind::Prefix, 0, diablo);
   EXPECT_EQ(tin.name, "Tin");
-  EXPECT_EQ(tin.powerId, PowerIdNamed("IPL_TOHIT_CURSE"));
+  EXPECT_EQ(tin.powerId, codes::IPL_TOHIT_CURSE);
   EXPECT_FALSE(tin.useful);
   EXPECT_EQ(tin.multiplier, -3);
 
@@ -118,8 +142,8 @@ TEST(GameTables, HoldTheRowsAndValuesTheFactsState) {
   EXPECT_EQ(StaffBookSpellOf(18, diablo)->bookLevel, -1);
   EXPECT_EQ(StaffBookSpellOf(18, hellfire)->bookLevel, 14);
 
-  EXPECT_EQ(PowerIdNamed("IPL_INVALID"), -1);
-  EXPECT_EQ(MiscIds().back().enumName, "IMISC_INVALID");
+  EXPECT_EQ(codes::IPL_INVALID, -1);
+  EXPECT_EQ(codes::IMISC_INVALID, -1);
 }
 
 }  // namespace

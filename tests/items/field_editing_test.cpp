@@ -64,13 +64,14 @@ TEST(FieldEditing, ATextThatShowsOtherwiseOnceStoredIsToldWithItsRule) {
       {FieldId::Name, "Short Sword", std::nullopt, {}},
   };
   for (const Case& c : cases) {
-    const auto otherwise = StoredOtherwiseOf(c.field, c.text);
-    ASSERT_EQ(otherwise.has_value(), c.shown.has_value()) << FieldOf(c.field).name << " '" << c.text << "'";
+    const auto note = StoreNoteOf(c.field, c.text);
+    const bool otherwise = note && note->rule;
+    ASSERT_EQ(otherwise, c.shown.has_value()) << FieldOf(c.field).name << " '" << c.text << "'";
     if (!otherwise) continue;
-    EXPECT_EQ(otherwise->shown, *c.shown) << FieldOf(c.field).name << " '" << c.text << "'";
-    EXPECT_EQ(otherwise->rule, c.rule) << FieldOf(c.field).name << " '" << c.text << "'";
+    EXPECT_EQ(note->shown, *c.shown) << FieldOf(c.field).name << " '" << c.text << "'";
+    EXPECT_EQ(note->rule, c.rule) << FieldOf(c.field).name << " '" << c.text << "'";
   }
-  EXPECT_THROW(StoredOtherwiseOf(FieldId::Armor, "many"), UserError);
+  EXPECT_THROW(StoreNoteOf(FieldId::Armor, "many"), UserError);
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ expect "kelvorn-item put --d" "--dry-run"
 expect "kelvorn-item card a.hif --p" "--png"
 expect "kelvorn-item card a.hif --png --sc" "--scale"
 expect "kelvorn-item card a.hif --png --scale " "1 2 3 4 5 6 7 8"
+# Every command and option as the program declares it, also those the completion once missed.
+expect "kelvorn-item re" "rebuild"
+expect "kelvorn-item new --for" "--force"
+expect "kelvorn-item check --g" "--game"
+expect "kelvorn-item new --spell fireb" ""
+expect "kelvorn-item new X.HIF --spell fireb" "Firebolt Fireball"
+expect "kelvorn-item new X.itm --spell town" "Town\\ Portal"
+expect "kelvorn-item new X.HIF --oil blacks" "Blacksmith\\ Oil"
 
 # Names inside the quotes the user opened, a suffix without its "of", and options with their values
 # in one word.

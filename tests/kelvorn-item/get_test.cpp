@@ -14,6 +14,8 @@ class Get : public ItemTool {
       record.SetWord(FieldId::SpellLevel, 255);
       record.SetWord(FieldId::Identified, 5);
       record.SetByte(FieldId::Quality, 2);
+      record.SetWord(FieldId::Unknown356, 7);
+      record.SetByte(FieldId::Unknown250, 3);
     });
   }
 };
@@ -22,6 +24,8 @@ TEST_F(Get, TheShownTextsOneALine) {
   Expect({
       {{"get", "a.hif", "ItemType"}, 0, "1A\n", ""},
       {{"get", "a.hif", "identifiedname", "SPELLLEVEL", "Quality", "HifOnly396"}, 0, "R\u00F6hre\n-1\nUnique\n0\n", ""},
+      // A field is also named by its meaning, in any case.
+      {{"get", "a.hif", "TargetArmor", "unknown356", "magicstuffbyte2", "HellfireEffects"}, 0, "7\n7\n3\n0\n", ""},
       // A flag the check box cannot show has no text, and keeps its line.
       {{"get", "a.hif", "Identified", "Price"}, 0, "\n0\n", ""},
       {{"get", "a.hif", "Price", "price"}, 0, "0\n0\n", ""},

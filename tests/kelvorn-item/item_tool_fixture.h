@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/hex_digits.h"
 #include "items/item_record.h"
+#include "in_process_run.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
@@ -22,11 +24,10 @@ struct ToolCase {
 };
 
 inline std::string HexOf(const std::string& bytes) {
-  constexpr char digits[] = "0123456789abcdef";
   std::string hex;
   for (const char c : bytes) {
-    hex += digits[static_cast<unsigned char>(c) >> 4];
-    hex += digits[static_cast<unsigned char>(c) & 0xF];
+    hex += kelvorn::hexDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kelvorn::hexDigits[static_cast<unsigned char>(c) & 0xF];
   }
   return hex;
 }
@@ -38,12 +39,13 @@ class ItemTool : public ::testing::Test {
     return RunProgram(KELVORN_ITEM, arguments, folder.Path(), environment, input);
   }
 
-  // Runs each case and compares all it gives.
+  // Runs each case in the test's own process and compares all it gives; Run starts the program as
+  // a process of its own, for what only a process shows.
   void Expect(const std::vector<ToolCase>& cases) const {
     for (const ToolCase& c : cases) {
       std::string command;
       for (const std::string& argument : c.arguments) command += " " + argument;
-      const ProgramRun run = Run(c.arguments);
+      const ProgramRun run = RunInProcess(c.arguments, folder.Path());
       EXPECT_EQ(run.status, c.status) << command << "\n" << run.err;
       EXPECT_EQ(run.out, c.out) << command;
       EXPECT_EQ(run.err, c.err) << command;

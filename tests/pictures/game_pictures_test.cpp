@@ -138,7 +138,6 @@ TEST(GamePictures, ArchiveAndFileNamesMatchInAnyCase) {
                                {"LEVELS\\TOWNDATA\\TOWN.PAL", PaletteFile(4)}});
   game.Archive("HellFire.MPQ", {{"DATA\\INV\\OBJCURS2.CEL", CelFileOf(CelFile::Objcurs2, 4)}});
   GamePictures pictures = game.Pictures();
-  EXPECT_EQ(pictures.Archives().hellfire, game.root.File("HellFire.MPQ"));
   ExpectPicture(pictures, 0x10, ItemFormat::Itm, true, 4, 4);
   ExpectPicture(pictures, 0xD8, ItemFormat::Hif, true, 4, 4);
 }

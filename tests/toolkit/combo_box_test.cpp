@@ -66,9 +66,6 @@ TEST_F(ComboBoxes, FillingTheListKeepsTheTextAndEmptyingItEmptiesIt) {
   combo.AddItems({"00 - None", "01 - Ring"});
   EXPECT_EQ(combo.Text(), "");  // Qt would show the first entry
   combo.SetText("01 - Ring");
-  combo.SetItemText(1, "");
-  EXPECT_EQ(combo.Text(), "01 - Ring");
-  EXPECT_EQ(combo.ItemText(1), "");
   combo.AddItems({"02 - Amulet"});
   EXPECT_EQ(combo.Text(), "01 - Ring");
   EXPECT_EQ(combo.Count(), 3);

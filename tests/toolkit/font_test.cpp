@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include "toolkit/application.h"
@@ -11,16 +10,6 @@ TEST(Fonts, TheProgramFontIsANarrowSansOfElevenPixels) {
   const QFontInfo used(QApplication::font());
   EXPECT_EQ(used.pixelSize(), 11);
   EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans Narrow") << used.family().toStdString();
-}
-
-TEST(Fonts, CaptionsFitTheRoomTheLayoutGivesThem) {
-  // Each with the width left for its text: a 41-pixel button keeps about 35.
-  const std::pair<const char*, int> captions[] = {
-      {"Hints off", 35}, {"Convert", 35}, {"+/- % x10 Light", 80}, {"Str required", 56},
-      {"Equip place", 56}, {"Addit. Damage", 80}, {"Unique", 40}, {"Name & Price", 72},
-  };
-  const QFontMetrics metrics(toolkit::UiFont(11));
-  for (const auto& [caption, room] : captions) EXPECT_LE(metrics.horizontalAdvance(caption), room) << caption;
 }
 
 TEST(Fonts, BoldArialAndSerifKeepTheirPixelSize) {

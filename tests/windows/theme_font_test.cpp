@@ -1,5 +1,5 @@
-// A theme tool (qt6ct, say) sets the application's font once the windows exist. The windows keep the
-// font they are laid out for, so every caption stays whole.
+// Every caption of every window shows whole in the font the windows are laid out for, and stays whole
+// when a theme tool (qt6ct, say) sets the application's font once the windows exist.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,19 +81,27 @@ class LateApplicationFont {
 
 class ThemeFont : public kelvorn::WindowTest {};
 
-TEST_F(ThemeFont, EveryCaptionStaysWholeWhenALargeApplicationFontComesLate) {
-  const std::vector<QWidget*> windows = {Form1, Form2, Form3, Form4, Form5, CardWindow};
-  for (QWidget* window : windows) window->show();
-  QFont large(QStringLiteral("DejaVu Sans"));
-  large.setPixelSize(20);
-  const LateApplicationFont theme(large);
+// Every caption of every window, each control in its own font: empty when all show whole.
+std::vector<std::string> CutCaptions(const std::vector<QWidget*>& windows) {
+  std::vector<std::string> cut;
   for (QWidget* window : windows) {
     for (const QWidget* control : window->findChildren<QWidget*>()) {
       if (control->window() != window || !control->isVisibleTo(window)) continue;
-      const std::string cut = CutCaption(*control);
-      EXPECT_EQ(cut, "") << window->windowTitle().toStdString();
+      const std::string what = CutCaption(*control);
+      if (!what.empty()) cut.push_back(window->windowTitle().toStdString() + ": " + what);
     }
   }
+  return cut;
+}
+
+TEST_F(ThemeFont, EveryCaptionStaysWholeInTheProgramsFontAndWhenALargeApplicationFontComesLate) {
+  const std::vector<QWidget*> windows = {Form1, Form2, Form3, Form4, Form5, CardWindow};
+  for (QWidget* window : windows) window->show();
+  EXPECT_EQ(CutCaptions(windows), std::vector<std::string>{});
+  QFont large(QStringLiteral("DejaVu Sans"));
+  large.setPixelSize(20);
+  const LateApplicationFont theme(large);
+  EXPECT_EQ(CutCaptions(windows), std::vector<std::string>{});
 }
 
 }  // namespace
