@@ -22,9 +22,10 @@ BenchItem UniqueBow() {
   BenchItem item{{}, ItemFormat::Hif};
   RecordView record = item.View();
   const std::pair<FieldId, std::int32_t> fields[] = {
-      {FieldId::ItemType, 3},     {FieldId::Identified, 1},   {FieldId::Quality, 2},     {FieldId::ItemClass, 1},
-      {FieldId::MinDamage, 1},    {FieldId::MaxDamage, 2},    {FieldId::Durability, 255}, {FieldId::MaxDurability, 255},
-      {FieldId::Prefix, 0xFF},    {FieldId::Suffix, 0xFF},    {FieldId::CombatSpec, 0x02}, {FieldId::UniqueNumber, 98},
+      {FieldId::ItemType, 3},     {FieldId::Identified, 1},      {FieldId::Quality, 2},
+      {FieldId::ItemClass, 1},    {FieldId::MinDamage, 1},       {FieldId::MaxDamage, 2},
+      {FieldId::Durability, 255}, {FieldId::MaxDurability, 255}, {FieldId::Prefix, 0xFF},
+      {FieldId::Suffix, 0xFF},    {FieldId::CombatSpec, 0x02},   {FieldId::UniqueNumber, 98},
       {FieldId::StrRequired, 25}, {FieldId::DexRequired, 60},
   };
   for (const auto& [field, value] : fields) record.SetValue(field, value);
@@ -37,11 +38,11 @@ BenchItem CrowdedStaff() {
   BenchItem item{{}, ItemFormat::Itm};
   RecordView record = item.View();
   const std::pair<FieldId, std::int32_t> fields[] = {
-      {FieldId::ItemType, 10},   {FieldId::Identified, 1},    {FieldId::Quality, 1},       {FieldId::ItemClass, 1},
-      {FieldId::MinDamage, 4},   {FieldId::MaxDamage, 8},     {FieldId::Durability, 30},   {FieldId::MaxDurability, 35},
-      {FieldId::MagicStuff, 0x17}, {FieldId::Charges, 20},    {FieldId::MaxCharges, 40},   {FieldId::Prefix, 0x08},
-      {FieldId::ResFire, 0},     {FieldId::Suffix, 0x42},     {FieldId::Spell, 0x03},      {FieldId::Unknown254, 1},
-      {FieldId::StrRequired, 30}, {FieldId::MagRequired, 45},
+      {FieldId::ItemType, 10},     {FieldId::Identified, 1},   {FieldId::Quality, 1},     {FieldId::ItemClass, 1},
+      {FieldId::MinDamage, 4},     {FieldId::MaxDamage, 8},    {FieldId::Durability, 30}, {FieldId::MaxDurability, 35},
+      {FieldId::MagicStuff, 0x17}, {FieldId::Charges, 20},     {FieldId::MaxCharges, 40}, {FieldId::Prefix, 0x08},
+      {FieldId::ResFire, 0},       {FieldId::Suffix, 0x42},    {FieldId::Spell, 0x03},    {FieldId::Unknown254, 1},
+      {FieldId::StrRequired, 30},  {FieldId::MagRequired, 45},
   };
   for (const auto& [field, value] : fields) record.SetValue(field, value);
   record.SetNameField(FieldId::Name, StoreName("Long Staff"));
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
   for (const char* name : {"BuildCard/hif_unique", "BuildCard/itm_crowded"}) {
     const auto found = timings.find(name);
     if (found == timings.end()) continue;
-    PrintGoal(std::string("item card built from a record, ") + name, DurationText(found->second),
-              "< 1 ms CPU", found->second < 1e-3);
+    PrintGoal(std::string("item card built from a record, ") + name, DurationText(found->second), "< 1 ms CPU",
+              found->second < 1e-3);
   }
   return 0;
 }

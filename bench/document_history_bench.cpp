@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   Timings timings;
   if (!RunBenchmarks(argc, argv, timings)) return 1;
   if (const auto found = timings.find("UndoAndRedo"); found != timings.end()) {
-    PrintGoal("undo and redo of one step, 5000 steps kept", DurationText(found->second), "< 1 ms", found->second < 1e-3);
+    PrintGoal("undo and redo of one step, 5000 steps kept", DurationText(found->second), "< 1 ms",
+              found->second < 1e-3);
   }
   if (const auto found = timings.find("TypedEdit"); found != timings.end()) {
     PrintFigure("one typed edit into the document", DurationText(found->second));

@@ -24,7 +24,8 @@ void AddEntries(std::string& text, int count, const std::string& kind) {
 std::string GeneratedCatalogueText(int lineCount) {
   std::string text;
   AddLine(text, "Kelvorn catalogue, generated");
-  for (int line = 1; line < fixedPartLines; ++line) AddLine(text, HexCodeText(line % 256) + " - fixed entry " + std::to_string(line));
+  for (int line = 1; line < fixedPartLines; ++line)
+    AddLine(text, HexCodeText(line % 256) + " - fixed entry " + std::to_string(line));
 
   // Four marker lines, the "&" line and a closing note take six lines; the rest is entries.
   const int entries = lineCount > fixedPartLines + 6 ? lineCount - fixedPartLines - 6 : 0;

@@ -18,8 +18,7 @@ using namespace kelvorn;
 namespace {
 
 const TempFolder folder;
-const std::string save =
-    folder.WriteText("single_0.sv", test_hero::Save(test_hero::Equipped(ItemFormat::Itm)));
+const std::string save = folder.WriteText("single_0.sv", test_hero::Save(test_hero::Equipped(ItemFormat::Itm)));
 
 void OpenAndList(benchmark::State& state) {
   for (auto _ : state) {

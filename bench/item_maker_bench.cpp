@@ -1,6 +1,6 @@
 // Making one item from a user's choices, as the "Make item" window does after every change, drawing
-// one from a seed, as `new --draw` does, and rebuilding one from its seed, as `check --game` does for every file: a magic sword with two
-// affixes, a unique, and a staff whose spell the game walks its spell table for.
+// one from a seed, as `new --draw` does, and rebuilding one from its seed, as `check --game` does for every file: a
+// magic sword with two affixes, a unique, and a staff whose spell the game walks its spell table for.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,8 @@ ItemChoices KingsSwordOfHaste() {
   ItemChoices choices;
   choices.base = 114;  // Short Sword
   choices.quality = ItemQuality::Magic;
-  choices.affixes = {{AffixKind::Prefix, 34, std::nullopt, std::nullopt}, {AffixKind::Suffix, 90, std::nullopt, std::nullopt}};
+  choices.affixes = {{AffixKind::Prefix, 34, std::nullopt, std::nullopt},
+                     {AffixKind::Suffix, 90, std::nullopt, std::nullopt}};
   choices.seed = 12345;
   return choices;
 }

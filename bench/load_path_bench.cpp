@@ -107,7 +107,7 @@ void WholeLoad(benchmark::State& state, ItemFormat format) {
   });
 }
 
-#define BOTH_LAYOUTS(step)                                                              \
+#define BOTH_LAYOUTS(step)                                                      \
   BENCHMARK_CAPTURE(step, hif, ItemFormat::Hif)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(step, itm, ItemFormat::Itm)->Unit(benchmark::kMicrosecond)
 

@@ -54,9 +54,7 @@ class Maker {
 };
 
 // As the user changes it: each change runs the preview, which the window then paints.
-void Redrawn() {
-  MakeWindow->CardPicture->repaint();
-}
+void Redrawn() { MakeWindow->CardPicture->repaint(); }
 
 void RollChanged(benchmark::State& state) {
   toolkit::SpinBox& roll = *MakeWindow->PrefixRoll;

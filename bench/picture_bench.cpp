@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
     double goal;
     const char* goalText;
   } goals[] = {
-      {"FirstPicture/diablo_2x3", "first picture: reader started, archive opened, files read, decoded (Diablo)", 20e-3, "< 20 ms"},
-      {"FirstPicture/hellfire_objcurs2_red", "first picture: reader started, both archives, red tint (Hellfire)", 20e-3, "< 20 ms"},
+      {"FirstPicture/diablo_2x3", "first picture: reader started, archive opened, files read, decoded (Diablo)", 20e-3,
+       "< 20 ms"},
+      {"FirstPicture/hellfire_objcurs2_red", "first picture: reader started, both archives, red tint (Hellfire)", 20e-3,
+       "< 20 ms"},
       {"AllPictures/first_time", "all 227 pictures of a fresh GamePictures", 50e-3, "< 50 ms"},
   };
   for (const auto& goal : goals) {

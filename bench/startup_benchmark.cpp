@@ -114,7 +114,9 @@ Value Median(std::vector<Value> values) {
   return values[values.size() / 2];
 }
 
-std::string KiBText(long kib) { return std::to_string(kib / 1024) + "." + std::to_string(kib % 1024 * 10 / 1024) + " MiB"; }
+std::string KiBText(long kib) {
+  return std::to_string(kib / 1024) + "." + std::to_string(kib % 1024 * 10 / 1024) + " MiB";
+}
 
 }  // namespace
 
@@ -173,7 +175,8 @@ int main(int argc, char** argv) {
   std::printf("%d starts each, in turns; medians\n", runs);
   PrintFigure("start-up to the main window mapped: editor", DurationText(editorTime));
   PrintFigure("start-up to the main window mapped: bare window", DurationText(bareTime));
-  PrintGoal("start-up, editor / bare window", TimesText(editorTime / bareTime), "<= 1.10x", editorTime / bareTime <= 1.10);
+  PrintGoal("start-up, editor / bare window", TimesText(editorTime / bareTime), "<= 1.10x",
+            editorTime / bareTime <= 1.10);
   std::set<std::string> plugins;
   for (const Start& start : editorStarts) plugins.insert(start.imagePlugins.begin(), start.imagePlugins.end());
   std::string pluginsText;

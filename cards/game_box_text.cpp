@@ -6,12 +6,9 @@ namespace {
 
 TextColour TextColourOf(CardColour colour) {
   switch (colour) {
-    case CardColour::Blue:
-      return TextColour::Blue;
-    case CardColour::Gold:
-      return TextColour::Gold;
-    case CardColour::White:
-      break;
+    case CardColour::Blue: return TextColour::Blue;
+    case CardColour::Gold: return TextColour::Gold;
+    case CardColour::White: break;
   }
   return TextColour::White;
 }

@@ -43,9 +43,7 @@ const std::vector<OneForAll>& OneForAllPowers() {
 
 class CardBuilder {
  public:
-  explicit CardBuilder(const RecordView& record) : record_(record), game_(record.Format()) {
-    card_.format = game_;
-  }
+  explicit CardBuilder(const RecordView& record) : record_(record), game_(record.Format()) { card_.format = game_; }
 
   ItemCard Build() {
     const std::int32_t itemType = record_.Word(FieldId::ItemType);
@@ -78,8 +76,9 @@ class CardBuilder {
     MiscLines();
     RequirementLine();
     NoteUpperMiscBytes(identified);
-    FinishInfoBox(quality == magicQuality ? CardColour::Blue : quality == uniqueQuality ? CardColour::Gold
-                                                                                          : CardColour::White);
+    FinishInfoBox(quality == magicQuality    ? CardColour::Blue
+                  : quality == uniqueQuality ? CardColour::Gold
+                                             : CardColour::White);
     if (identified && quality == uniqueQuality) UniqueBox();
     NoteStrengthStillRequired();
     NoteRebuild();
@@ -145,8 +144,8 @@ class CardBuilder {
     const std::int32_t most = record_.Word(FieldId::MaxDamage);
     std::string text = "damage: " + std::to_string(least);
     if (game_ == ItemFormat::Itm || least != most) text += "-" + std::to_string(most);
-    AddLine(text + Durability(), {FieldId::ItemClass, FieldId::MinDamage, FieldId::MaxDamage, FieldId::Durability,
-                                  FieldId::MaxDurability});
+    AddLine(text + Durability(),
+            {FieldId::ItemClass, FieldId::MinDamage, FieldId::MaxDamage, FieldId::Durability, FieldId::MaxDurability});
   }
 
   void ArmorLine() {
@@ -223,7 +222,8 @@ class CardBuilder {
     };
     const std::int32_t light = record_.Value(FieldId::LightRadius);
     if ((id == codes::IPL_LIGHT && light < 0) || (id == codes::IPL_LIGHT_CURSE && light > 0)) {
-      card_.notes.push_back(LiteralSignNote(source, id == codes::IPL_LIGHT ? '+' : '-', FieldId::LightRadius, light, line));
+      card_.notes.push_back(
+          LiteralSignNote(source, id == codes::IPL_LIGHT ? '+' : '-', FieldId::LightRadius, light, line));
     }
     for (const OneForAll& power : OneForAllPowers()) {
       if (power.power != id || !reads(power.read)) continue;

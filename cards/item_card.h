@@ -23,10 +23,10 @@ enum class CardColour : std::uint8_t { White = 0, Blue = 1, Gold = 3 };
 struct CardLine {
   std::string text;
   CardColour colour = CardColour::White;
-  bool shown = true;             // false: past the lines the game's box holds; the game never shows it
-  int width = 0;                 // in the game's pixels (game_font.h)
-  std::size_t drawnLength = 0;   // the leading bytes the game draws; the rest lies past the box's edge
-  std::vector<FieldId> fields;   // the record fields the line prints or depends on
+  bool shown = true;            // false: past the lines the game's box holds; the game never shows it
+  int width = 0;                // in the game's pixels (game_font.h)
+  std::size_t drawnLength = 0;  // the leading bytes the game draws; the rest lies past the box's edge
+  std::vector<FieldId> fields;  // the record fields the line prints or depends on
 };
 
 struct UniqueItemBox {
@@ -38,9 +38,9 @@ struct ItemCard {
   ItemFormat format = ItemFormat::None;  // whose rules: Itm Diablo's, Hif Hellfire's
   bool boxShown = true;                  // false for an empty inventory place: the game shows nothing
   CardLine name;
-  std::vector<CardLine> lines;           // under the name, in the game's order, lost ones included
+  std::vector<CardLine> lines;  // under the name, in the game's order, lost ones included
   std::optional<UniqueItemBox> unique;
-  std::vector<CardNote> notes;           // callers may add notes of their own
+  std::vector<CardNote> notes;  // callers may add notes of their own
 };
 
 // How every presentation of a card heads the lines the game loses.

@@ -99,18 +99,10 @@ std::string PhraseText(const NotePhrase& phrase, const NoteWords& words) {
   std::string text;
   for (const NoteWord& word : phrase) {
     switch (word.kind) {
-      case NoteWord::Kind::Plain:
-        text += word.text;
-        break;
-      case NoteWord::Kind::Quote:
-        text += Quoted(word.text);
-        break;
-      case NoteWord::Kind::Field:
-        text += words.FieldWord(word.field);
-        break;
-      case NoteWord::Kind::Value:
-        text += words.ValueWord(word.field, word.value);
-        break;
+      case NoteWord::Kind::Plain: text += word.text; break;
+      case NoteWord::Kind::Quote: text += Quoted(word.text); break;
+      case NoteWord::Kind::Field: text += words.FieldWord(word.field); break;
+      case NoteWord::Kind::Value: text += words.ValueWord(word.field, word.value); break;
     }
   }
   return text;

@@ -20,9 +20,8 @@ struct MarkerCharacter {
 };
 
 constexpr MarkerCharacter markerCharacters[] = {
-    {'%', &SectionMarkLines::percent}, {'#', &SectionMarkLines::hash},
-    {'$', &SectionMarkLines::dollar},  {'*', &SectionMarkLines::star},
-    {'&', &SectionMarkLines::ampersand},
+    {'%', &SectionMarkLines::percent}, {'#', &SectionMarkLines::hash},      {'$', &SectionMarkLines::dollar},
+    {'*', &SectionMarkLines::star},    {'&', &SectionMarkLines::ampersand},
 };
 
 }  // namespace

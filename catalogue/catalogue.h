@@ -14,10 +14,10 @@ enum class SectionMarker { Percent, Hash, Dollar, Star, Ampersand };
 
 // The line of each marker; a marker that no line carries keeps its previous line (0 at start).
 struct SectionMarkLines {
-  int percent = 0;  // "%": "Magic Stuff"
-  int hash = 0;     // "#": prefix and suffix powers
-  int dollar = 0;   // "$": item types
-  int star = 0;     // "*": unique items
+  int percent = 0;    // "%": "Magic Stuff"
+  int hash = 0;       // "#": prefix and suffix powers
+  int dollar = 0;     // "$": item types
+  int star = 0;       // "*": unique items
   int ampersand = 0;  // "&": the end of the unique items
   int LineOf(SectionMarker marker) const;
 };

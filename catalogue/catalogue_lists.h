@@ -17,8 +17,19 @@
 namespace kelvorn {
 
 enum class CatalogueList {
-  EquipPlace, ItemClass, MagicSpec1, MagicSpec2, CombatSpec, AddDamageKind, Graphic, Spell,
-  MagicStuff, Prefix, Suffix, ItemType, UniqueNumber,
+  EquipPlace,
+  ItemClass,
+  MagicSpec1,
+  MagicSpec2,
+  CombatSpec,
+  AddDamageKind,
+  Graphic,
+  Spell,
+  MagicStuff,
+  Prefix,
+  Suffix,
+  ItemType,
+  UniqueNumber,
 };
 constexpr std::size_t ListCount = static_cast<std::size_t>(CatalogueList::UniqueNumber) + 1;
 
@@ -26,9 +37,7 @@ constexpr std::size_t ListCount = static_cast<std::size_t>(CatalogueList::Unique
 struct LineBound {
   std::optional<SectionMarker> marker;
   int offset;
-  int Resolve(const SectionMarkLines& marks) const {
-    return (marker ? marks.LineOf(*marker) : 0) + offset;
-  }
+  int Resolve(const SectionMarkLines& marks) const { return (marker ? marks.LineOf(*marker) : 0) + offset; }
 };
 
 struct LineRange {
@@ -41,8 +50,8 @@ struct ListDefinition {
   FieldId field;
   LineRange hifEntries;
   LineRange itmEntries;
-  LineRange lookup;              // searched for a code, whatever the layout
-  bool blanksSecondItmEntry;     // ITM items have no use for the second entry
+  LineRange lookup;           // searched for a code, whatever the layout
+  bool blanksSecondItmEntry;  // ITM items have no use for the second entry
 };
 
 const std::array<ListDefinition, ListCount>& CatalogueLists();

@@ -26,35 +26,28 @@ bool FolderOfExists(const std::string& path) {
 
 UserError FileError(int errorNumber, const std::string& path) {
   switch (errorNumber) {
-    case ENOENT:
-      return UserError(!path.empty() && FolderOfExists(path) ? "File not found" : "Invalid filename");
+    case ENOENT: return UserError(!path.empty() && FolderOfExists(path) ? "File not found" : "Invalid filename");
     case ENOTDIR:
-    case ENAMETOOLONG:
-      return UserError("Invalid filename");
+    case ENAMETOOLONG: return UserError("Invalid filename");
     case EMFILE:
-    case ENFILE:
-      return UserError("Too many open files");
+    case ENFILE: return UserError("Too many open files");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-      return UserError("File access denied");
+    case ETXTBSY: return UserError("File access denied");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
       return UserError("Disk full");
-    default:
-      return UserError("I/O error " + std::to_string(errorNumber));
+    default: return UserError("I/O error " + std::to_string(errorNumber));
   }
 }
 
 UserError ReadBeyondEndError() { return UserError("Read beyond end of file"); }
 
-UserError CannotOpenFileError(std::string_view path) {
-  return UserError("Cannot open file " + std::string(path));
-}
+UserError CannotOpenFileError(std::string_view path) { return UserError("Cannot open file " + std::string(path)); }
 
 UserError FileTooLargeError() {
   return UserError("File larger than " + std::to_string(LargestFileRead >> 20) + " MiB");
@@ -76,13 +69,11 @@ UserError ChangedSinceReadError() {
   return UserError("Changed by another program since it was read, so left as it is");
 }
 
-UserError GoneSinceReadError() {
-  return UserError("Moved, replaced or removed since it was read, so not saved");
-}
+UserError GoneSinceReadError() { return UserError("Moved, replaced or removed since it was read, so not saved"); }
 
 UserError StateFolderError(const std::string& folder, const UserError& reason) {
-  return UserError("The old bytes cannot be kept in the state folder " + (folder.empty() ? "(no home folder)" : folder) +
-                   ": " + reason.what());
+  return UserError("The old bytes cannot be kept in the state folder " +
+                   (folder.empty() ? "(no home folder)" : folder) + ": " + reason.what());
 }
 
 UserError StateFolderIsLinkError() { return UserError("It is a symbolic link"); }

@@ -25,7 +25,7 @@ UserError GoneSinceReadError();
 // The state folder (files/state_folder.h) cannot take the copy of a file's old bytes:
 // "The old bytes cannot be kept in the state folder PATH: REASON".
 UserError StateFolderError(const std::string& folder, const UserError& reason);
-UserError StateFolderIsLinkError();        // reasons of a folder that is not the saver's own
+UserError StateFolderIsLinkError();  // reasons of a folder that is not the saver's own
 UserError StateFolderOfOtherError();
 UserError StateFolderOpenToOthersError();
 

@@ -46,7 +46,8 @@ std::vector<std::string> KeptPaths(const StateFolder& state) {
 
 std::vector<std::string> ReadRecentFiles() { return KeptPaths(OpenStateFolder(false)); }
 
-std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer, const std::vector<std::string>& older) {
+std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer,
+                                           const std::vector<std::string>& older) {
   std::vector<std::string> merged;
   for (const std::vector<std::string>* files : {&newer, &older}) {
     for (const std::string& file : *files) {

@@ -15,7 +15,8 @@ std::vector<std::string> ReadRecentFiles();
 
 // The newer files first, then the older ones, each once, RecentFileCount at most. A name that
 // cannot stand on a line of its own (it holds a line end) or is not absolute is left out.
-std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer, const std::vector<std::string>& older);
+std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer,
+                                           const std::vector<std::string>& older);
 
 // Keeps the files loaded in this run, newest first, before those kept already (by this run or by
 // another at the same time). The list is a convenience: a state folder that cannot be written

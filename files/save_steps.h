@@ -46,8 +46,8 @@ struct Save {
 // kept by saves of many files; without it each folder is read anew. Where `seen` is given, the
 // file must still be as seen, when the save starts and again just before it is replaced or
 // rewritten; a file moved or removed since is not made again.
-void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings, const FileSeen* seen = nullptr);
+void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait, LeftoverListings* listings,
+               const FileSeen* seen = nullptr);
 
 // Saves `bytes` as a new file `path`, as StartSave makes one, where no file has that name: false,
 // with nothing written, where one has it, also one that another program makes meanwhile.

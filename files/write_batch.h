@@ -2,9 +2,9 @@
 // Saving many files in one go, each exactly as WriteWholeFile (files/whole_file_write.h) saves it,
 // but with the waits for the disk shared: the new files of the batch are filled one after another,
 // go to disk together (one sync of each file system), then take their targets' places, and each
-// folder is synced once, as are the folders' leftovers read once. A crash leaves each file wholly old or wholly new. A save that
-// WriteWholeFile would not make by a new file beside an existing target (a file that does not
-// exist yet, hard links, a folder that takes no rename, ...) is made at once, on its own.
+// folder is synced once, as are the folders' leftovers read once. A crash leaves each file wholly old or wholly new. A
+// save that WriteWholeFile would not make by a new file beside an existing target (a file that does not exist yet, hard
+// links, a folder that takes no rename, ...) is made at once, on its own.
 
 #include <cstdint>
 

@@ -30,8 +30,8 @@ void CheckArchive(const std::uint8_t* data, std::size_t size) {
   Require(size == 0 || ::write(archive.Get(), data, size) == static_cast<ssize_t>(size), "the bytes are written");
   try {
     kelvorn::CheckArchiveStructure(archive.Get(), size);
-    for (const char* name : {"Data\\Inv\\Objcurs.CEL", "Data\\Inv\\Objcurs2.CEL", "Levels\\TownData\\Town.pal",
-                             "PlrGFX\\Infra.TRN"}) {
+    for (const char* name :
+         {"Data\\Inv\\Objcurs.CEL", "Data\\Inv\\Objcurs2.CEL", "Levels\\TownData\\Town.pal", "PlrGFX\\Infra.TRN"}) {
       kelvorn::CheckArchiveFileStructure(archive.Get(), size, name);
     }
   } catch (const kelvorn::GameFileError& error) {

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const RecordField& field : RecordFields()) {
         if (!view.Has(field.id)) continue;
         const std::size_t offset = *OffsetOf(field.id, format);
-        changedFields += std::equal(bytes.begin() + offset, bytes.begin() + offset + field.size, after.begin() + offset) ? 0 : 1;
+        changedFields +=
+            std::equal(bytes.begin() + offset, bytes.begin() + offset + field.size, after.begin() + offset) ? 0 : 1;
       }
       Require(RebuildChanges(view, rebuilt).size() == changedFields, "the changes are the fields that differ");
       if (afterView.Word(FieldId::CheckCode) != view.Word(FieldId::CheckCode)) continue;

@@ -20,9 +20,7 @@ using namespace kelvorn;
 namespace {
 
 // A stored amount of whole 64ths within -1024..1023 of them.
-bool IsWholeFixedAmount(std::int32_t word) {
-  return word % 64 == 0 && word >= -1024 * 64 && word <= 1023 * 64;
-}
+bool IsWholeFixedAmount(std::int32_t word) { return word % 64 == 0 && word >= -1024 * 64 && word <= 1023 * 64; }
 
 // A name whose bytes after its end are all zero, and that fits with its ending zero byte.
 bool IsStoredName(const NameBytes& field) {
@@ -65,7 +63,8 @@ void CheckStoredAlone(const ItemRecord& original, ItemFormat format, const Recor
     view.SetValue(field.id, ParseHexCode(HexCodeText(view.Value(field.id))));
   }
   const std::size_t offset = *OffsetOf(field.id, format);
-  Require(std::equal(copy.begin(), copy.begin() + offset, original.begin()), "storing a field keeps the bytes before it");
+  Require(std::equal(copy.begin(), copy.begin() + offset, original.begin()),
+          "storing a field keeps the bytes before it");
   Require(std::equal(copy.begin() + offset + field.size, copy.end(), original.begin() + offset + field.size),
           "storing a field keeps the bytes after it");
   if (field.size != NameSize) Require(copy == original, "a field stores back its own bytes");

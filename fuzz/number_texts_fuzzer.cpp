@@ -48,7 +48,8 @@ void CheckSpellLevel(std::int32_t value) {
 void CheckEditedText(std::string_view utf8) {
   for (const RecordField& field : RecordFields()) {
     const EditedText edited = EditText(field.id, utf8);
-    if (field.editing.maxLength > 0) Require(edited.text.size() <= field.editing.maxLength, "an edited text keeps to its limit");
+    if (field.editing.maxLength > 0)
+      Require(edited.text.size() <= field.editing.maxLength, "an edited text keeps to its limit");
     const EditedText again = EditText(field.id, DecodeToUtf8(edited.text, field.editing.codePage));
     Require(again.text == edited.text && again.adjustments.empty(), "an edited text edits to itself");
     try {

@@ -13,18 +13,12 @@ struct TypeKinds {
 };
 
 constexpr TypeKinds typeKinds[] = {
-    {codes::ITYPE_SWORD, AffixItemKinds::Weapon},
-    {codes::ITYPE_AXE, AffixItemKinds::Weapon},
-    {codes::ITYPE_MACE, AffixItemKinds::Weapon},
-    {codes::ITYPE_BOW, AffixItemKinds::Bow},
-    {codes::ITYPE_SHIELD, AffixItemKinds::Shield},
-    {codes::ITYPE_LARMOR, AffixItemKinds::Armor},
-    {codes::ITYPE_HELM, AffixItemKinds::Armor},
-    {codes::ITYPE_MARMOR, AffixItemKinds::Armor},
-    {codes::ITYPE_HARMOR, AffixItemKinds::Armor},
-    {codes::ITYPE_STAFF, AffixItemKinds::Staff},
-    {codes::ITYPE_RING, AffixItemKinds::Misc},
-    {codes::ITYPE_AMULET, AffixItemKinds::Misc},
+    {codes::ITYPE_SWORD, AffixItemKinds::Weapon},  {codes::ITYPE_AXE, AffixItemKinds::Weapon},
+    {codes::ITYPE_MACE, AffixItemKinds::Weapon},   {codes::ITYPE_BOW, AffixItemKinds::Bow},
+    {codes::ITYPE_SHIELD, AffixItemKinds::Shield}, {codes::ITYPE_LARMOR, AffixItemKinds::Armor},
+    {codes::ITYPE_HELM, AffixItemKinds::Armor},    {codes::ITYPE_MARMOR, AffixItemKinds::Armor},
+    {codes::ITYPE_HARMOR, AffixItemKinds::Armor},  {codes::ITYPE_STAFF, AffixItemKinds::Staff},
+    {codes::ITYPE_RING, AffixItemKinds::Misc},     {codes::ITYPE_AMULET, AffixItemKinds::Misc},
 };
 
 // The game writes alignments as bytes: good 0x10, evil 0x01; a suffix is left out when the two

@@ -13,12 +13,12 @@ namespace kelvorn {
 // What the game asks of the affixes it lists for one item.
 struct AffixQuery {
   AffixKind kind = AffixKind::Prefix;
-  std::uint32_t itemKinds = 0;      // the item's one AffixItemKinds bit
-  std::int32_t minLevel = 0;        // the affix's least level lies within these two
+  std::uint32_t itemKinds = 0;  // the item's one AffixItemKinds bit
+  std::int32_t minLevel = 0;    // the affix's least level lies within these two
   std::int32_t maxLevel = 0;
-  bool anyLowerLevel = false;       // a staff's prefix after its spell: no lower bound
-  bool onlyGood = false;            // leave out the affixes the game marks not useful
-  bool ordinaryStaff = false;       // a staff's affixes without a spell: no IPL_CHARGES
+  bool anyLowerLevel = false;                            // a staff's prefix after its spell: no lower bound
+  bool onlyGood = false;                                 // leave out the affixes the game marks not useful
+  bool ordinaryStaff = false;                            // a staff's affixes without a spell: no IPL_CHARGES
   AffixAlignment prefixAlignment = AffixAlignment::Any;  // suffixes: that of the prefix chosen
 };
 

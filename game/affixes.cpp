@@ -63,8 +63,6 @@ const std::vector<Affix>& Affixes(AffixKind kind, ItemFormat game) {
   return (kind == AffixKind::Prefix ? prefixes : suffixes).Of(game);
 }
 
-const Affix* AffixOf(AffixKind kind, std::int32_t index, ItemFormat game) {
-  return RowAt(Affixes(kind, game), index);
-}
+const Affix* AffixOf(AffixKind kind, std::int32_t index, ItemFormat game) { return RowAt(Affixes(kind, game), index); }
 
 }  // namespace kelvorn

@@ -25,7 +25,7 @@ constexpr std::uint32_t Armor = 0x100000;
 
 struct Affix {
   AffixKind kind;
-  std::int32_t index;          // its place in the game's table of prefixes or suffixes
+  std::int32_t index;  // its place in the game's table of prefixes or suffixes
   Games games;
   std::string_view name;       // "Tin"; a suffix's without the "of " the game puts before it: "quality"
   std::int32_t powerId;        // a power id of powers.h: what the item's Prefix or Suffix byte gets
@@ -33,13 +33,13 @@ struct Affix {
   std::int32_t param1;         // the least and most the power is rolled with
   std::int32_t param2;
   std::int32_t minLevel;
-  std::uint32_t itemKinds;     // AffixItemKinds bits
+  std::uint32_t itemKinds;  // AffixItemKinds bits
   AffixAlignment alignment;
-  bool doubleChance;           // a prefix that comes twice into the list the game draws from
-  bool useful;                 // false: skipped where the game wants good affixes only
-  std::int32_t minGold;        // the price it adds, between the two, scaled by the roll
+  bool doubleChance;     // a prefix that comes twice into the list the game draws from
+  bool useful;           // false: skipped where the game wants good affixes only
+  std::int32_t minGold;  // the price it adds, between the two, scaled by the roll
   std::int32_t maxGold;
-  std::int32_t multiplier;     // the price multiplier it adds
+  std::int32_t multiplier;  // the price multiplier it adds
 };
 
 // Every row of the table, in its order: an entry whose content the two games differ in comes once

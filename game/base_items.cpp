@@ -21,10 +21,32 @@ constexpr DropRate DropRateOf(BaseItemsDropRate rate) {
 std::vector<BaseItem> ReadBaseItems() {
   std::vector<BaseItem> items;
   for (const facts::BaseItemsRow& row : facts::BaseItemsRows) {
-    items.push_back({{row.idxDiablo, row.idxHellfire}, row.game, row.enumName, row.name, row.shortName, row.itype,
-                     row.iclass, row.iloc, row.icurs, row.minDam, row.maxDam, row.minAc, row.maxAc, row.durability,
-                     row.reqStr, row.reqMag, row.reqDex, row.value, row.maxValue, row.miscId, row.spell, row.flagsHex,
-                     row.uniqueBaseType, row.minMonsterLevel, DropRateOf(row.dropRate), row.usable});
+    items.push_back({{row.idxDiablo, row.idxHellfire},
+                     row.game,
+                     row.enumName,
+                     row.name,
+                     row.shortName,
+                     row.itype,
+                     row.iclass,
+                     row.iloc,
+                     row.icurs,
+                     row.minDam,
+                     row.maxDam,
+                     row.minAc,
+                     row.maxAc,
+                     row.durability,
+                     row.reqStr,
+                     row.reqMag,
+                     row.reqDex,
+                     row.value,
+                     row.maxValue,
+                     row.miscId,
+                     row.spell,
+                     row.flagsHex,
+                     row.uniqueBaseType,
+                     row.minMonsterLevel,
+                     DropRateOf(row.dropRate),
+                     row.usable});
   }
   return items;
 }
@@ -45,8 +67,7 @@ const std::vector<BaseItem>& BaseItems() {
 }
 
 const std::vector<BaseItem>& BaseItems(ItemFormat game) {
-  static const PerGame<std::vector<BaseItem>> items{BaseItemsOfGame(ItemFormat::Itm),
-                                                    BaseItemsOfGame(ItemFormat::Hif)};
+  static const PerGame<std::vector<BaseItem>> items{BaseItemsOfGame(ItemFormat::Itm), BaseItemsOfGame(ItemFormat::Hif)};
   return items.Of(game);
 }
 

@@ -14,8 +14,8 @@ namespace kelvorn {
 enum class TextColour : std::uint8_t { White = 0, Blue = 1, Red = 2, Gold = 3 };
 
 struct InfoBoxText {
-  std::string name;                  // empty: the lines under it move up into its place
-  std::vector<std::string> details;  // the lines under the name the game shows (at most four)
+  std::string name;                       // empty: the lines under it move up into its place
+  std::vector<std::string> details;       // the lines under the name the game shows (at most four)
   TextColour colour = TextColour::White;  // of every line of the box
 };
 

@@ -22,12 +22,8 @@ const ChosenDecisions::ChosenAffix* ChosenDecisions::AffixAt(AffixKind kind, std
 
 std::optional<Roll> ChosenDecisions::OwnRoll(const RollRequest& request, std::string& what) const {
   switch (request.of) {
-    case RollRequest::Of::Armor:
-      what = "Armor";
-      return choices_.armor;
-    case RollRequest::Of::Charges:
-      what = "Charges";
-      return choices_.charges;
+    case RollRequest::Of::Armor: what = "Armor"; return choices_.armor;
+    case RollRequest::Of::Charges: what = "Charges"; return choices_.charges;
     case RollRequest::Of::Prefix:
     case RollRequest::Of::Suffix: {
       const ChosenAffix* chosen =

@@ -74,7 +74,8 @@ std::int32_t DrawnDecisions::Roll(const RollRequest& request) {
     case RollRequest::Of::Charges: drawn_.charges = drawn; break;
     case RollRequest::Of::Prefix:
     case RollRequest::Of::Suffix:
-      if (AffixChoice* affix = DrawnAffix(request.of == RollRequest::Of::Prefix ? AffixKind::Prefix : AffixKind::Suffix)) {
+      if (AffixChoice* affix =
+              DrawnAffix(request.of == RollRequest::Of::Prefix ? AffixKind::Prefix : AffixKind::Suffix)) {
         (request.part == RollRequest::Part::ToHit ? affix->toHitRoll : affix->roll) = drawn;
       }
       break;
@@ -87,15 +88,15 @@ std::int32_t DrawnDecisions::Roll(const RollRequest& request) {
 }
 
 std::int32_t DrawnDecisions::BookSpell(std::int32_t level) {
-  const std::int32_t spell = WalkSpells(random_, game_, players_, level,
-                                        [](const StaffBookSpell& row) { return row.bookLevel; });
+  const std::int32_t spell =
+      WalkSpells(random_, game_, players_, level, [](const StaffBookSpell& row) { return row.bookLevel; });
   drawn_.spell = spell;
   return spell;
 }
 
 std::int32_t DrawnDecisions::StaffSpell(std::int32_t level) {
-  const std::int32_t spell = WalkSpells(random_, game_, players_, level,
-                                        [](const StaffBookSpell& row) { return row.staffLevel; });
+  const std::int32_t spell =
+      WalkSpells(random_, game_, players_, level, [](const StaffBookSpell& row) { return row.staffLevel; });
   drawn_.spell = spell;
   return spell;
 }
@@ -124,8 +125,7 @@ bool DrawnDecisions::BonusChance(std::int32_t level) { return random_.Below(100)
 
 // CheckUnique: the chance, then the uniques of the base's kind the level allows; one more number is
 // drawn, but the game always takes the last of them.
-std::optional<std::int32_t> DrawnDecisions::Unique(const BaseItem& base, std::int32_t bonusLevel,
-                                                   std::int32_t uper) {
+std::optional<std::int32_t> DrawnDecisions::Unique(const BaseItem& base, std::int32_t bonusLevel, std::int32_t uper) {
   if (random_.Below(100) > uper) return std::nullopt;
   std::optional<std::int32_t> last;
   for (const kelvorn::Unique& unique : Uniques(game_)) {
@@ -139,8 +139,10 @@ std::optional<std::int32_t> DrawnDecisions::Unique(const BaseItem& base, std::in
 
 std::optional<std::int32_t> DrawnDecisions::QuestUnique(std::int32_t seed) {
   if (UniqueOf(seed, game_) == nullptr) {
-    throw NotDrawable("its base item is a quest's, made into the unique item its UniCode numbers, and the game has "
-                      "no unique item " + std::to_string(seed));
+    throw NotDrawable(
+        "its base item is a quest's, made into the unique item its UniCode numbers, and the game has "
+        "no unique item " +
+        std::to_string(seed));
   }
   drawn_.unique = seed;
   return seed;

@@ -18,8 +18,6 @@ constexpr std::int32_t Times(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 // The one quotient out of range, -2^31 / -1, wraps back to -2^31.
-constexpr std::int32_t DividedBy(std::int32_t a, std::int32_t b) {
-  return b == -1 ? Minus(0, a) : a / b;
-}
+constexpr std::int32_t DividedBy(std::int32_t a, std::int32_t b) { return b == -1 ? Minus(0, a) : a / b; }
 
 }  // namespace kelvorn

@@ -14,9 +14,9 @@ constexpr std::size_t InfoBoxLines = 4;
 constexpr int UniqueBoxWidth = 257;
 
 struct TextFit {
-  int width = 0;                 // in the game's pixels, spacing included, as the game centres it
-  std::size_t drawnLength = 0;   // the leading bytes the game draws
-  bool cut = false;              // a character that would show lies past the box's edge
+  int width = 0;                // in the game's pixels, spacing included, as the game centres it
+  std::size_t drawnLength = 0;  // the leading bytes the game draws
+  bool cut = false;             // a character that would show lies past the box's edge
 };
 
 TextFit FitInfoBox(std::string_view text);

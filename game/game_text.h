@@ -68,10 +68,10 @@ inline void AddFieldOnce(std::vector<FieldId>& fields, FieldId field) {
 
 struct FilledText {
   TextKind kind = TextKind::NoLine;
-  std::string text;                           // the printed text; one blank for TextKind::Blank
-  std::vector<FieldId> numberFields;          // the fields printed as numbers, each once
-  bool onlyZeros = false;                     // it prints numbers, and each is 0
-  std::optional<std::int32_t> unnamedSpell;   // a spell id the game's table has no name for
+  std::string text;                          // the printed text; one blank for TextKind::Blank
+  std::vector<FieldId> numberFields;         // the fields printed as numbers, each once
+  bool onlyZeros = false;                    // it prints numbers, and each is 0
+  std::optional<std::int32_t> unnamedSpell;  // a spell id the game's table has no name for
 };
 
 // The variant that holds for the record. Throws std::logic_error when none holds.

@@ -54,9 +54,8 @@ TextCondition ConditionOf(std::string_view text, std::string_view notation) {
   };
   // Longer symbols first, so that "<=" is not read as "<".
   constexpr Operator operators[] = {
-      {" & ", TextCondition::Test::AnyBit}, {"<=", TextCondition::Test::LessOrEqual},
-      {"<", TextCondition::Test::Less},     {">", TextCondition::Test::Greater},
-      {"=", TextCondition::Test::Equal},
+      {" & ", TextCondition::Test::AnyBit}, {"<=", TextCondition::Test::LessOrEqual}, {"<", TextCondition::Test::Less},
+      {">", TextCondition::Test::Greater},  {"=", TextCondition::Test::Equal},
   };
   for (const Operator& op : operators) {
     const std::size_t at = text.find(op.symbol);

@@ -44,16 +44,11 @@ std::int32_t GameValue(const RecordView& record, FieldId field) {
     case FieldId::Prefix:
     case FieldId::Suffix:
     case FieldId::StrRequired:
-    case FieldId::DexRequired:
-      return SignedByte(record.Byte(field));
-    case FieldId::SpellLevel:
-      return SignedByte(static_cast<std::uint32_t>(record.Word(field)));
-    case FieldId::MagicStuff:
-      return MiscId(record);
-    case FieldId::Spell:
-      return SpellId(record);
-    default:
-      return record.Value(field);
+    case FieldId::DexRequired: return SignedByte(record.Byte(field));
+    case FieldId::SpellLevel: return SignedByte(static_cast<std::uint32_t>(record.Word(field)));
+    case FieldId::MagicStuff: return MiscId(record);
+    case FieldId::Spell: return SpellId(record);
+    default: return record.Value(field);
   }
 }
 

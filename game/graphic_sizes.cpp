@@ -17,7 +17,9 @@ std::vector<GraphicSize> ReadGraphicSizes() {
 }
 
 static_assert(EachIndexOnce(facts::ItemGraphicSizesRows,
-                            [](const facts::ItemGraphicSizesRow& row) { return std::optional<std::int32_t>(row.curs); }),
+                            [](const facts::ItemGraphicSizesRow& row) {
+                              return std::optional<std::int32_t>(row.curs);
+                            }),
               "item_graphic_sizes.tsv has the graphics 0, 1, 2, ... once each");
 
 }  // namespace

@@ -10,13 +10,13 @@
 namespace kelvorn {
 
 struct GraphicSize {
-  std::int32_t graphic;        // Graphic (_iCurs)
-  std::int32_t cursorFrame;    // the game's cursor frame: graphic + 12
-  std::string_view file;       // the CEL file in the game's archive: objcurs.cel, objcurs2.cel
-  std::int32_t fileFrame;      // the frame in that file, counted from 1
+  std::int32_t graphic;      // Graphic (_iCurs)
+  std::int32_t cursorFrame;  // the game's cursor frame: graphic + 12
+  std::string_view file;     // the CEL file in the game's archive: objcurs.cel, objcurs2.cel
+  std::int32_t fileFrame;    // the frame in that file, counted from 1
   std::int32_t widthPixels;
   std::int32_t heightPixels;
-  std::int32_t widthCells;     // in the inventory's 28-pixel cells
+  std::int32_t widthCells;  // in the inventory's 28-pixel cells
   std::int32_t heightCells;
   Games games;
 };

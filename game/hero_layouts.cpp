@@ -48,7 +48,8 @@ class LayoutReader {
 
 LayoutReader PackedHeroLayout() {
   std::vector<LayoutRow> rows;
-  for (const facts::HeroPackedLayoutRow& row : facts::HeroPackedLayoutRows) rows.push_back({row.field, row.offset, row.size});
+  for (const facts::HeroPackedLayoutRow& row : facts::HeroPackedLayoutRows)
+    rows.push_back({row.field, row.offset, row.size});
   return LayoutReader("hero_packed_layout.tsv", std::move(rows));
 }
 
@@ -69,14 +70,24 @@ struct FieldNames {
 };
 
 HeroPlaces ReadPlaces(const LayoutReader& layout, const FieldNames& names) {
-  HeroPlaces places{layout.Place(names.name),     layout.Place(names.heroClass), layout.Place(names.level),
-                    layout.Place(names.gold),     layout.Place(names.strength),  layout.Place(names.magic),
-                    layout.Place(names.dexterity), layout.Place(names.body),     layout.Place(names.inventory),
-                    layout.Place(names.count),    layout.Place(names.grid),      layout.Place(names.belt),
-                    0,                            layout.End()};
+  HeroPlaces places{layout.Place(names.name),
+                    layout.Place(names.heroClass),
+                    layout.Place(names.level),
+                    layout.Place(names.gold),
+                    layout.Place(names.strength),
+                    layout.Place(names.magic),
+                    layout.Place(names.dexterity),
+                    layout.Place(names.body),
+                    layout.Place(names.inventory),
+                    layout.Place(names.count),
+                    layout.Place(names.grid),
+                    layout.Place(names.belt),
+                    0,
+                    layout.End()};
   places.itemSize = places.inventory.size / InventoryCount;
-  if (places.inventory.size != places.itemSize * InventoryCount || places.body.size != places.itemSize * BodySlotCount ||
-      places.belt.size != places.itemSize * BeltSlotCount || places.grid.size != GridColumns * GridRows) {
+  if (places.inventory.size != places.itemSize * InventoryCount ||
+      places.body.size != places.itemSize * BodySlotCount || places.belt.size != places.itemSize * BeltSlotCount ||
+      places.grid.size != GridColumns * GridRows) {
     layout.Fault("lists of items or a grid of other sizes than the game's");
   }
   return places;
@@ -85,18 +96,17 @@ HeroPlaces ReadPlaces(const LayoutReader& layout, const FieldNames& names) {
 }  // namespace
 
 const HeroPlaces& PackedHeroPlaces() {
-  static const HeroPlaces places = ReadPlaces(
-      PackedHeroLayout(),
-      {"pName", "pClass", "pLevel", "pGold", "pBaseStr", "pBaseMag", "pBaseDex", "InvBody", "InvList", "_pNumInv",
-       "InvGrid", "SpdList"});
+  static const HeroPlaces places =
+      ReadPlaces(PackedHeroLayout(), {"pName", "pClass", "pLevel", "pGold", "pBaseStr", "pBaseMag", "pBaseDex",
+                                      "InvBody", "InvList", "_pNumInv", "InvGrid", "SpdList"});
   return places;
 }
 
 const HeroPlaces& GamePlayerPlaces(ItemFormat game) {
-  constexpr FieldNames names{"_pName",  "_pClass",  "_pLevel",  "_pGold",   "_pStrength", "_pMagic",
+  constexpr FieldNames names{"_pName",      "_pClass", "_pLevel", "_pGold",   "_pStrength", "_pMagic",
                              "_pDexterity", "InvBody", "InvList", "_pNumInv", "InvGrid",    "SpdList"};
-  static const PerGame<HeroPlaces> places{
-      ReadPlaces(GamePlayerLayout(ItemFormat::Itm), names), ReadPlaces(GamePlayerLayout(ItemFormat::Hif), names)};
+  static const PerGame<HeroPlaces> places{ReadPlaces(GamePlayerLayout(ItemFormat::Itm), names),
+                                          ReadPlaces(GamePlayerLayout(ItemFormat::Hif), names)};
   return places.Of(game);
 }
 

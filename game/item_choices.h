@@ -41,16 +41,16 @@ struct ItemChoices {
   ItemQuality quality = ItemQuality::Normal;
   // Magic items: the prefix first, then the suffix. The game gives one of each at most.
   std::vector<AffixChoice> affixes;
-  std::optional<std::int32_t> unique;   // unique items: its UniqueNumber
-  std::vector<Roll> uniqueRolls;        // by the unique's powers in its order; those not given take `rolls`
+  std::optional<std::int32_t> unique;  // unique items: its UniqueNumber
+  std::vector<Roll> uniqueRolls;       // by the unique's powers in its order; those not given take `rolls`
   // Every roll that is not given one of its own and can come out more than one way.
   Roll rolls;
-  std::optional<Roll> armor;            // the armour roll of the base item; none: `rolls`
-  std::optional<std::int32_t> spell;    // a book's, or a staff's (a staff without one has none)
-  std::optional<Roll> charges;          // a staff's spell charges; none: `rolls`
-  std::optional<std::int32_t> gold;     // gold: the amount
-  std::optional<std::int32_t> oil;      // Hellfire's base item "Oil": an index of oils.h
-  std::optional<std::int32_t> worn;     // the durability the game wore it down to; none: full
+  std::optional<Roll> armor;          // the armour roll of the base item; none: `rolls`
+  std::optional<std::int32_t> spell;  // a book's, or a staff's (a staff without one has none)
+  std::optional<Roll> charges;        // a staff's spell charges; none: `rolls`
+  std::optional<std::int32_t> gold;   // gold: the amount
+  std::optional<std::int32_t> oil;    // Hellfire's base item "Oil": an index of oils.h
+  std::optional<std::int32_t> worn;   // the durability the game wore it down to; none: full
   bool identified = true;
   // UniCode: a drop's seed, which a fresh item should take at random. The base items of quest
   // uniques take their unique's number instead, as the game gives it them.

@@ -23,10 +23,10 @@ struct RollRequest {
   enum class Part : std::uint8_t { Main, Discarded, ToHit };
   Of of;
   Part part = Part::Main;
-  std::size_t place = 0;   // UniquePower: the power's place in the unique's list; Prefix, Suffix: the affix's
+  std::size_t place = 0;  // UniquePower: the power's place in the unique's list; Prefix, Suffix: the affix's
   std::int32_t first = 0;
   std::int32_t last = 0;
-  bool matters = true;     // false: the number changes nothing on the item
+  bool matters = true;  // false: the number changes nothing on the item
 };
 
 // The highest number a roll can give.

@@ -126,8 +126,8 @@ void ApplyUnique(ItemUnderWay& item, std::int32_t number, ItemDecisions& decisio
   if (item.base->miscId == codes::IMISC_UNIQUE) item.Set(FieldId::UniCode, number);
   item.Set(FieldId::UniqueNumber, number);
   item.Set(FieldId::Quality, static_cast<std::int32_t>(ItemQuality::Unique));
-  item.Set(FieldId::CheckCode, static_cast<std::int32_t>(static_cast<std::uint32_t>(item.Get(FieldId::CheckCode)) |
-                                                         creation_info::Unique));
+  item.Set(FieldId::CheckCode,
+           static_cast<std::int32_t>(static_cast<std::uint32_t>(item.Get(FieldId::CheckCode)) | creation_info::Unique));
 }
 
 // One affix onto the item, as GetItemPower and GetStaffPower put it there.
@@ -136,8 +136,7 @@ void ApplyAffix(ItemUnderWay& item, const Affix& affix, std::size_t place, ItemD
   item.identifiedName =
       prefix ? PrefixedName(affix.name, item.identifiedName) : SuffixedName(item.identifiedName, affix.name);
   item.Set(FieldId::Quality, static_cast<std::int32_t>(ItemQuality::Magic));
-  SavePower(item,
-            {affix.powerId, affix.param1, affix.param2, affix.minGold, affix.maxGold, affix.multiplier},
+  SavePower(item, {affix.powerId, affix.param1, affix.param2, affix.minGold, affix.maxGold, affix.multiplier},
             prefix ? RollRequest::Of::Prefix : RollRequest::Of::Suffix, place, decisions);
   item.Set(prefix ? FieldId::Prefix : FieldId::Suffix, affix.powerId);
 }
@@ -155,8 +154,8 @@ std::string WithAffixNames(std::string text, const std::vector<const Affix*>& pr
 }
 
 // GetItemPower: which of prefix and suffix, drawn from the lists the game makes for the item.
-void ItemPower(ItemUnderWay& item, std::int32_t minLevel, std::int32_t maxLevel, std::uint32_t itemKinds,
-               bool onlyGood, ItemDecisions& decisions) {
+void ItemPower(ItemUnderWay& item, std::int32_t minLevel, std::int32_t maxLevel, std::uint32_t itemKinds, bool onlyGood,
+               ItemDecisions& decisions) {
   const AffixSlots slots = decisions.Slots();
   if (!onlyGood && decisions.OnlyGood()) onlyGood = true;
   AffixQuery query;
@@ -224,9 +223,9 @@ void SpellStaff(ItemUnderWay& item, std::int32_t bonusLevel, bool onlyGood, Item
   item.name = name;
   item.identifiedName = name;
   SetSpellId(item.Record(), spell);
-  const std::int32_t charges = decisions.Roll({RollRequest::Of::Charges, RollRequest::Part::Main, 0,
-                                               row.staffMinCharges, row.staffMaxCharges,
-                                               row.staffMaxCharges > row.staffMinCharges});
+  const std::int32_t charges =
+      decisions.Roll({RollRequest::Of::Charges, RollRequest::Part::Main, 0, row.staffMinCharges, row.staffMaxCharges,
+                      row.staffMaxCharges > row.staffMinCharges});
   item.Set(FieldId::Charges, charges);
   item.Set(FieldId::MaxCharges, charges);
   item.Set(FieldId::MagRequired, row.minMagic);
@@ -303,8 +302,8 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
   if (base.miscId != codes::IMISC_UNIQUE) {
     const bool bonus = decisions.BonusChance(level);
     std::optional<std::int32_t> bonusLevel;
-    if (bonus || base.miscId == codes::IMISC_STAFF || base.miscId == codes::IMISC_RING || base.miscId == codes::IMISC_AMULET ||
-        settings.onlyGood) {
+    if (bonus || base.miscId == codes::IMISC_STAFF || base.miscId == codes::IMISC_RING ||
+        base.miscId == codes::IMISC_AMULET || settings.onlyGood) {
       bonusLevel = level;
     }
     if (settings.uper == UniqueMonsterUper) bonusLevel = level + UniqueMonsterBonusLevels;

@@ -27,9 +27,9 @@ constexpr std::int32_t highestLeastAffixLevel = 25;
 
 // What a drop is made with besides its base and seed; CheckCode records all of it.
 struct DropSettings {
-  std::int32_t level = 1;       // 0..63: a monster's level, or twice a dungeon's
+  std::int32_t level = 1;  // 0..63: a monster's level, or twice a dungeon's
   std::int32_t uper = OrdinaryUper;
-  bool onlyGood = false;        // only affixes the game marks useful
+  bool onlyGood = false;  // only affixes the game marks useful
   bool pregenerated = false;
 };
 
@@ -39,8 +39,7 @@ void MakeDrop(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, 
               const DropSettings& settings, ItemDecisions& decisions);
 void MakeStartingItem(ItemUnderWay& item, const BaseItem& base, std::int32_t baseIndex, std::int32_t seed);
 // Gold as the game makes it again from a packed item: its amount, seed and CheckCode as they were.
-void MakeGold(ItemUnderWay& item, const BaseItem& gold, std::int32_t amount, std::int32_t seed,
-              std::int32_t checkCode);
+void MakeGold(ItemUnderWay& item, const BaseItem& gold, std::int32_t amount, std::int32_t seed, std::int32_t checkCode);
 
 // Affixes the rules gave no place on the item, put on as the game puts an affix on an item, and the
 // identified price made again; for an item made anyway.

@@ -175,7 +175,8 @@ DrawnItem DrawItem(const DrawRequest& request) {
   DrawnItem drawn;
   drawn.choices = decisions.Drawn();
   drawn.choices.base = request.base;
-  drawn.choices.quality = QualityOfByte(static_cast<std::uint8_t>(item.Get(FieldId::Quality))).value_or(ItemQuality::Normal);
+  drawn.choices.quality =
+      QualityOfByte(static_cast<std::uint8_t>(item.Get(FieldId::Quality))).value_or(ItemQuality::Normal);
   drawn.choices.level = request.level;
   drawn.choices.uniqueMonster = request.uniqueMonster;
   drawn.choices.onlyGood = request.onlyGood;

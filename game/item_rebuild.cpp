@@ -34,15 +34,18 @@ RebuiltItem NotRebuilt(const RecordView& record, std::string reason) {
 std::optional<std::string> UnknownKind(const BaseItem* base, std::int32_t index, std::uint32_t info, ItemFormat game) {
   const std::string table = std::string(GameName(game)) + "'s base items";
   if (base == nullptr) return "TransferCode " + std::to_string(index) + " is no place of " + table;
-  if (base->itemClass == codes::ICLASS_NONE) return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
+  if (base->itemClass == codes::ICLASS_NONE)
+    return "TransferCode " + std::to_string(index) + " is an empty place of " + table;
   if (base->miscId == codes::IMISC_EAR) return EarNotRebuiltText();
   if (index == 0 || info == 0) return std::nullopt;
   if ((info & creation_info::Store) != 0) {
-    return "CheckCode " + Hex4(info) + " marks an item of a store, which the game rebuilds by that store's rules, "
+    return "CheckCode " + Hex4(info) +
+           " marks an item of a store, which the game rebuilds by that store's rules, "
            "not known here";
   }
   if ((info & creation_info::Useful) == creation_info::Useful) {
-    return "CheckCode " + Hex4(info) + " marks a potion or scroll of the game's useful drops, which it rebuilds by "
+    return "CheckCode " + Hex4(info) +
+           " marks a potion or scroll of the game's useful drops, which it rebuilds by "
            "rules not known here";
   }
   return std::nullopt;
@@ -81,7 +84,8 @@ RebuiltItem RebuildItem(const RecordView& record, Players players) {
   const std::int32_t seed = kept.Word(FieldId::UniCode);
   const std::uint32_t info = static_cast<std::uint32_t>(kept.Word(FieldId::CheckCode));
   const BaseItem* base = BaseItemOf(index, game);
-  if (const std::optional<std::string> unknown = UnknownKind(base, index, info, game)) return NotRebuilt(record, *unknown);
+  if (const std::optional<std::string> unknown = UnknownKind(base, index, info, game))
+    return NotRebuilt(record, *unknown);
 
   ItemUnderWay item(game);
   bool dropped = false;
@@ -126,8 +130,8 @@ std::vector<FieldChange> RebuildChanges(const RecordView& record, const RebuiltI
   const RecordView after(bytes, record.Format());
   for (const RecordField& field : RecordFields()) {
     if (!record.Has(field.id) || SameField(record, after, field.id)) continue;
-    const bool cut = std::find(rebuilt.cutByPacking.begin(), rebuilt.cutByPacking.end(), field.id) !=
-                     rebuilt.cutByPacking.end();
+    const bool cut =
+        std::find(rebuilt.cutByPacking.begin(), rebuilt.cutByPacking.end(), field.id) != rebuilt.cutByPacking.end();
     changes.push_back({field.id, ValueText(record, field.id), ValueText(after, field.id),
                        cut ? PackedWidthReason(field.id).value_or("") : ""});
   }

@@ -20,16 +20,16 @@ namespace kelvorn {
 
 struct RebuiltItem {
   bool rebuilt = false;
-  std::string notRebuiltReason;  // when not rebuilt: why, for "not rebuilt here: ..."
-  ItemRecord bytes{};            // as the game rebuilds it; the record's own when not rebuilt
-  std::vector<FieldId> keptUnknown;  // fields kept from the record because no rule here can know them
-  std::vector<FieldId> cutByPacking; // fields the game's packed item holds in fewer bytes than their value needs
+  std::string notRebuiltReason;       // when not rebuilt: why, for "not rebuilt here: ..."
+  ItemRecord bytes{};                 // as the game rebuilds it; the record's own when not rebuilt
+  std::vector<FieldId> keptUnknown;   // fields kept from the record because no rule here can know them
+  std::vector<FieldId> cutByPacking;  // fields the game's packed item holds in fewer bytes than their value needs
 };
 
 // Rebuilds the record (of its own layout: Diablo for ITM, Hellfire for HIF) as a game of `players`
-// does: from what the game's packed item keeps of it (packed_item.h), at its widths. Items whose rules are not known here are not rebuilt: store items, potions and scrolls of
-// the game's useful drops, ears, a base index or quest unique number the game's tables have not, and
-// Hellfire's oils in a multiplayer game.
+// does: from what the game's packed item keeps of it (packed_item.h), at its widths. Items whose rules are not known
+// here are not rebuilt: store items, potions and scrolls of the game's useful drops, ears, a base index or quest unique
+// number the game's tables have not, and Hellfire's oils in a multiplayer game.
 RebuiltItem RebuildItem(const RecordView& record, Players players = Players::Multi);
 
 // A field whose bytes a rebuild changes: its value now and after, as the game reads it (a name as its

@@ -45,7 +45,8 @@ template <typename NameOf>
 Found FindNamed(std::string_view name, std::int32_t count, NameOf nameOf) {
   Found found;
   const std::size_t numbered = name.rfind(" #");
-  const std::optional<std::int32_t> index = IndexOf(numbered == std::string_view::npos ? name : name.substr(numbered + 1));
+  const std::optional<std::int32_t> index =
+      IndexOf(numbered == std::string_view::npos ? name : name.substr(numbered + 1));
   if (index) {
     const std::optional<std::string_view> candidate = *index < count ? nameOf(*index) : std::nullopt;
     const bool named = numbered == std::string_view::npos ||
@@ -83,21 +84,23 @@ PowerSpec SpecOf(const Affix& affix) {
 std::string PowerLine(ItemFormat game, const Affix& affix, std::int32_t roll, std::optional<std::int32_t> toHit) {
   ItemChoices choices;
   choices.game = game;
-  choices.affixes.push_back({affix.kind, affix.index, Roll::Of(roll), toHit ? std::optional(Roll::Of(*toHit)) : std::nullopt});
+  choices.affixes.push_back(
+      {affix.kind, affix.index, Roll::Of(roll), toHit ? std::optional(Roll::Of(*toHit)) : std::nullopt});
   // Only the rolls are asked, so any base item serves.
   ChosenDecisions decisions(choices, BaseItems(game).front());
   ItemUnderWay item(game);
-  SavePower(item, SpecOf(affix), affix.kind == AffixKind::Prefix ? RollRequest::Of::Prefix : RollRequest::Of::Suffix,
-            0, decisions);
+  SavePower(item, SpecOf(affix), affix.kind == AffixKind::Prefix ? RollRequest::Of::Prefix : RollRequest::Of::Suffix, 0,
+            decisions);
   return FillText(PowerText(affix.powerId, game), item.Record()).text;
 }
 
 AffixOffer OfferOf(ItemFormat game, const Affix& affix) {
   const PowerSpec rolled = SpecOf(affix);
   AffixOffer offer{&affix, PowerRollRange(rolled), SecondRollRange(rolled, game), {}, {}};
-  offer.leastText = PowerLine(game, affix, offer.roll.least,
-                              offer.toHit ? std::optional(offer.toHit->least) : std::nullopt);
-  offer.mostText = PowerLine(game, affix, offer.roll.most, offer.toHit ? std::optional(offer.toHit->most) : std::nullopt);
+  offer.leastText =
+      PowerLine(game, affix, offer.roll.least, offer.toHit ? std::optional(offer.toHit->least) : std::nullopt);
+  offer.mostText =
+      PowerLine(game, affix, offer.roll.most, offer.toHit ? std::optional(offer.toHit->most) : std::nullopt);
   return offer;
 }
 

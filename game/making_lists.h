@@ -23,9 +23,9 @@ std::vector<std::int32_t> MakeableBases(ItemFormat game, std::string_view search
 
 struct AffixOffer {
   const Affix* affix;
-  RollRange roll;                   // the roll's range
-  std::optional<RollRange> toHit;   // a second number's range (IPL_TOHIT_DAMP's chance to hit)
-  std::string leastText;            // the power's line at the least roll and at the most
+  RollRange roll;                  // the roll's range
+  std::optional<RollRange> toHit;  // a second number's range (IPL_TOHIT_DAMP's chance to hit)
+  std::string leastText;           // the power's line at the least roll and at the most
   std::string mostText;
 };
 
@@ -55,8 +55,8 @@ std::vector<std::optional<RollRange>> UniqueRolls(ItemFormat game, const Unique&
 struct SpellOffer {
   std::int32_t spell;
   std::string_view name;
-  std::int32_t level;     // the least staff or book level
-  RollRange charges;      // a staff's
+  std::int32_t level;  // the least staff or book level
+  RollRange charges;   // a staff's
 };
 std::vector<SpellOffer> StaffSpells(ItemFormat game);
 std::vector<SpellOffer> BookSpells(ItemFormat game);

@@ -117,7 +117,8 @@ std::string LevelOutsideText(const LevelNeed& need, std::int32_t level) {
 std::string NoLevelText(const std::vector<LevelNeed>& needs) {
   std::string text = "No level makes all of these:";
   for (std::size_t i = 0; i < needs.size(); ++i) {
-    text += (i == 0 ? " " : ", ") + needs[i].what + (i == 0 ? " needs a level of " : " of ") + LevelsText(needs[i].levels);
+    text +=
+        (i == 0 ? " " : ", ") + needs[i].what + (i == 0 ? " needs a level of " : " of ") + LevelsText(needs[i].levels);
   }
   return text;
 }
@@ -134,13 +135,12 @@ UserError NoBaseError(std::int32_t index, ItemFormat game) {
 }
 
 UserError EmptyBaseError(std::int32_t index, ItemFormat game) {
-  return UserError("Base item #" + Number(index) + " is an empty place in " + std::string(GameName(game)) +
-                   "'s table");
+  return UserError("Base item #" + Number(index) + " is an empty place in " + std::string(GameName(game)) + "'s table");
 }
 
 UserError NoAffixError(AffixKind kind, std::int32_t index, ItemFormat game) {
-  return UserError(std::string(GameName(game)) + " has no " + (kind == AffixKind::Prefix ? "prefix" : "suffix") +
-                   " #" + Number(index));
+  return UserError(std::string(GameName(game)) + " has no " + (kind == AffixKind::Prefix ? "prefix" : "suffix") + " #" +
+                   Number(index));
 }
 
 UserError NoUniqueError(std::int32_t number, ItemFormat game) {

@@ -22,7 +22,8 @@ std::string AffixTitle(const Affix& affix);
 std::string AffixItemKindsText(std::uint32_t itemKinds);
 
 // What the game would never make.
-std::string AffixNotOnKindText(const Affix& affix, std::uint32_t itemKinds);  // "'of haste' is not found on armour; ..."
+std::string AffixNotOnKindText(const Affix& affix,
+                               std::uint32_t itemKinds);  // "'of haste' is not found on armour; ..."
 std::string ChargesNeedSpellText(const Affix& affix);
 std::string NotGoodText(const Affix& affix);  // an affix a drop of good affixes only never takes
 std::string NoAffixesForBaseText(const BaseItem& base);
@@ -60,7 +61,7 @@ UserError MagicNeedsAffixError();
 UserError UniqueNeedsUniqueError();
 UserError NormalTakesNothingError();
 UserError AffixesOnUniqueError();
-UserError MissingChoiceError(const BaseItem& base, std::string_view choice);  // "Book of  needs its spell"
+UserError MissingChoiceError(const BaseItem& base, std::string_view choice);   // "Book of  needs its spell"
 UserError UnwantedChoiceError(const BaseItem& base, std::string_view choice);  // "Short Sword takes no spell"
 
 // A choice named by a user: "base item", "prefix", "suffix", "unique item", "spell" or "oil", and the

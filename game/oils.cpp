@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Oil> ReadOils() {
   std::vector<Oil> oils;
-  for (const facts::OilsRow& row : facts::OilsRows) oils.push_back({row.index, row.name, row.level, row.value, row.misc});
+  for (const facts::OilsRow& row : facts::OilsRows)
+    oils.push_back({row.index, row.name, row.level, row.value, row.misc});
   return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); });
 }
 

@@ -13,8 +13,10 @@ namespace kelvorn {
 namespace {
 
 // Bits by the level of the power.
-constexpr std::array<std::uint32_t, 4> attackSpeeds{codes::ISPL_QUICKATTACK, codes::ISPL_FASTATTACK, codes::ISPL_FASTERATTACK, codes::ISPL_FASTESTATTACK};
-constexpr std::array<std::uint32_t, 3> recoverySpeeds{codes::ISPL_FASTRECOVER, codes::ISPL_FASTERRECOVER, codes::ISPL_FASTESTRECOVER};
+constexpr std::array<std::uint32_t, 4> attackSpeeds{codes::ISPL_QUICKATTACK, codes::ISPL_FASTATTACK,
+                                                    codes::ISPL_FASTERATTACK, codes::ISPL_FASTESTATTACK};
+constexpr std::array<std::uint32_t, 3> recoverySpeeds{codes::ISPL_FASTRECOVER, codes::ISPL_FASTERRECOVER,
+                                                      codes::ISPL_FASTESTRECOVER};
 
 // Life and mana are kept in 64ths.
 constexpr std::int32_t sixtyFourths = 64;
@@ -68,8 +70,8 @@ struct ToHitRange {
   std::int32_t last;
 };
 constexpr ToHitRange toHitRanges[] = {
-    {20, 1, 5},     {36, 6, 10},    {51, 11, 15},   {66, 16, 20},   {81, 21, 30},
-    {96, 31, 40},   {111, 41, 50},  {126, 51, 75},  {151, 76, 100},
+    {20, 1, 5},   {36, 6, 10},   {51, 11, 15},  {66, 16, 20},   {81, 21, 30},
+    {96, 31, 40}, {111, 41, 50}, {126, 51, 75}, {151, 76, 100},
 };
 constexpr ToHitRange cursedToHitRanges[] = {{25, 1, 5}, {50, 6, 10}};
 
@@ -147,8 +149,8 @@ void HellfireFlag(PowerWork& work, std::uint32_t bit) {
 #define SUBTRACT(field) [](PowerWork& w) { w.item.Add(FieldId::field, Minus(0, w.r)); }
 #define EFFECT(bit) [](PowerWork& w) { w.item.AddEffects(codes::bit); }
 #define HELLFIRE_EFFECT(bit) [](PowerWork& w) { HellfireFlag(w, codes::bit); }
-#define HELLFIRE_SUBTRACT(field) \
-  [](PowerWork& w) {             \
+#define HELLFIRE_SUBTRACT(field)                                 \
+  [](PowerWork& w) {                                             \
     if (w.Hellfire()) w.item.Add(FieldId::field, Minus(0, w.r)); \
   }
 
@@ -179,7 +181,8 @@ const PowerRule powerRules[] = {
     {codes::IPL_SPLLVLADD, RollUse::Yes, false,
      [](PowerWork& w) {
        const auto word = static_cast<std::uint32_t>(w.item.Get(FieldId::SpellLevel));
-       w.item.Set(FieldId::SpellLevel, static_cast<std::int32_t>((word & ~0xFFu) | (static_cast<std::uint32_t>(w.r) & 0xFFu)));
+       w.item.Set(FieldId::SpellLevel,
+                  static_cast<std::int32_t>((word & ~0xFFu) | (static_cast<std::uint32_t>(w.r) & 0xFFu)));
      }},
     {codes::IPL_CHARGES, RollUse::No, false,
      [](PowerWork& w) {
@@ -227,15 +230,16 @@ const PowerRule powerRules[] = {
        w.item.Set(FieldId::MaxDurability, IndestructibleDurability);
      }},
     {codes::IPL_LIGHT, RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, w.p1()); }},
-    {codes::IPL_LIGHT_CURSE, RollUse::No, false, [](PowerWork& w) { w.item.Add(FieldId::LightRadius, Minus(0, w.p1())); }},
+    {codes::IPL_LIGHT_CURSE, RollUse::No, false,
+     [](PowerWork& w) { w.item.Add(FieldId::LightRadius, Minus(0, w.p1())); }},
     {codes::IPL_MULT_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
        if (w.Hellfire()) w.item.AddEffects(codes::ISPL_MULT_ARROWS);
      }},
     {codes::IPL_FIRE_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
-       ElementalDamage(w, codes::ISPL_FIRE_ARROWS, codes::ISPL_LIGHT_ARROWS, FieldId::FireDamageMin, FieldId::FireDamageMax,
-                       FieldId::LightningDamageMin, FieldId::LightningDamageMax);
+       ElementalDamage(w, codes::ISPL_FIRE_ARROWS, codes::ISPL_LIGHT_ARROWS, FieldId::FireDamageMin,
+                       FieldId::FireDamageMax, FieldId::LightningDamageMin, FieldId::LightningDamageMax);
      }},
     {codes::IPL_LIGHT_ARROWS, RollUse::No, false,
      [](PowerWork& w) {
@@ -302,7 +306,8 @@ const PowerRule powerRules[] = {
        w.item.Set(FieldId::Charges, w.Hellfire() ? w.p2() : w.p1());
      }},
     {codes::IPL_FASTSWING, RollUse::No, false, EFFECT(ISPL_FASTERATTACK)},
-    {codes::IPL_ONEHAND, RollUse::No, false, [](PowerWork& w) { w.item.Set(FieldId::EquipPlace, codes::ILOC_ONEHAND); }},
+    {codes::IPL_ONEHAND, RollUse::No, false,
+     [](PowerWork& w) { w.item.Set(FieldId::EquipPlace, codes::ILOC_ONEHAND); }},
     {codes::IPL_3XDAMVDEM, RollUse::No, false, EFFECT(ISPL_3XDAMVDEM)},
     {codes::IPL_ALLRESZERO, RollUse::No, false, EFFECT(ISPL_ALLRESZERO)},
     {codes::IPL_DRAINLIFE, RollUse::No, false, EFFECT(ISPL_DRAINLIFE)},
@@ -448,7 +453,8 @@ void SavePower(ItemUnderWay& item, const PowerSpec& power, RollRequest::Of of, s
   // Where the power does nothing in this game it rolls only once, for its value.
   const bool active = rule != nullptr && (rule->usesRoll != RollUse::InHellfire || item.Hellfire());
   const bool rerolls = active && rule->rerolls;
-  RollRequest request{of, rerolls ? RollRequest::Part::Discarded : RollRequest::Part::Main, place, power.param1,
+  RollRequest request{of,           rerolls ? RollRequest::Part::Discarded : RollRequest::Part::Main,
+                      place,        power.param1,
                       power.param2, !rerolls && RollMatters(power, item.Game())};
   PowerWork work{item, power, request, decisions};
   work.r = decisions.Roll(request);

@@ -16,10 +16,10 @@ namespace kelvorn {
 constexpr std::int32_t IndestructibleDurability = 255;
 
 struct PowerSpec {
-  std::int32_t id;          // a power id of powers.h
-  std::int32_t param1;      // the table's two parameters, which the roll lies between
+  std::int32_t id;      // a power id of powers.h
+  std::int32_t param1;  // the table's two parameters, which the roll lies between
   std::int32_t param2;
-  std::int32_t minGold;     // the gold value between these two, by the roll (0 and 0 for uniques)
+  std::int32_t minGold;  // the gold value between these two, by the roll (0 and 0 for uniques)
   std::int32_t maxGold;
   std::int32_t multiplier;  // the price multiplier it adds (1 for uniques)
 };

@@ -10,10 +10,10 @@
 namespace kelvorn {
 
 struct Power {
-  std::int32_t id;               // the signed prefix or suffix byte; -1 is "no power"
-  std::string_view enumName;     // IPL_TOHIT
-  std::string_view recordFields; // the record fields its text reads, as the table lists them
-  std::string_view text;         // in the notation of game_text.h, for either game
+  std::int32_t id;                // the signed prefix or suffix byte; -1 is "no power"
+  std::string_view enumName;      // IPL_TOHIT
+  std::string_view recordFields;  // the record fields its text reads, as the table lists them
+  std::string_view text;          // in the notation of game_text.h, for either game
 };
 // Every row of the table, in its order.
 const std::vector<Power>& Powers();

@@ -15,7 +15,8 @@ constexpr bool OneRowPerByteInOrderWithItsFrame() {
   }
   return byte == 256;
 }
-static_assert(OneRowPerByteInOrderWithItsFrame(), "small_font.tsv has one row for each byte, in order, each with a frame of the font");
+static_assert(OneRowPerByteInOrderWithItsFrame(),
+              "small_font.tsv has one row for each byte, in order, each with a frame of the font");
 
 std::array<FontGlyph, 256> ReadGlyphs() {
   std::array<FontGlyph, 256> glyphs{};

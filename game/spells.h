@@ -11,8 +11,8 @@
 namespace kelvorn {
 
 struct Spell {
-  std::int32_t id;              // 0 is "no spell" and -1 "invalid": marks of the table, not spells
-  std::string_view enumName;    // SPL_FIREBOLT
+  std::int32_t id;                 // 0 is "no spell" and -1 "invalid": marks of the table, not spells
+  std::string_view enumName;       // SPL_FIREBOLT
   PerGame<std::string_view> name;  // empty where the game has no name for it
   Games games;
 };

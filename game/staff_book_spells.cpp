@@ -26,8 +26,8 @@ std::vector<StaffBookSpell> ReadStaffBookSpells(ItemFormat game) {
   std::vector<StaffBookSpell> spells;
   for (const facts::StaffBookSpellsRow& row : facts::StaffBookSpellsRows) {
     if (!InGame(row.game, game)) continue;
-    spells.push_back({row.id, row.enumName, diablo ? TypeOf(*row.stype) : TypeOf(row.stypeHellfire),
-                      row.staffLevel, row.staffMinCharges, row.staffMaxCharges, row.staffCost, row.minMag,
+    spells.push_back({row.id, row.enumName, diablo ? TypeOf(*row.stype) : TypeOf(row.stypeHellfire), row.staffLevel,
+                      row.staffMinCharges, row.staffMaxCharges, row.staffCost, row.minMag,
                       diablo ? *row.bookLevel : row.bookLevelHellfire, row.bookCost});
   }
   return RowsByIndex(spells, [](const StaffBookSpell& spell) { return std::optional<std::int32_t>(spell.id); });
@@ -59,8 +59,6 @@ const std::vector<StaffBookSpell>& StaffBookSpells(ItemFormat game) {
   return spells.Of(game);
 }
 
-const StaffBookSpell* StaffBookSpellOf(std::int32_t id, ItemFormat game) {
-  return RowAt(StaffBookSpells(game), id);
-}
+const StaffBookSpell* StaffBookSpellOf(std::int32_t id, ItemFormat game) { return RowAt(StaffBookSpells(game), id); }
 
 }  // namespace kelvorn

@@ -13,15 +13,15 @@ namespace kelvorn {
 enum class SpellType : std::uint8_t { Fire, Lightning, Magic };
 
 struct StaffBookSpell {
-  std::int32_t id;             // the spell id
-  std::string_view enumName;   // SPL_FIREBOLT
+  std::int32_t id;            // the spell id
+  std::string_view enumName;  // SPL_FIREBOLT
   SpellType type;
-  std::int32_t staffLevel;     // -1: no staff is made of it
+  std::int32_t staffLevel;  // -1: no staff is made of it
   std::int32_t staffMinCharges;
   std::int32_t staffMaxCharges;
   std::int32_t staffCost;
-  std::int32_t minMagic;       // the magic a staff or book of it requires
-  std::int32_t bookLevel;      // -1: no book is made of it
+  std::int32_t minMagic;   // the magic a staff or book of it requires
+  std::int32_t bookLevel;  // -1: no book is made of it
   std::int32_t bookCost;
 };
 

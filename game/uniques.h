@@ -12,17 +12,17 @@
 namespace kelvorn {
 
 struct UniquePower {
-  std::int32_t id;             // a power id of powers.h
-  std::string_view enumName;   // IPL_STR
-  std::int32_t param1;         // the least and most the power is rolled with
+  std::int32_t id;            // a power id of powers.h
+  std::string_view enumName;  // IPL_STR
+  std::int32_t param1;        // the least and most the power is rolled with
   std::int32_t param2;
 };
 
 struct Unique {
-  std::int32_t index;                  // UniqueNumber in the game's own table
+  std::int32_t index;  // UniqueNumber in the game's own table
   Games games;
-  std::string_view name;               // the title of its unique item box
-  std::string_view baseType;           // UITYPE_CLEAVER: the unique base type of the base items it is made from
+  std::string_view name;      // the title of its unique item box
+  std::string_view baseType;  // UITYPE_CLEAVER: the unique base type of the base items it is made from
   std::int32_t baseTypeId;
   std::int32_t minLevel;
   std::int32_t value;

@@ -76,7 +76,8 @@ PackedItem HeroFileItem(std::string_view hero, const HeroSlot& slot) {
 }
 
 void SetHeroFileItem(std::string& hero, const HeroSlot& slot, const PackedItem& packed) {
-  std::copy(packed.begin(), packed.end(), hero.begin() + static_cast<std::ptrdiff_t>(ItemOffset(PackedHeroPlaces(), slot)));
+  std::copy(packed.begin(), packed.end(),
+            hero.begin() + static_cast<std::ptrdiff_t>(ItemOffset(PackedHeroPlaces(), slot)));
 }
 
 bool MeetsRequirements(const RecordView& record, std::string_view file, const HeroPlaces& places) {

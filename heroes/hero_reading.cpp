@@ -86,7 +86,8 @@ void AddItem(Hero& hero, const HeroSave& save, const HeroSlot& slot, std::vector
 }  // namespace
 
 std::string HeroClassName(std::int32_t heroClass, ItemFormat game) {
-  const std::int32_t classes = game == ItemFormat::Itm ? diabloClasses : static_cast<std::int32_t>(std::size(classNames));
+  const std::int32_t classes =
+      game == ItemFormat::Itm ? diabloClasses : static_cast<std::int32_t>(std::size(classNames));
   if (heroClass < 0 || heroClass >= classes) return "class " + std::to_string(heroClass);
   return std::string(classNames[heroClass]);
 }

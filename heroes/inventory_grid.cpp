@@ -65,7 +65,8 @@ std::vector<std::vector<std::size_t>> ItemCells(const InventoryGrid& grid, std::
     const std::optional<std::vector<std::size_t>> rectangle =
         RectangleAt(bottomLeft, {right - left + 1, bottom - top + 1});
     if (drawnAt[item] != bottomLeft || !rectangle || *rectangle != cells[item]) {
-      throw BadInventory("the cells of " + name + " overlap another item's or are no rectangle drawn from its bottom-left");
+      throw BadInventory("the cells of " + name +
+                         " overlap another item's or are no rectangle drawn from its bottom-left");
     }
   }
   return cells;

@@ -66,13 +66,15 @@ std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 // The game's header test: anything else and the game starts the archive again, empty.
 void CheckHeader(std::string_view bytes) {
-  if (bytes.size() < dataStart) throw NotInGameLayout("it has " + Number(bytes.size()) + " bytes, too few for the tables");
+  if (bytes.size() < dataStart)
+    throw NotInGameLayout("it has " + Number(bytes.size()) + " bytes, too few for the tables");
   if (bytes.substr(0, 4) != std::string_view("MPQ\x1A", 4)) throw NotInGameLayout("it is no MPQ archive");
   if (WordAt(bytes, 4) != mpqHeaderSize || HalfAt(bytes, 12) != 0 || HalfAt(bytes, 14) != sectorShift) {
     throw NotInGameLayout("its header is not of the game's format, version and sector size");
   }
   if (WordAt(bytes, 8) != bytes.size()) {
-    throw NotInGameLayout("its header says " + Number(WordAt(bytes, 8)) + " bytes, the file has " + Number(bytes.size()));
+    throw NotInGameLayout("its header says " + Number(WordAt(bytes, 8)) + " bytes, the file has " +
+                          Number(bytes.size()));
   }
   if (WordAt(bytes, 16) != hashTableOffset || WordAt(bytes, 20) != blockTableOffset ||
       WordAt(bytes, 24) != tableEntries || WordAt(bytes, 28) != tableEntries) {
@@ -191,9 +193,10 @@ std::string SaveArchive::Replaced(const std::vector<NamedFile>& files) const {
     const auto file = replaced.find(index);
     const std::string stored = file != replaced.end() ? StoredForm(file->second->bytes)
                                                       : bytes_.substr(block.offset, SectorTable(block).back());
-    const std::uint32_t size = file != replaced.end() ? static_cast<std::uint32_t>(file->second->bytes.size()) : block.size;
-    const std::uint32_t entry[] = {static_cast<std::uint32_t>(out.size()), static_cast<std::uint32_t>(stored.size()), size,
-                                   gameFileFlags};
+    const std::uint32_t size =
+        file != replaced.end() ? static_cast<std::uint32_t>(file->second->bytes.size()) : block.size;
+    const std::uint32_t entry[] = {static_cast<std::uint32_t>(out.size()), static_cast<std::uint32_t>(stored.size()),
+                                   size, gameFileFlags};
     std::copy(std::begin(entry), std::end(entry), blockWords.begin() + 4 * next);
     newIndex[index] = next++;
     out += stored;

@@ -15,7 +15,8 @@ UndecodableSave DoesNotDecode(std::string_view file, const std::vector<std::stri
   const std::string why = byComputerName ? " (a multiplayer hero of Hellfire, or an old one of Diablo, decodes only "
                                            "with the name of the Windows computer that wrote it)"
                                          : "";
-  if (tried.empty()) return UndecodableSave("its file '" + std::string(file) + "' does not decode without a computer name" + why);
+  if (tried.empty())
+    return UndecodableSave("its file '" + std::string(file) + "' does not decode without a computer name" + why);
   return UndecodableSave("its file '" + std::string(file) + "' does not decode with the password " + tried + why);
 }
 
@@ -52,8 +53,9 @@ UserError ItemOfOtherGame(std::string_view itemGame, std::string_view heroGame) 
 }
 
 UserError BodySlotRefused() {
-  return UserError("takes no item into a body slot: put it in the inventory and equip it in the game, which works "
-                   "out the hero's stats only when an item moves");
+  return UserError(
+      "takes no item into a body slot: put it in the inventory and equip it in the game, which works "
+      "out the hero's stats only when an item moves");
 }
 
 UserError NoSuchBaseItem(std::int32_t index, std::string_view game) {
@@ -71,8 +73,9 @@ UserError NoInventorySize(std::int32_t graphic) {
 }
 
 UserError FilesHoldOtherInventories() {
-  return UserError("holds two different inventories in its hero and game files; play it and save it in the game "
-                   "once, then try again");
+  return UserError(
+      "holds two different inventories in its hero and game files; play it and save it in the game "
+      "once, then try again");
 }
 
 UserError InventoryFull() { return UserError("has 40 items in the inventory already, which is all it holds"); }
@@ -118,7 +121,8 @@ UserError SaveChanged() {
 }
 
 UserError KeptCopyThere(const std::string& copy) {
-  return UserError("is not written: the copies of it to keep, " + copy + " and those numbered after it, are there "
+  return UserError("is not written: the copies of it to keep, " + copy +
+                   " and those numbered after it, are there "
                    "already; try again in a second");
 }
 

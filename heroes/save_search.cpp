@@ -24,12 +24,14 @@ std::vector<std::string> WindowsFolders(const GameFolderEnvironment& environment
   std::vector<std::string> folders;
   const std::string windows = "/drive_c/windows";
   // A relative path in a variable is passed over, as for the game folders.
-  if (!environment.winePrefix.empty() && environment.winePrefix[0] == '/') folders.push_back(environment.winePrefix + windows);
+  if (!environment.winePrefix.empty() && environment.winePrefix[0] == '/')
+    folders.push_back(environment.winePrefix + windows);
   if (!environment.home.empty() && environment.home[0] == '/') folders.push_back(environment.home + "/.wine" + windows);
   return folders;
 }
 
-std::vector<std::string> SaveFolders(const std::optional<std::string>& gameFolder, const GameFolderEnvironment& environment) {
+std::vector<std::string> SaveFolders(const std::optional<std::string>& gameFolder,
+                                     const GameFolderEnvironment& environment) {
   std::vector<std::string> folders;
   if (gameFolder) folders.push_back(*gameFolder);
   for (const std::string& folder : WindowsFolders(environment)) {

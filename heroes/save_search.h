@@ -19,6 +19,7 @@ std::vector<std::string> WindowsFolders(const GameFolderEnvironment& environment
 
 // The folders the saves are looked for in without one given: the folder of the game's archives
 // where they are found (as the pictures find them), then the Windows folders.
-std::vector<std::string> SaveFolders(const std::optional<std::string>& gameFolder, const GameFolderEnvironment& environment);
+std::vector<std::string> SaveFolders(const std::optional<std::string>& gameFolder,
+                                     const GameFolderEnvironment& environment);
 
 }  // namespace kelvorn

@@ -57,8 +57,8 @@ std::optional<std::int32_t> NumberOf(std::string_view text) {
 std::uint8_t Low8(std::int64_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 std::int32_t WordOfBytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-  return static_cast<std::int32_t>(std::uint32_t{b0} | std::uint32_t{b1} << 8 |
-                                   std::uint32_t{b2} << 16 | std::uint32_t{b3} << 24);
+  return static_cast<std::int32_t>(std::uint32_t{b0} | std::uint32_t{b1} << 8 | std::uint32_t{b2} << 16 |
+                                   std::uint32_t{b3} << 24);
 }
 
 int TablePlace(char c) {
@@ -125,9 +125,7 @@ std::int32_t StoreFixed(std::string_view text) {
   return WordOfBytes(Low8((n - Low8(4 * b1)) * 64), b1, 0, 0);
 }
 
-std::string SpellLevelText(std::int32_t value) {
-  return std::to_string(value >= 126 ? value - 256 : value);
-}
+std::string SpellLevelText(std::int32_t value) { return std::to_string(value >= 126 ? value - 256 : value); }
 
 std::int32_t StoreSpellLevel(std::string_view text) {
   const std::int32_t n = ParseNumber(text);

@@ -7,7 +7,8 @@ namespace kelvorn {
 
 std::string_view FieldBytes(const RecordView& record, FieldId field) {
   const std::optional<std::size_t> offset = OffsetOf(field, record.Format());
-  if (!offset) throw std::logic_error("the bytes of " + std::string(FieldOf(field).name) + " asked of a layout without it");
+  if (!offset)
+    throw std::logic_error("the bytes of " + std::string(FieldOf(field).name) + " asked of a layout without it");
   return {reinterpret_cast<const char*>(record.Bytes().data() + *offset), FieldOf(field).size};
 }
 

@@ -23,7 +23,7 @@ enum class TextAdjustment : std::uint8_t {
 };
 
 struct EditedText {
-  std::string text;  // bytes in the field's code page
+  std::string text;                         // bytes in the field's code page
   std::vector<TextAdjustment> adjustments;  // each at most once, in the order above
 };
 

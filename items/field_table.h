@@ -20,8 +20,9 @@ constexpr EditingRules capitals{true, 0, CodePage::Western1252, false};
 constexpr EditingRules eastEuropean{false, 0, CodePage::EastEuropean1250, false};
 constexpr EditingRules noneUnlessUnique{false, 0, CodePage::Western1252, true};
 
-#define KELVORN_FIELD_ROW(field, hif, itm, size, kind, editing, shown, stored, rebuilt, alias) \
-  RecordField{FieldId::field, #field, alias, hif, itm, size, FieldKind::kind, editing, shown, stored, RebuiltFrom::rebuilt},
+#define KELVORN_FIELD_ROW(field, hif, itm, size, kind, editing, shown, stored, rebuilt, alias)             \
+  RecordField{FieldId::field,      #field, alias, hif, itm, size, FieldKind::kind, editing, shown, stored, \
+              RebuiltFrom::rebuilt},
 
 inline constexpr std::array<RecordField, FieldCount> rows{{KELVORN_RECORD_FIELDS(KELVORN_FIELD_ROW)}};
 

@@ -26,7 +26,7 @@ enum class OriginKind : std::uint8_t {
 // A file as the item was loaded from it or last saved to it, so that a later save can tell whether
 // another program has written it since.
 struct LoadedFile {
-  std::string path;   // absolute
+  std::string path;  // absolute
   FileStamp stamp;
   std::string start;  // its first RecordSize bytes, fewer when it was shorter
 };
@@ -75,7 +75,8 @@ class ItemDocument {
   // Reads the file into the record of the format its name gives, as the item now. The path is made
   // absolute first, so that a later change of folder leaves it the same file. A name of neither
   // format makes the format None with the records kept, the file proposed for a save, and the
-  // item's name shown and its saved state as before, though no file is the item's. Throws UserError with the file error text, and changes nothing.
+  // item's name shown and its saved state as before, though no file is the item's. Throws UserError with the file error
+  // text, and changes nothing.
   void LoadFile(const std::string& path);
   // An item that is no file's: a made item or a hero's. The first item loaded either way takes the
   // place of the empty item of the start, unless that was changed: no undo goes back to it.

@@ -55,9 +55,7 @@ void RecordView::SetWord(FieldId id, std::int32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes_[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
-std::int32_t RecordView::Value(FieldId id) const {
-  return FieldOf(id).size == 1 ? Byte(id) : Word(id);
-}
+std::int32_t RecordView::Value(FieldId id) const { return FieldOf(id).size == 1 ? Byte(id) : Word(id); }
 
 void RecordView::SetValue(FieldId id, std::int32_t value) {
   if (FieldOf(id).size == 1) {

@@ -67,7 +67,7 @@ enum class RebuiltFrom : std::uint8_t {
 struct RecordField {
   FieldId id;
   std::string_view name;
-  std::string_view alias;  // the name of its meaning where one became known after `name`; may be empty
+  std::string_view alias;                // the name of its meaning where one became known after `name`; may be empty
   std::optional<std::size_t> hifOffset;  // none: the field is not part of the HIF layout
   std::optional<std::size_t> itmOffset;  // none: the field is not part of the ITM layout
   std::size_t size;                      // 1, 4 or NameSize

@@ -37,7 +37,8 @@ std::vector<TripChange> UnchangedTripChanges(const RecordView& record) {
       StoreText(saved, field.id, *text);
       if (SameField(saved, record, field.id)) continue;
     }
-    changes.push_back({field.id, shownAsNone ? TripChangeReason::UniqueNumberNotUnique : ReasonOfKind(record, field.id)});
+    changes.push_back(
+        {field.id, shownAsNone ? TripChangeReason::UniqueNumberNotUnique : ReasonOfKind(record, field.id)});
   }
   return changes;
 }

@@ -14,8 +14,7 @@ std::string_view CodePageName(CodePage codePage) {
 std::string AdjustmentText(TextAdjustment adjustment, FieldId field) {
   const EditingRules& rules = FieldOf(field).editing;
   switch (adjustment) {
-    case TextAdjustment::Capitalised:
-      return "letters become capitals, as the editor's box makes them";
+    case TextAdjustment::Capitalised: return "letters become capitals, as the editor's box makes them";
     case TextAdjustment::Shortened:
       return "the field keeps its first " + std::to_string(rules.maxLength) + " characters";
     case TextAdjustment::UnheldAsQuestionMarks:
@@ -26,14 +25,10 @@ std::string AdjustmentText(TextAdjustment adjustment, FieldId field) {
 
 std::string_view StoreRuleText(StoreRule rule) {
   switch (rule) {
-    case StoreRule::LowEightBits:
-      return "a byte keeps the low 8 bits of a number";
-    case StoreRule::FirstTwoCharacters:
-      return "a code is its first two characters in upper-case hexadecimal";
-    case StoreRule::WholeAmounts:
-      return "mana and life hold whole amounts from -1024 to 1023";
-    case StoreRule::SpellLevelRange:
-      return "a spell level is one byte, shown as -130 to 125";
+    case StoreRule::LowEightBits: return "a byte keeps the low 8 bits of a number";
+    case StoreRule::FirstTwoCharacters: return "a code is its first two characters in upper-case hexadecimal";
+    case StoreRule::WholeAmounts: return "mana and life hold whole amounts from -1024 to 1023";
+    case StoreRule::SpellLevelRange: return "a spell level is one byte, shown as -130 to 125";
   }
   return {};
 }
@@ -65,9 +60,7 @@ UserError NotOneOfError(std::string_view text, std::initializer_list<std::string
   return UserError(message);
 }
 
-UserError ListIndexError(int line) {
-  return UserError("List index out of bounds (" + std::to_string(line) + ")");
-}
+UserError ListIndexError(int line) { return UserError("List index out of bounds (" + std::to_string(line) + ")"); }
 
 std::string StoreNoteReasonsText(FieldId field, const StoreNote& note) {
   std::vector<std::string> reasons;
@@ -103,18 +96,12 @@ std::string StoreNoteText(std::string_view fieldWord, FieldId field, std::string
 
 std::string_view TripChangeText(TripChangeReason reason) {
   switch (reason) {
-    case TripChangeReason::BytesAfterNameEnd:
-      return "bytes after the name's first zero byte would become zero";
-    case TripChangeReason::NameWithoutEnd:
-      return "no zero byte ends the name, so its last byte would become zero";
-    case TripChangeReason::FixedNotWholeUnits:
-      return "not a whole multiple of 64 within -1024 x 64..1023 x 64";
-    case TripChangeReason::SpellLevelOutsideByte:
-      return "a spell level outside 0..255";
-    case TripChangeReason::QualityNotShown:
-      return "a quality outside 0..2, which no quality button shows";
-    case TripChangeReason::FlagNotShown:
-      return "a flag word other than 0 or 1, which the check box cannot show";
+    case TripChangeReason::BytesAfterNameEnd: return "bytes after the name's first zero byte would become zero";
+    case TripChangeReason::NameWithoutEnd: return "no zero byte ends the name, so its last byte would become zero";
+    case TripChangeReason::FixedNotWholeUnits: return "not a whole multiple of 64 within -1024 x 64..1023 x 64";
+    case TripChangeReason::SpellLevelOutsideByte: return "a spell level outside 0..255";
+    case TripChangeReason::QualityNotShown: return "a quality outside 0..2, which no quality button shows";
+    case TripChangeReason::FlagNotShown: return "a flag word other than 0 or 1, which the check box cannot show";
     case TripChangeReason::UniqueNumberNotUnique:
       return "a unique number on an item that is not unique, whose box shows \"00 - None\"";
   }

@@ -17,7 +17,7 @@ namespace kelvorn {
 UserError InvalidIntegerError(std::string_view text);  // "'%s' is not a valid integer value"
 // "'%s' is not one of a, b, c": a text for a field that takes only a few, such as a quality name.
 UserError NotOneOfError(std::string_view text, std::initializer_list<std::string_view> choices);
-UserError ListIndexError(int line);                    // "List index out of bounds (%d)"
+UserError ListIndexError(int line);  // "List index out of bounds (%d)"
 
 // The editor's own message for a file whose name ends in neither "HIF" nor "ITM".
 inline constexpr char NotAnItemFileText[] = "Not ITM or HIF file !";

@@ -58,19 +58,21 @@ std::vector<std::uint8_t> ReadBytes(int archive, std::uint64_t offset, std::size
 
 Header ReadHeader(int archive, std::uint64_t size) {
   if (size == 0) throw GameFileError("is empty");
-  const std::vector<std::uint8_t> start = ReadBytes(archive, 0, size < HeaderSize ? static_cast<std::size_t>(size) : HeaderSize);
+  const std::vector<std::uint8_t> start =
+      ReadBytes(archive, 0, size < HeaderSize ? static_cast<std::size_t>(size) : HeaderSize);
   if (start.size() < 4 || std::memcmp(start.data(), "MPQ\x1A", 4) != 0) throw GameFileError("is not an MPQ archive");
   if (start.size() < HeaderSize) throw Damaged("it ends inside its header");
   if (Word32(&start[4]) < HeaderSize) throw Damaged("its header is shorter than an archive's header");
   const std::uint32_t shift = static_cast<std::uint32_t>(start[14]) | static_cast<std::uint32_t>(start[15]) << 8;
   if (shift > MostSectorShift) {
-    throw Damaged("its sector size shift is " + std::to_string(shift) + ", more than " + std::to_string(MostSectorShift));
+    throw Damaged("its sector size shift is " + std::to_string(shift) + ", more than " +
+                  std::to_string(MostSectorShift));
   }
   Header header{512u << shift, Word32(&start[16]), Word32(&start[20]), Word32(&start[24]), Word32(&start[28])};
   const auto fits = [&](std::uint32_t offset, std::uint32_t count, const char* table) {
     if (offset + static_cast<std::uint64_t>(count) * EntrySize > size) {
-      throw Damaged(std::string("its ") + table + " (" + std::to_string(count) + " entries at " + std::to_string(offset) +
-                    ") runs past the end of the file");
+      throw Damaged(std::string("its ") + table + " (" + std::to_string(count) + " entries at " +
+                    std::to_string(offset) + ") runs past the end of the file");
     }
   };
   fits(header.hashOffset, header.hashCount, "hash table");
@@ -102,14 +104,16 @@ bool HasSectorTable(const Block& block) {
 // The words of a block's sector offset table: one offset a sector and the end, and one more for the
 // checksums' end where the block has them.
 std::uint64_t SectorTableWords(const Block& block, const Header& header) {
-  const std::uint64_t sectors = (static_cast<std::uint64_t>(block.fileSize) + header.sectorSize - 1) / header.sectorSize;
+  const std::uint64_t sectors =
+      (static_cast<std::uint64_t>(block.fileSize) + header.sectorSize - 1) / header.sectorSize;
   return sectors + 1 + ((block.flags & BlockSectorChecksums) != 0 ? 1 : 0);
 }
 
 void CheckBlock(std::size_t index, const Block& block, const Header& header, std::uint64_t size) {
   if ((block.flags & BlockExists) == 0) return;
   const std::string name = "block " + std::to_string(index);
-  if (static_cast<std::uint64_t>(block.offset) + block.storedSize > size) throw Damaged(name + " lies outside the file");
+  if (static_cast<std::uint64_t>(block.offset) + block.storedSize > size)
+    throw Damaged(name + " lies outside the file");
   if ((block.flags & BlockPacked) == 0 && block.fileSize > block.storedSize) {
     throw Damaged(name + " holds fewer bytes than its file");
   }
@@ -157,7 +161,8 @@ void CheckArchiveFileStructure(int archive, std::uint64_t size, const std::strin
   for (std::size_t entry = 0; entry + 4 <= hashes.size(); entry += 4) {
     const std::uint32_t block = hashes[entry + 3];
     if (hashes[entry] != nameA || hashes[entry + 1] != nameB || block >= NoBlock) continue;
-    if (block >= blocks.size()) throw Damaged("the hash entry of " + name + " names block " + std::to_string(block) + ", which it does not have");
+    if (block >= blocks.size())
+      throw Damaged("the hash entry of " + name + " names block " + std::to_string(block) + ", which it does not have");
     CheckBlock(block, blocks[block], header, size);
     CheckSectorTable(archive, block, blocks[block], header, name);
   }

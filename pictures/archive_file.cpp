@@ -39,22 +39,18 @@ GameFileError CannotOpen([[maybe_unused]] const std::string& path, int error) {
   switch (error) {
     case ENOENT:
 #ifndef _WIN32
-      if (struct stat link {}; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      if (struct stat link{}; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         return GameFileError("is a link to nothing");
       }
 #endif
       return GameFileError("does not exist");
 #ifdef _WIN32
-    case EISDIR:
-      return GameFileError("is a folder, not an archive");
+    case EISDIR: return GameFileError("is a folder, not an archive");
 #endif
-    case ELOOP:
-      return GameFileError("is a loop of links");
+    case ELOOP: return GameFileError("is a loop of links");
     case EACCES:
-    case EPERM:
-      return GameFileError("cannot be read: access denied");
-    default:
-      return GameFileError(std::string("cannot be read: ") + std::strerror(error));
+    case EPERM: return GameFileError("cannot be read: access denied");
+    default: return GameFileError(std::string("cannot be read: ") + std::strerror(error));
   }
 }
 

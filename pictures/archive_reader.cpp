@@ -28,8 +28,7 @@ GameFileError OpenError(std::uint32_t error) {
     case ERROR_CAN_NOT_COMPLETE:
       // The checks before the reader found an archive's header: StormLib's refusal is damage.
       return GameFileError("is damaged or incomplete");
-    default:
-      return GameFileError("cannot be read " + ErrorNumberText(error));
+    default: return GameFileError("cannot be read " + ErrorNumberText(error));
   }
 }
 
@@ -40,10 +39,8 @@ GameFileError ReadError(std::uint32_t error, const std::string& name) {
     case ERROR_CHECKSUM_ERROR:
     case ERROR_FILE_INCOMPLETE:
     case ERROR_CAN_NOT_COMPLETE:
-    case ERROR_BAD_FORMAT:
-      return GameFileError("is damaged: " + name + " cannot be read from it");
-    default:
-      return GameFileError("cannot be read: " + name + " gives " + ErrorNumberText(error));
+    case ERROR_BAD_FORMAT: return GameFileError("is damaged: " + name + " cannot be read from it");
+    default: return GameFileError("cannot be read: " + name + " gives " + ErrorNumberText(error));
   }
 }
 
@@ -105,21 +102,18 @@ Reader& TheReader() {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadArchiveFile(int archive, const std::string& name) {
-  Reply reply = TheReader().Ask(Frame(static_cast<std::uint8_t>(RequestKind::File),
-                                      std::vector<std::uint8_t>(name.begin(), name.end())),
-                                archive, MaxFileSize);
+  Reply reply = TheReader().Ask(
+      Frame(static_cast<std::uint8_t>(RequestKind::File), std::vector<std::uint8_t>(name.begin(), name.end())), archive,
+      MaxFileSize);
   switch (reply.kind) {
-    case ReplyKind::Bytes:
-      return std::move(reply.bytes);
-    case ReplyKind::NotInArchive:
-      return std::nullopt;
-    case ReplyKind::OpenFailed:
-      throw OpenError(reply.error);
+    case ReplyKind::Bytes: return std::move(reply.bytes);
+    case ReplyKind::NotInArchive: return std::nullopt;
+    case ReplyKind::OpenFailed: throw OpenError(reply.error);
     case ReplyKind::TooLarge:
-      throw GameFileError("is damaged: it says that " + name + " holds " + std::to_string(reply.claimedSize) + " bytes");
+      throw GameFileError("is damaged: it says that " + name + " holds " + std::to_string(reply.claimedSize) +
+                          " bytes");
     case ReplyKind::ReadFailed:
-    case ReplyKind::ExplodeFailed:
-      break;
+    case ReplyKind::ExplodeFailed: break;
   }
   throw ReadError(reply.error, name);
 }

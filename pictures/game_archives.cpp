@@ -36,12 +36,9 @@ enum class Role { Diablo, Patch, Hellfire };
 
 std::string& Slot(GameArchives& archives, Role role) {
   switch (role) {
-    case Role::Patch:
-      return archives.patch;
-    case Role::Hellfire:
-      return archives.hellfire;
-    case Role::Diablo:
-      break;
+    case Role::Patch: return archives.patch;
+    case Role::Hellfire: return archives.hellfire;
+    case Role::Diablo: break;
   }
   return archives.diablo;
 }
@@ -143,7 +140,6 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-
 }  // namespace
 
 std::vector<std::string> GameArchives::SearchOrder(ItemFormat game) const {
@@ -209,7 +205,9 @@ std::string NoGameArchivesText(const GameArchiveSearch& search) {
   return text;
 }
 
-std::string PassedOverText(const GameArchiveSearch& search) { return "passed over: " + Joined(search.passedOver, "; "); }
+std::string PassedOverText(const GameArchiveSearch& search) {
+  return "passed over: " + Joined(search.passedOver, "; ");
+}
 
 GameFolderEnvironment ProcessGameFolderEnvironment() {
   GameFolderEnvironment environment{Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS"),
@@ -265,8 +263,8 @@ std::vector<std::string> DefaultGameFolders() {
 #ifdef _WIN32
   const GameFolderEnvironment process = ProcessGameFolderEnvironment();
   const std::string appData = RoamingAppData();
-  return WindowsGameFolders({process.currentFolder, WindowsDataFolders(ProgramFolder(), appData), appData, SystemDrive(),
-                             ProgramFilesX86(), ProgramFiles()});
+  return WindowsGameFolders({process.currentFolder, WindowsDataFolders(ProgramFolder(), appData), appData,
+                             SystemDrive(), ProgramFilesX86(), ProgramFiles()});
 #else
   return DefaultGameFolders(ProcessGameFolderEnvironment());
 #endif

@@ -28,7 +28,6 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-
 bool HoldsControlCharacters(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -139,7 +138,8 @@ void RememberChosenGameFiles(const std::string& settingsFile, const std::string&
   }
   if (!IsAbsolutePath(place)) throw std::invalid_argument("not a full path: " + place);
   if (HoldsControlCharacters(place)) {
-    throw UserError("The choice cannot be remembered: the name " + place + " holds a line break or another control character");
+    throw UserError("The choice cannot be remembered: the name " + place +
+                    " holds a line break or another control character");
   }
   MakeFolders(FolderOf(settingsFile));
   try {

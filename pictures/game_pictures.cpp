@@ -27,8 +27,8 @@ std::string FileName(const std::string& path) { return std::filesystem::path(pat
 // An archive as opened, or why it could not be.
 struct OpenedArchive {
   std::unique_ptr<MpqArchive> archive;
-  std::string problem;  // the whole reason, starting with the archive's path
-  FileState state;      // of the file the archive was opened from, or tried
+  std::string problem;   // the whole reason, starting with the archive's path
+  FileState state;       // of the file the archive was opened from, or tried
   unsigned opening = 0;  // which opening of the archive's path this is
 };
 
@@ -130,7 +130,6 @@ const GameArchives& GamePictures::Archives() const { return files_->archives; }
 GamePictures::~GamePictures() = default;
 GamePictures::GamePictures(GamePictures&&) noexcept = default;
 GamePictures& GamePictures::operator=(GamePictures&&) noexcept = default;
-
 
 void GamePictures::ReadFilesOf(CelFile file, ItemFormat game) {
   GameFile(game, CelFilePath(file));

@@ -15,8 +15,8 @@ using ReaderDeadline = std::chrono::steady_clock::time_point;
 class ReaderProcess {
  public:
   // Starts the reader: the one installed with the running program (../libexec/kelvorn from its
-  // folder), or the one of the build tree when the program runs from there. Throws GameFileError, whose text follows an archive's
-  // name, when it cannot be started.
+  // folder), or the one of the build tree when the program runs from there. Throws GameFileError, whose text follows an
+  // archive's name, when it cannot be started.
   ReaderProcess();
   ~ReaderProcess();  // stops it, as its socket closes
   ReaderProcess(const ReaderProcess&) = delete;

@@ -41,14 +41,15 @@ std::string ReaderProgram() {
 }
 
 [[noreturn]] void CannotStart(const std::string& program, int error) {
-  throw GameFileError("cannot be read: the archive reader " + program + " cannot be started (" +
-                      std::strerror(error) + ")");
+  throw GameFileError("cannot be read: the archive reader " + program + " cannot be started (" + std::strerror(error) +
+                      ")");
 }
 
 // Waits until the socket is ready for `events`; false when the deadline passed or the wait failed.
 bool WaitFor(int socket, short events, ReaderDeadline deadline) {
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd wait{socket, events, 0};
     const int ready = ::poll(&wait, 1, static_cast<int>(left.count()) + 1);

@@ -84,27 +84,22 @@ DWORD Transfer(HANDLE channel, ReaderDeadline deadline, Call call) {
   transfer.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (transfer.hEvent == nullptr) return 0;
   DWORD done = 0;
-  const bool ok = call(&transfer, &done) || (GetLastError() == ERROR_IO_PENDING && Finish(channel, transfer, done, deadline));
+  const bool ok =
+      call(&transfer, &done) || (GetLastError() == ERROR_IO_PENDING && Finish(channel, transfer, done, deadline));
   CloseHandle(transfer.hEvent);
   return ok ? done : 0;
 }
 
 std::string ExitText(DWORD code) {
   switch (code) {
-    case KilledByUs:
-      return "Killed";
-    case STATUS_ACCESS_VIOLATION:
-      return "Access violation";
-    case STATUS_STACK_OVERFLOW:
-      return "Stack overflow";
-    case STATUS_ILLEGAL_INSTRUCTION:
-      return "Illegal instruction";
-    case STATUS_INTEGER_DIVIDE_BY_ZERO:
-      return "Division by zero";
+    case KilledByUs: return "Killed";
+    case STATUS_ACCESS_VIOLATION: return "Access violation";
+    case STATUS_STACK_OVERFLOW: return "Stack overflow";
+    case STATUS_ILLEGAL_INSTRUCTION: return "Illegal instruction";
+    case STATUS_INTEGER_DIVIDE_BY_ZERO: return "Division by zero";
     case static_cast<DWORD>(reader::ExitAtMemoryLimit):
       return "it reached its memory limit of " + std::to_string(reader::DataLimitBytes >> 20) + " MB";
-    default:
-      return "it ended with status " + std::to_string(code);
+    default: return "it ended with status " + std::to_string(code);
   }
 }
 
@@ -122,8 +117,8 @@ ReaderProcess::ReaderProcess() {
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
                                             JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
   limits.ProcessMemoryLimit = static_cast<SIZE_T>(StartingMemory + reader::DataLimitBytes);
-  const HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                     0, nullptr);
+  const HANDLE nowhere =
+      CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   SetHandleInformation(nowhere, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   STARTUPINFOW start{};
   start.cb = sizeof start;
@@ -141,7 +136,8 @@ ReaderProcess::ReaderProcess() {
   const DWORD error = GetLastError();
   CloseHandle(theirs);
   if (nowhere != INVALID_HANDLE_VALUE) CloseHandle(nowhere);
-  if (!made || !AssignProcessToJobObject(job, started.hProcess) || ResumeThread(started.hThread) == static_cast<DWORD>(-1)) {
+  if (!made || !AssignProcessToJobObject(job, started.hProcess) ||
+      ResumeThread(started.hThread) == static_cast<DWORD>(-1)) {
     const DWORD failed = made ? GetLastError() : error;
     if (made) {
       TerminateProcess(started.hProcess, 1);
@@ -161,9 +157,7 @@ ReaderProcess::ReaderProcess() {
 
 ReaderProcess::~ReaderProcess() { Stop(true); }
 
-bool ReaderProcess::Running() const {
-  return id_ != 0 && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
+bool ReaderProcess::Running() const { return id_ != 0 && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 // The archive goes to the reader as a handle of its own, its value in the eight bytes before the
 // request (0 for none), as Windows passes no descriptors through a pipe.
@@ -172,8 +166,8 @@ bool ReaderProcess::Send(const std::vector<std::uint8_t>& bytes, int descriptor,
   std::uint64_t given = 0;
   if (descriptor >= 0) {
     HANDLE theirs = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)),
-                         process_, &theirs, GENERIC_READ, FALSE, 0)) {
+    if (!DuplicateHandle(GetCurrentProcess(), reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)), process_, &theirs,
+                         GENERIC_READ, FALSE, 0)) {
       return false;
     }
     given = static_cast<std::uint64_t>(reinterpret_cast<intptr_t>(theirs));

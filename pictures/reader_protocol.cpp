@@ -26,16 +26,12 @@ namespace {
 // The payload size of each kind of reply but Bytes.
 std::optional<std::uint32_t> FixedLength(std::uint8_t kind) {
   switch (static_cast<ReplyKind>(kind)) {
-    case ReplyKind::NotInArchive:
-      return 0;
+    case ReplyKind::NotInArchive: return 0;
     case ReplyKind::OpenFailed:
     case ReplyKind::ReadFailed:
-    case ReplyKind::ExplodeFailed:
-      return 4;
-    case ReplyKind::TooLarge:
-      return 8;
-    case ReplyKind::Bytes:
-      break;
+    case ReplyKind::ExplodeFailed: return 4;
+    case ReplyKind::TooLarge: return 8;
+    case ReplyKind::Bytes: break;
   }
   return std::nullopt;
 }
@@ -53,9 +49,7 @@ std::optional<Reply> DecodeReply(const FrameHeader& header, std::vector<std::uin
   Reply reply;
   reply.kind = static_cast<ReplyKind>(header.kind);
   switch (reply.kind) {
-    case ReplyKind::Bytes:
-      reply.bytes = std::move(payload);
-      return reply;
+    case ReplyKind::Bytes: reply.bytes = std::move(payload); return reply;
     case ReplyKind::NotInArchive:
       if (!payload.empty()) return std::nullopt;
       return reply;

@@ -5,8 +5,8 @@
 //
 // Both sides write frames on one stream socket: a kind byte, a 32-bit little-endian length, and
 // that many bytes. A file request carries the archive's open descriptor beside its first byte.
-//   file request:    name of the file inside the archive           -> Bytes | NotInArchive | OpenFailed | ReadFailed | TooLarge
-//   explode request: 32-bit size expected, then the imploded bytes -> Bytes | ExplodeFailed
+//   file request:    name of the file inside the archive           -> Bytes | NotInArchive | OpenFailed | ReadFailed |
+//   TooLarge explode request: 32-bit size expected, then the imploded bytes -> Bytes | ExplodeFailed
 // OpenFailed and ReadFailed carry StormLib's 32-bit error number, TooLarge the 64-bit size the archive
 // claims, ExplodeFailed the 32-bit result of the explode. Replies carry no text: what the user reads
 // is made on our side from the numbers.

@@ -16,14 +16,11 @@ constexpr std::uint8_t RampsFirstUnshared = 254;
 std::uint8_t InTextColour(std::uint8_t index, TextColour colour) {
   if (index < GreyRampStart) return index;
   switch (colour) {
-    case TextColour::White:
-      return index;
+    case TextColour::White: return index;
     case TextColour::Blue:
       return index >= RampsFirstUnshared ? BlueRampBrightest : static_cast<std::uint8_t>(index - 62);
-    case TextColour::Red:
-      return static_cast<std::uint8_t>(index - 16);
-    case TextColour::Gold:
-      break;
+    case TextColour::Red: return static_cast<std::uint8_t>(index - 16);
+    case TextColour::Gold: break;
   }
   // Gold, and as the game does, any other number.
   return index >= RampsFirstUnshared ? GoldRampBrightest : static_cast<std::uint8_t>(index - 46);

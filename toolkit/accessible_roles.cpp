@@ -44,7 +44,8 @@ QAccessibleInterface* OurInterface(const QString& className, QObject* object) {
   }
   if (className == QLatin1String("toolkit::Form")) {
     auto* window = static_cast<QWidget*>(object);
-    return new QAccessibleWidget(window, window->windowType() == Qt::Window ? QAccessible::Window : QAccessible::Dialog);
+    return new QAccessibleWidget(window,
+                                 window->windowType() == Qt::Window ? QAccessible::Window : QAccessible::Dialog);
   }
   return nullptr;
 }

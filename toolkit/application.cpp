@@ -32,13 +32,9 @@ QFont UiFont(int pixelSize, bool bold) {
   return FontOf({"MS Sans Serif", "Liberation Sans Narrow", "Liberation Sans"}, pixelSize, bold);
 }
 
-QFont ArialFont(int pixelSize, bool bold) {
-  return FontOf({"Arial", "Liberation Sans"}, pixelSize, bold);
-}
+QFont ArialFont(int pixelSize, bool bold) { return FontOf({"Arial", "Liberation Sans"}, pixelSize, bold); }
 
-QFont SerifFont(int pixelSize, bool bold) {
-  return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold);
-}
+QFont SerifFont(int pixelSize, bool bold) { return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold); }
 
 QFont WindowFont() { return UiFont(11); }
 

@@ -7,8 +7,7 @@
 
 namespace toolkit {
 
-CentredLine::CentredLine(QWidget* parent, int left, int top, int width, int height)
-    : QLabel(parent), font_(font()) {
+CentredLine::CentredLine(QWidget* parent, int left, int top, int width, int height) : QLabel(parent), font_(font()) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -29,7 +29,7 @@ class ChoiceBox : public QComboBox {
   // Runs when the user chooses an entry, by the list, the wheel or the keys; never for code.
   void SetOnChange(Handler handler) { onChange_ = std::move(handler); }
 
- // Opens the list at least as wide as its widest entry.
+  // Opens the list at least as wide as its widest entry.
   void showPopup() override;
 
  protected:

@@ -8,7 +8,8 @@ QString ToDisplay(const std::string& bytes, CodePage codePage) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   // Every character of both code pages lies in the 16-bit range.
-  for (const char byte : bytes) text.append(QChar(char16_t(CharacterOfByte(static_cast<std::uint8_t>(byte), codePage))));
+  for (const char byte : bytes)
+    text.append(QChar(char16_t(CharacterOfByte(static_cast<std::uint8_t>(byte), codePage))));
   return text;
 }
 

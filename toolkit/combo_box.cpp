@@ -138,8 +138,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
   const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
   // Ctrl goes to the text, and Alt+Down opens the list, as in Qt.
-  if ((up && !(modifiers & Qt::ControlModifier)) ||
-      (down && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))) {
+  if ((up && !(modifiers & Qt::ControlModifier)) || (down && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))) {
     Step(up ? -1 : 1);
     event->accept();
   } else {

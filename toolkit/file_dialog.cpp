@@ -21,7 +21,8 @@ std::vector<std::pair<QString, QStringList>> FiltersOf(const std::string& filter
   std::vector<std::pair<QString, QStringList>> filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns;
-    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) patterns << pattern.trimmed();
+    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      patterns << pattern.trimmed();
     filters.emplace_back(parts[i], patterns);
   }
   return filters;

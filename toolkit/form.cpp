@@ -124,9 +124,7 @@ void Form::PlaceBeside(const QWidget& mainWindow) {
 
 void Form::KeepOnScreen() { FitInto(screen()->availableGeometry()); }
 
-void Form::SetKeptClear(std::vector<QWidget*> controls) {
-  keptClear_.assign(controls.begin(), controls.end());
-}
+void Form::SetKeptClear(std::vector<QWidget*> controls) { keptClear_.assign(controls.begin(), controls.end()); }
 
 QSize Form::ClientSize() const { return scrolledControls_ ? scrolledControls_->size() : size(); }
 
@@ -326,8 +324,8 @@ void Form::SetShowHints(bool show) {
 
 void Form::SetHint(QWidget* control, const std::string& text, bool always) {
   const Hint hint{control, ToDisplay(text, CodePage::Western1252), always};
-  const auto known = std::find_if(hints_.begin(), hints_.end(),
-                                  [control](const Hint& other) { return other.control == control; });
+  const auto known =
+      std::find_if(hints_.begin(), hints_.end(), [control](const Hint& other) { return other.control == control; });
   if (known == hints_.end()) {
     hints_.push_back(hint);
   } else {

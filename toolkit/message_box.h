@@ -8,9 +8,9 @@
 namespace toolkit {
 
 enum class MessageKind {
-  Plain,     // no icon
-  Error,     // error icon
-  Question,  // question icon, Yes and No
+  Plain,         // no icon
+  Error,         // error icon
+  Question,      // question icon, Yes and No
   SaveQuestion,  // question icon, Save, Discard and Cancel
 };
 

@@ -41,8 +41,9 @@ QPoint SideWindowPlace(QSize size, const MainWindowView& main, const std::vector
       KeptInside(QRect(QPoint(frame.left(), frame.bottom() + 1), size), available),
   };
   for (const QRect& beside : besides) {
-    const bool clear = !beside.intersects(frame) &&
-                       std::none_of(others.begin(), others.end(), [&](const QRect& other) { return beside.intersects(other); });
+    const bool clear = !beside.intersects(frame) && std::none_of(others.begin(), others.end(), [&](const QRect& other) {
+      return beside.intersects(other);
+    });
     if (clear) return beside.topLeft();
   }
   using Cost = std::tuple<bool, long long, int>;

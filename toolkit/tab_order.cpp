@@ -11,8 +11,7 @@ bool Listed(const std::vector<TabPosition>& positions, const QWidget* widget) {
 }
 
 // The controls of `container` by position, each followed by the controls it contains.
-void AppendInOrder(const std::vector<TabPosition>& positions, const QWidget* container,
-                   std::vector<QWidget*>& order) {
+void AppendInOrder(const std::vector<TabPosition>& positions, const QWidget* container, std::vector<QWidget*>& order) {
   std::vector<TabPosition> children;
   std::copy_if(positions.begin(), positions.end(), std::back_inserter(children),
                [container](const TabPosition& position) { return position.first->parentWidget() == container; });

@@ -7,7 +7,6 @@
 #include "toolkit/label.h"
 #include "toolkit/colors.h"
 
-
 TForm2* Form2 = nullptr;
 
 namespace {

@@ -172,7 +172,8 @@ void TForm1::BindFieldControls() {
     bind(field, {[box] { return std::string(FlagText(box->Checked())); },
                  [box](const std::string& text) { box->SetChecked(text == FlagText(true)); }});
   };
-  for (const main_window::EditPlacement& place : main_window::editPlacements) bindBox(place.field, this->*place.control);
+  for (const main_window::EditPlacement& place : main_window::editPlacements)
+    bindBox(place.field, this->*place.control);
   for (const ListDefinition& definition : CatalogueLists()) bindBox(definition.field, ComboBoxOf(definition.list));
   bind(FieldId::Quality, {[this] {
                             const auto quality = SelectedQuality();
@@ -221,9 +222,7 @@ void TForm1::ShowNoneUnlessUnique(std::optional<ItemQuality> quality) {
   }
 }
 
-toolkit::ComboBox* TForm1::ComboBoxOf(CatalogueList list) const {
-  return listBoxes_[static_cast<std::size_t>(list)];
-}
+toolkit::ComboBox* TForm1::ComboBoxOf(CatalogueList list) const { return listBoxes_[static_cast<std::size_t>(list)]; }
 
 toolkit::EditBox* TForm1::EditBoxOf(FieldId field) const {
   for (const main_window::EditPlacement& place : main_window::editPlacements) {

@@ -89,7 +89,7 @@ class TForm1 : public toolkit::Form {
   void RadioButton2Click();
 
   toolkit::ComboBox* ComboBoxOf(kelvorn::CatalogueList list) const;
-  toolkit::EditBox* EditBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no edit box shows
+  toolkit::EditBox* EditBoxOf(kelvorn::FieldId field) const;    // nullptr for a field no edit box shows
   toolkit::CheckBox* CheckBoxOf(kelvorn::FieldId field) const;  // nullptr for a field no check box shows
 
   // The text of the control that edits the field, as the save stores it: a box's text, the selected

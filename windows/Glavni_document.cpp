@@ -160,7 +160,8 @@ void TForm1::RedoEdit() {
 
 void TForm1::ShowDocument() {
   const ItemOrigin& origin = Document.Origin();
-  SetCaption(origin.shownName ? window_title::CaptionFor(*origin.shownName) : std::string(window_title::ApplicationTitle));
+  SetCaption(origin.shownName ? window_title::CaptionFor(*origin.shownName)
+                              : std::string(window_title::ApplicationTitle));
   SaveDialog1.SetFileName(origin.saveName);
   ForgetBoxStates();
   const ItemFormat format = Document.Format();

@@ -5,11 +5,11 @@ using namespace kelvorn;
 namespace main_window {
 
 const Frame frames[5] = {
-    {8, 8, 673, 73},      // header
-    {8, 88, 193, 433},    // left column
-    {208, 88, 209, 201},  // percentages
-    {424, 88, 257, 201},  // resistances
-    {208, 296, 473, 225}, // affixes
+    {8, 8, 673, 73},       // header
+    {8, 88, 193, 433},     // left column
+    {208, 88, 209, 201},   // percentages
+    {424, 88, 257, 201},   // resistances
+    {208, 296, 473, 225},  // affixes
 };
 
 #define EDIT(control) &TForm1::control, #control
@@ -46,9 +46,23 @@ const EditPlacement editPlacements[42] = {
     {EDIT(Edit22), 288, 144, 121, 29, {"+/- % To Armor", 208}, "+/- % to armor", FieldId::PctArmor},
     {EDIT(Edit23), 288, 168, 121, 30, {"+/- % x10 Light", 208}, "+/- % to light radius (x10)", FieldId::LightRadius},
     {EDIT(Edit32), 288, 192, 121, 31, {"+/- Dmg from", 208}, "+/- damage from enemies", FieldId::DamageFromEnemies},
-    {EDIT(Edit27), 288, 216, 57, 32, {"Min +/- Dmg", 208}, "Min. additional lightning damage", FieldId::LightningDamageMin},
+    {EDIT(Edit27),
+     288,
+     216,
+     57,
+     32,
+     {"Min +/- Dmg", 208},
+     "Min. additional lightning damage",
+     FieldId::LightningDamageMin},
     {EDIT(Edit37), 352, 216, 57, 33, {nullptr, 0}, "Min. additional fire damage", FieldId::FireDamageMin},
-    {EDIT(Edit28), 288, 240, 57, 34, {"Max +/- Dmg", 208}, "Max. additional lightning damage", FieldId::LightningDamageMax},
+    {EDIT(Edit28),
+     288,
+     240,
+     57,
+     34,
+     {"Max +/- Dmg", 208},
+     "Max. additional lightning damage",
+     FieldId::LightningDamageMax},
     {EDIT(Edit38), 352, 240, 57, 35, {nullptr, 0}, "Max. additional fire damage", FieldId::FireDamageMax},
     {EDIT(Edit39), 288, 264, 121, 36, {"Add Dmg 2", 208}, "Additional damage 2", FieldId::AddDamage2},
     // Resistances and the unknown four
@@ -67,19 +81,82 @@ const EditPlacement editPlacements[42] = {
 #define COMBO(control) &TForm1::control, #control
 
 const ComboPlacement comboPlacements[ListCount] = {
-    {COMBO(ComboBox1), CatalogueList::EquipPlace, nullptr, 480, 216, 193, 42, {"Equip place", 424}, "Equipment place", false},
+    {COMBO(ComboBox1),
+     CatalogueList::EquipPlace,
+     nullptr,
+     480,
+     216,
+     193,
+     42,
+     {"Equip place", 424},
+     "Equipment place",
+     false},
     {COMBO(ComboBox2), CatalogueList::ItemClass, nullptr, 480, 240, 193, 43, {"Class", 424}, "Item class", false},
     {COMBO(ComboBox3), CatalogueList::Graphic, nullptr, 480, 264, 193, 44, {"Graphic", 424}, "Graphic", false},
     {COMBO(ComboBox4), CatalogueList::Prefix, nullptr, 288, 296, 385, 45, {"Prefix", 208}, "Prefix", false},
     {COMBO(ComboBox5), CatalogueList::Suffix, nullptr, 288, 320, 385, 46, {"Sufix", 208}, "Sufix", false},
-    {COMBO(ComboBox6), CatalogueList::MagicStuff, nullptr, 288, 344, 193, 47, {"Magic Stuff", 208}, "Magic stuff", false},
+    {COMBO(ComboBox6),
+     CatalogueList::MagicStuff,
+     nullptr,
+     288,
+     344,
+     193,
+     47,
+     {"Magic Stuff", 208},
+     "Magic stuff",
+     false},
     {COMBO(ComboBox7), CatalogueList::Spell, nullptr, 288, 368, 193, 48, {"Spell", 208}, "Spell", false},
-    {COMBO(ComboBox8), CatalogueList::MagicSpec1, nullptr, 288, 392, 193, 49, {"Magic Spec 1 ", 208}, "Special magic ability 1", false},
-    {COMBO(ComboBox11), CatalogueList::MagicSpec2, nullptr, 288, 416, 193, 50, {"Magic Spec 2", 208}, "Special magic ability 2", false},
-    {COMBO(ComboBox9), CatalogueList::CombatSpec, nullptr, 288, 440, 193, 51, {"Combat Spec.", 208}, "Special combat ability", false},
-    {COMBO(ComboBox10), CatalogueList::AddDamageKind, nullptr, 288, 464, 193, 52, {"Addit. Damage", 208}, "Additional damage", false},
+    {COMBO(ComboBox8),
+     CatalogueList::MagicSpec1,
+     nullptr,
+     288,
+     392,
+     193,
+     49,
+     {"Magic Spec 1 ", 208},
+     "Special magic ability 1",
+     false},
+    {COMBO(ComboBox11),
+     CatalogueList::MagicSpec2,
+     nullptr,
+     288,
+     416,
+     193,
+     50,
+     {"Magic Spec 2", 208},
+     "Special magic ability 2",
+     false},
+    {COMBO(ComboBox9),
+     CatalogueList::CombatSpec,
+     nullptr,
+     288,
+     440,
+     193,
+     51,
+     {"Combat Spec.", 208},
+     "Special combat ability",
+     false},
+    {COMBO(ComboBox10),
+     CatalogueList::AddDamageKind,
+     nullptr,
+     288,
+     464,
+     193,
+     52,
+     {"Addit. Damage", 208},
+     "Additional damage",
+     false},
     {COMBO(ComboBox12), CatalogueList::ItemType, nullptr, 288, 488, 193, 53, {"Type", 208}, "Type of item", false},
-    {COMBO(ComboBox13), CatalogueList::UniqueNumber, &TForm1::Panel1, 64, 48, 113, 3, {nullptr, 0}, "Unique item number", true},
+    {COMBO(ComboBox13),
+     CatalogueList::UniqueNumber,
+     &TForm1::Panel1,
+     64,
+     48,
+     113,
+     3,
+     {nullptr, 0},
+     "Unique item number",
+     true},
 };
 
 #undef COMBO

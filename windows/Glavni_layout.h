@@ -26,7 +26,7 @@ struct EditPlacement {
 struct ComboPlacement {
   toolkit::ComboBox* TForm1::*control;
   const char* name;
-  kelvorn::CatalogueList list;  // the catalogue list the box offers and shows a code of
+  kelvorn::CatalogueList list;     // the catalogue list the box offers and shows a code of
   toolkit::Panel* TForm1::*panel;  // nullptr: on the window itself
   int left, top, width, tab;
   ControlCaption caption;

@@ -37,15 +37,17 @@ constexpr std::array<kelvorn::FieldId, count> FieldsInOrder(std::uint8_t kelvorn
 inline constexpr auto shownOrder =
     FieldsInOrder<FieldsWithPlace(&kelvorn::RecordField::shown)>(&kelvorn::RecordField::shown);
 constexpr kelvorn::CatalogueList fillingOrder[] = {
-    kelvorn::CatalogueList::EquipPlace, kelvorn::CatalogueList::ItemClass, kelvorn::CatalogueList::Graphic, kelvorn::CatalogueList::Prefix,
-    kelvorn::CatalogueList::Suffix, kelvorn::CatalogueList::ItemType, kelvorn::CatalogueList::MagicStuff, kelvorn::CatalogueList::Spell,
-    kelvorn::CatalogueList::MagicSpec1, kelvorn::CatalogueList::MagicSpec2, kelvorn::CatalogueList::CombatSpec,
-    kelvorn::CatalogueList::AddDamageKind, kelvorn::CatalogueList::UniqueNumber,
+    kelvorn::CatalogueList::EquipPlace,   kelvorn::CatalogueList::ItemClass,  kelvorn::CatalogueList::Graphic,
+    kelvorn::CatalogueList::Prefix,       kelvorn::CatalogueList::Suffix,     kelvorn::CatalogueList::ItemType,
+    kelvorn::CatalogueList::MagicStuff,   kelvorn::CatalogueList::Spell,      kelvorn::CatalogueList::MagicSpec1,
+    kelvorn::CatalogueList::MagicSpec2,   kelvorn::CatalogueList::CombatSpec, kelvorn::CatalogueList::AddDamageKind,
+    kelvorn::CatalogueList::UniqueNumber,
 };
 constexpr kelvorn::CatalogueList lookupOrder[] = {
-    kelvorn::CatalogueList::ItemClass, kelvorn::CatalogueList::EquipPlace, kelvorn::CatalogueList::AddDamageKind, kelvorn::CatalogueList::CombatSpec,
-    kelvorn::CatalogueList::MagicSpec1, kelvorn::CatalogueList::MagicSpec2, kelvorn::CatalogueList::Spell, kelvorn::CatalogueList::MagicStuff,
-    kelvorn::CatalogueList::Prefix, kelvorn::CatalogueList::ItemType, kelvorn::CatalogueList::Suffix, kelvorn::CatalogueList::Graphic,
+    kelvorn::CatalogueList::ItemClass,    kelvorn::CatalogueList::EquipPlace, kelvorn::CatalogueList::AddDamageKind,
+    kelvorn::CatalogueList::CombatSpec,   kelvorn::CatalogueList::MagicSpec1, kelvorn::CatalogueList::MagicSpec2,
+    kelvorn::CatalogueList::Spell,        kelvorn::CatalogueList::MagicStuff, kelvorn::CatalogueList::Prefix,
+    kelvorn::CatalogueList::ItemType,     kelvorn::CatalogueList::Suffix,     kelvorn::CatalogueList::Graphic,
     kelvorn::CatalogueList::UniqueNumber,
 };
 

@@ -60,7 +60,8 @@ bool TForm1::MayReplaceItem() {
 std::string TForm1::SaveChangesQuestion() const {
   const ItemOrigin& origin = Document.Origin();
   const std::string name = origin.kind == OriginKind::File ? NameOf(origin.saveName) : origin.shownName.value_or("");
-  return window_texts::SaveChangesText(toolkit::FromDisplay(QFile::decodeName(name.c_str()), toolkit::CodePage::Western1252));
+  return window_texts::SaveChangesText(
+      toolkit::FromDisplay(QFile::decodeName(name.c_str()), toolkit::CodePage::Western1252));
 }
 
 void TForm1::StoreControls(RecordView& record) const {

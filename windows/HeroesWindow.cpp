@@ -35,8 +35,7 @@ constexpr int cardLeft = margin + listWidth + 12;
 constexpr int clientWidth = cardLeft + card_look::boxWidth + margin;
 constexpr int buttonWidth = 96;
 
-constexpr char closeTheGame[] =
-    "Close the game before \"Put back\": it rewrites its save at every change of level.";
+constexpr char closeTheGame[] = "Close the game before \"Put back\": it rewrites its save at every change of level.";
 constexpr char saveFilter[] = "Saves of the game|*.sv;*.hsv;*.drv|All files|*";
 
 // "left hand" for left-hand: the place as the caption names it.
@@ -64,8 +63,11 @@ std::string PathText(const std::string& path) {
 }  // namespace
 
 HeroesWindow::HeroesWindow(TForm1& mainWindow, ItemPictures& pictures)
-    : toolkit::Form(&mainWindow), CardPicture(new QWidget(this)), Boxes(CardPicture, this),
-      mainWindow_(mainWindow), pictures_(pictures) {
+    : toolkit::Form(&mainWindow),
+      CardPicture(new QWidget(this)),
+      Boxes(CardPicture, this),
+      mainWindow_(mainWindow),
+      pictures_(pictures) {
   SetCaption("Heroes");
   BuildControls();
   SetClientSize(clientWidth, mainWindow.height());
@@ -116,7 +118,8 @@ void HeroesWindow::BuildControls() {
 
   SaveBox->SetOnChange([this] {
     const int index = SaveBox->ItemIndex();
-    if (index >= 0 && static_cast<std::size_t>(index) < saves_.size()) OpenSave(saves_[static_cast<std::size_t>(index)]);
+    if (index >= 0 && static_cast<std::size_t>(index) < saves_.size())
+      OpenSave(saves_[static_cast<std::size_t>(index)]);
   });
   ItemList->SetOnChange([this] { ChooseItem(ItemList->ItemIndex()); });
   Inventory->SetOnChoose([this](int index) { ChooseItem(index); });
@@ -257,8 +260,9 @@ void HeroesWindow::PutBackButtonClick() {
     place.slot = *takenSlot_;
   }
   const std::string name = ReadName(record.NameField(FieldId::IdentifiedName));
-  std::string question = backWhereItWas ? "Put " + name + " back into " + hero_->name + "'s " + SlotName(*takenSlot_) + "?"
-                                        : "Put " + name + " into the first free place of " + hero_->name + "'s inventory?";
+  std::string question = backWhereItWas
+                             ? "Put " + name + " back into " + hero_->name + "'s " + SlotName(*takenSlot_) + "?"
+                             : "Put " + name + " into the first free place of " + hero_->name + "'s inventory?";
   if (takenSave_ == save_->path && takenSlot_ && !backWhereItWas) {
     question += " It came from " + PlaceWords(*takenSlot_) + ", where Kelvorn puts no item back.";
   }
@@ -267,6 +271,6 @@ void HeroesWindow::PutBackButtonClick() {
   const std::string copy = ReplaceSave(save_->path, save_->archive.Bytes(), result.archive);
   const std::string path = save_->path;
   OpenSave(path);
-  toolkit::ShowMessage("Put " + name + " into " + PlaceText(result) + ". The old save is kept as " +
-                       PathText(copy) + ".");
+  toolkit::ShowMessage("Put " + name + " into " + PlaceText(result) + ". The old save is kept as " + PathText(copy) +
+                       ".");
 }

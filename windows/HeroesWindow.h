@@ -29,7 +29,7 @@ class HeroesWindow : public toolkit::Form {
   toolkit::Button* OpenButton;
   toolkit::Label* HeroLine;
   HeroInventory* Inventory;
-  HeroSlotStrip* Slots;  // the body slots and the belt
+  HeroSlotStrip* Slots;        // the body slots and the belt
   toolkit::ListBox* ItemList;  // every item: body slots, inventory, belt
   QWidget* CardPicture;
   ItemCardBoxes Boxes;

@@ -153,8 +153,8 @@ void ItemCardWindow::SavePictureButtonClick() {
   if (!card) return;
   PictureDialog.SetFileName(SuggestedPicturePath(mainWindow_.SaveDialog1.FileName(), card->name.text));
   if (!PictureDialog.Execute()) return;
-  WriteWholeFile(PictureDialog.FileName(),
-                 ShowsGameDrawing() ? toolkit::PngBytes(GameDrawingAtGameScale(true)) : toolkit::PngPicture(*CardPicture));
+  WriteWholeFile(PictureDialog.FileName(), ShowsGameDrawing() ? toolkit::PngBytes(GameDrawingAtGameScale(true))
+                                                              : toolkit::PngPicture(*CardPicture));
 }
 
 void ItemCardWindow::resizeEvent(QResizeEvent* event) {

@@ -47,7 +47,7 @@ class ItemCardWindow : public toolkit::Form {
   QLabel* GameDrawingImage;
   InventoryPicture* PictureArea;  // shown once the game files are known
   ItemCardBoxes Boxes;            // the lost lines apart, under the game label
-  toolkit::Label* GameLabel;  // whose rules the picture follows: "As Hellfire shows it"
+  toolkit::Label* GameLabel;      // whose rules the picture follows: "As Hellfire shows it"
   toolkit::TextViewer* Notes;
   toolkit::Label* PicturesLine;  // where the pictures come from, or how to get them
   toolkit::Button* SavePictureButton;

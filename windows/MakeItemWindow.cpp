@@ -56,9 +56,8 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
   SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
   // Once the load has shown the item: until then the controls show the item before.
-  mainWindow.AddOnFormatLoaded([this] {
-    QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); });
-  });
+  mainWindow.AddOnFormatLoaded(
+      [this] { QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); }); });
   NormalButton->SetChecked(true);
   // Diablo's until the user or the main window says otherwise; choosing it fills the lists.
   DiabloButton->SetChecked(true);
@@ -162,10 +161,14 @@ void MakeItemWindow::BuildControls() {
 
   // The captions are labels of their own beside the boxes; a screen reader takes each as its box's
   // label, and names the boxes without one by what they hold.
-  for (const auto& [label, box] : std::initializer_list<std::pair<toolkit::Label*, QWidget*>>{
-           {BaseSearchCaption, BaseSearch}, {PrefixBoxCaption, PrefixBox}, {SuffixBoxCaption, SuffixBox},
-           {UniqueBoxCaption, UniqueBox}, {SpellBoxCaption, SpellBox}, {GoldAmountCaption, GoldAmount},
-           {OilBoxCaption, OilBox}}) {
+  for (const auto& [label, box] :
+       std::initializer_list<std::pair<toolkit::Label*, QWidget*>>{{BaseSearchCaption, BaseSearch},
+                                                                   {PrefixBoxCaption, PrefixBox},
+                                                                   {SuffixBoxCaption, SuffixBox},
+                                                                   {UniqueBoxCaption, UniqueBox},
+                                                                   {SpellBoxCaption, SpellBox},
+                                                                   {GoldAmountCaption, GoldAmount},
+                                                                   {OilBoxCaption, OilBox}}) {
     label->setBuddy(box);
   }
   toolkit::SetAccessibleText(*GameGroup, "Game", "");
@@ -248,8 +251,7 @@ bool MakeItemWindow::BaseListKey(int key) {
       if (count == 1) BaseList->SetItemIndex(0);
       if (BaseList->ItemIndex() >= 0) BaseChanged();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

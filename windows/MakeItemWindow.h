@@ -65,7 +65,7 @@ class MakeItemWindow : public toolkit::Form {
   ItemCardBoxes Boxes;
   toolkit::Label* GameLabel;
   toolkit::Label* RebuildLine;  // under the card: what a game's rebuild from the seed makes of the item
-  toolkit::Label* CardPlace;  // where the card stands while there is none, so that half the window is not bare
+  toolkit::Label* CardPlace;    // where the card stands while there is none, so that half the window is not bare
   toolkit::Button* UseButton;
   toolkit::Button* CloseButton;
 
@@ -139,7 +139,7 @@ class MakeItemWindow : public toolkit::Form {
   bool spellsAfterNone_ = false;  // a staff's spell list starts with "none"; a book needs a spell
   std::int32_t seed_;
   std::optional<kelvorn::MadeItem> made_;  // the item the card shows
-  std::string goldNote_;  // why the gold box shows less than was typed
+  std::string goldNote_;                   // why the gold box shows less than was typed
 };
 
 // The window, once the user first opens it: it is made then, not at start, so that the editor's

@@ -39,9 +39,8 @@ std::string Trimmed(std::string_view name) {
 // #114", which the command line's --base takes too.
 std::string BaseEntry(ItemFormat game, std::int32_t index, const std::vector<std::int32_t>& all) {
   const std::string_view name = BaseItemOf(index, game)->name;
-  const auto sameName = std::count_if(all.begin(), all.end(), [&](std::int32_t other) {
-    return BaseItemOf(other, game)->name == name;
-  });
+  const auto sameName =
+      std::count_if(all.begin(), all.end(), [&](std::int32_t other) { return BaseItemOf(other, game)->name == name; });
   return sameName > 1 ? Trimmed(name) + " #" + std::to_string(index) : Trimmed(name);
 }
 
@@ -61,8 +60,8 @@ const BaseItem* MakeItemWindow::Base() const { return base_ ? BaseItemOf(*base_,
 
 void MakeItemWindow::GameChanged() {
   // The same base item in the other game, where it has one of that name.
-  if (const BaseItem* before = base_ ? BaseItemOf(*base_, Game() == ItemFormat::Hif ? ItemFormat::Itm : ItemFormat::Hif)
-                                     : nullptr) {
+  if (const BaseItem* before =
+          base_ ? BaseItemOf(*base_, Game() == ItemFormat::Hif ? ItemFormat::Itm : ItemFormat::Hif) : nullptr) {
     const BaseItem* same = BaseItemOf(*base_, Game());
     if (same == nullptr || same->name != before->name) {
       const Found found = FindBase(Game(), before->name);
@@ -159,7 +158,8 @@ void MakeItemWindow::ShowCharges(bool sameSpell) {
     ChargesRoll->SetRange(0, 0, 0);
     return;
   }
-  ChargesRoll->SetRange(spell->charges.least, spell->charges.most, sameSpell ? ChargesRoll->Value() : spell->charges.most);
+  ChargesRoll->SetRange(spell->charges.least, spell->charges.most,
+                        sameSpell ? ChargesRoll->Value() : spell->charges.most);
 }
 
 void MakeItemWindow::FillAffixes(AffixRow& row) {
@@ -200,18 +200,16 @@ void MakeItemWindow::ShowAffixRolls(AffixRow& row, bool sameAffix) {
 
 void MakeItemWindow::FillUniques() {
   const int entry = UniqueBox->ItemIndex();
-  const std::string beforeName =
-      entry >= 0 && entry < static_cast<int>(uniques_.size())
-          ? std::string(UniqueOf(uniques_[static_cast<std::size_t>(entry)], Game())->name)
-          : std::string();
+  const std::string beforeName = entry >= 0 && entry < static_cast<int>(uniques_.size())
+                                     ? std::string(UniqueOf(uniques_[static_cast<std::size_t>(entry)], Game())->name)
+                                     : std::string();
   uniques_ = base_ ? UniquesFor(Game(), *base_) : std::vector<std::int32_t>();
   std::vector<std::string> entries;
   for (const std::int32_t unique : uniques_) entries.emplace_back(UniqueOf(unique, Game())->name);
   UniqueBox->SetItems(entries);
   if (entries.empty()) return;
-  UniqueBox->SetItemIndex(PlaceOfName(uniques_, beforeName, 0, [this](std::int32_t unique) {
-    return UniqueOf(unique, Game())->name;
-  }));
+  UniqueBox->SetItemIndex(
+      PlaceOfName(uniques_, beforeName, 0, [this](std::int32_t unique) { return UniqueOf(unique, Game())->name; }));
 }
 
 // Enables what the base item and the quality take. A quality the base cannot have falls back to
@@ -229,8 +227,8 @@ void MakeItemWindow::EnableChoices() {
   // As the game draws it, the seed makes every choice but the amount of gold.
   const bool chosen = !Drawn();
   QualityGroup->setEnabled(chosen);
-  for (QWidget* drawnOnly : std::initializer_list<QWidget*>{LevelBox, OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox,
-                                                            AnotherButton}) {
+  for (QWidget* drawnOnly :
+       std::initializer_list<QWidget*>{LevelBox, OnlyGoodBox, UniqueMonsterBox, SinglePlayerBox, AnotherButton}) {
     drawnOnly->setEnabled(!chosen);
   }
   MagicButton->setEnabled(magicOffered);
@@ -274,7 +272,8 @@ std::optional<ItemChoices> MakeItemWindow::Choices() const {
     }
   }
   const int unique = UniqueBox->ItemIndex();
-  if (choices.quality == ItemQuality::Unique && unique >= 0) choices.unique = uniques_[static_cast<std::size_t>(unique)];
+  if (choices.quality == ItemQuality::Unique && unique >= 0)
+    choices.unique = uniques_[static_cast<std::size_t>(unique)];
   if (choices.quality != ItemQuality::Unique) {
     if (const SpellOffer* spell = ChosenSpell()) {
       choices.spell = spell->spell;

@@ -75,7 +75,8 @@ std::string MakeItemWindow::RebuildText(const ItemCard& card) const {
   const MainWindowWords words(mainWindow_, card.format);
   const auto noteText = [&words](const CardNote& note) {
     std::string text;
-    for (const std::string& line : NoteTextLines(NoteText(note, words), "    ")) text += (text.empty() ? "" : "\n") + line;
+    for (const std::string& line : NoteTextLines(NoteText(note, words), "    "))
+      text += (text.empty() ? "" : "\n") + line;
     return text;
   };
   if (!Drawn() || !SinglePlayerBox->Checked()) {

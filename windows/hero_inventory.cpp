@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 using namespace hero_inventory_look;
 
 HeroInventory::HeroInventory(QWidget* parent, int left, int top) : QWidget(parent) {

@@ -27,8 +27,8 @@ class HeroSlotStrip : public QWidget {
   HeroSlotStrip(QWidget* parent, int left, int top);
 
   struct Shown {
-    int box;        // 0..6 the body slots, 7..14 the belt
-    int item;       // its index in the window's list of the hero's items
+    int box;         // 0..6 the body slots, 7..14 the belt
+    int item;        // its index in the window's list of the hero's items
     QImage picture;  // null where the game files give none
   };
   void Show(std::vector<Shown> items);

@@ -52,8 +52,7 @@ void ShowGameLine(toolkit::CentredLine& line, const CardLine& card, int fieldWid
 }
 
 // The line at `index` of a row of lines in `box` that grows as needed.
-toolkit::CentredLine& LineAt(std::vector<toolkit::CentredLine*>& lines, std::size_t index, QWidget* box,
-                             int width) {
+toolkit::CentredLine& LineAt(std::vector<toolkit::CentredLine*>& lines, std::size_t index, QWidget* box, int width) {
   while (lines.size() <= index) lines.push_back(NewGameLine(box, 0, width));
   return *lines[index];
 }

@@ -58,7 +58,8 @@ void ItemPictures::Soon(QObject& receiver, std::function<Answer(GamePictures&)> 
   const QPointer<QObject> answerTo(&receiver);
   const auto answer = [answerTo](const Answer& what) {
     QMetaObject::invokeMethod(
-        qApp, [answerTo, what] {
+        qApp,
+        [answerTo, what] {
           if (answerTo) what();
         },
         Qt::QueuedConnection);
@@ -88,9 +89,8 @@ void ItemPictures::PictureSoon(QObject& receiver, std::int32_t graphic, ItemForm
           const QImage picture = ImageOf(pictures.Picture(graphic, game, usable));
           return [done, picture] { done(picture, ""); };
         } catch (const std::exception& error) {
-          const std::string text = dynamic_cast<const PictureError*>(&error)
-                                       ? error.what()
-                                       : NoPictureError(graphic, error.what()).what();
+          const std::string text =
+              dynamic_cast<const PictureError*>(&error) ? error.what() : NoPictureError(graphic, error.what()).what();
           return [done, text] { done(QImage(), text); };
         }
       },

@@ -11,7 +11,8 @@ std::optional<ItemPictureKey> MainWindowPictureKey(const TForm1& window) {
   ItemRecord scratch = document.Record(document.Format());
   RecordView record(scratch, document.Format());
   try {
-    for (const FieldId field : {FieldId::Graphic, FieldId::UseAllowed}) StoreText(record, field, window.ControlText(field));
+    for (const FieldId field : {FieldId::Graphic, FieldId::UseAllowed})
+      StoreText(record, field, window.ControlText(field));
   } catch (const UserError&) {
     return std::nullopt;
   }

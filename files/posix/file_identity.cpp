@@ -48,9 +48,9 @@ bool CarryOwner(const struct stat& old, int to) {
 // cannot be given.
 bool CarryAttributes(int from, int to, const std::string& shownPath) {
   // A file system without attributes has none to carry.
-  const std::vector<char> names =
-      AttributeBytes([&](char* into, std::size_t size) { return ::flistxattr(from, into, size); })
-          .value_or(std::vector<char>());
+  const std::vector<char> names = AttributeBytes([&](char* into, std::size_t size) {
+                                    return ::flistxattr(from, into, size);
+                                  }).value_or(std::vector<char>());
   bool accessList = false;
   for (std::size_t start = 0; start < names.size();) {
     const char* name = names.data() + start;

@@ -10,8 +10,8 @@ Transfer ReadAt(int fd, void* into, std::size_t count, std::uint64_t offset) {
   Transfer transfer;
   auto* bytes = static_cast<char*>(into);
   while (transfer.done < count) {
-    const ssize_t got = ::pread(fd, bytes + transfer.done, count - transfer.done,
-                                static_cast<off_t>(offset + transfer.done));
+    const ssize_t got =
+        ::pread(fd, bytes + transfer.done, count - transfer.done, static_cast<off_t>(offset + transfer.done));
     if (got < 0) {
       if (errno == EINTR) continue;
       transfer.error = errno;
@@ -27,8 +27,8 @@ Transfer WriteAt(int fd, const void* from, std::size_t count, std::uint64_t offs
   Transfer transfer;
   const auto* bytes = static_cast<const char*>(from);
   while (transfer.done < count) {
-    const ssize_t put = ::pwrite(fd, bytes + transfer.done, count - transfer.done,
-                                 static_cast<off_t>(offset + transfer.done));
+    const ssize_t put =
+        ::pwrite(fd, bytes + transfer.done, count - transfer.done, static_cast<off_t>(offset + transfer.done));
     if (put < 0) {
       if (errno == EINTR) continue;
       transfer.error = errno;

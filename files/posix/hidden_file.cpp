@@ -31,7 +31,8 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
 bool Lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
 bool StillNamed(int folder, const std::string& name, int fd) {
-  struct stat named {}, opened {};
+  struct stat named {
+  }, opened{};
   return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0 &&
          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
@@ -56,8 +57,7 @@ HiddenFile::HiddenFile(int folder, std::string prefix, Kind kind) : folder_(fold
 void HiddenFile::MakeNamed() {
   for (int attempt = 0; attempt < attempts; ++attempt) {
     const std::string candidate = RandomLeftoverName(prefix_);
-    FileDescriptor file(
-        ::openat(folder_, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    FileDescriptor file(::openat(folder_, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.IsOpen()) {
       if (errno == EEXIST) continue;
       error_ = errno;

@@ -49,7 +49,8 @@ class KeptCopy {
   int Make(const WriteTarget& target, int folder, const std::string& tag, int file, const struct stat& old) {
     const std::string prefix = LeftoverPrefix(tag, LeftoverKind::OldCopy);
     auto copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Unnamed);
-    if (RefusesUnnamedFiles(copy->Error())) copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Named);
+    if (RefusesUnnamedFiles(copy->Error()))
+      copy = std::make_unique<HiddenFile>(folder, prefix, HiddenFile::Kind::Named);
     if (copy->Error() != 0) return copy->Error();
     RecordSource(copy->Descriptor(), LeftoverSource(target.name, old));
     const Transfer copied = CopyStart(file, copy->Descriptor(), static_cast<std::uint64_t>(old.st_size));

@@ -57,10 +57,8 @@ bool IsKernelInterface(int folder) {
     case TRACEFS_MAGIC:
     case BPF_FS_MAGIC:
     case EFIVARFS_MAGIC:
-    case PSTOREFS_MAGIC:
-      return true;
-    default:
-      return false;
+    case PSTOREFS_MAGIC: return true;
+    default: return false;
   }
 }
 

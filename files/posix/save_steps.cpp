@@ -61,8 +61,7 @@ std::optional<ExistingFile> OpenExisting(const WriteTarget& target) {
 // itself can still be rewritten: access refused, a read-only folder, no free inode, a target that is
 // a mount point of its own.
 bool RewriteInstead(int error) {
-  return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT ||
-         error == EBUSY;
+  return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT || error == EBUSY;
 }
 
 constexpr int unnamedUnavailable = -1;
@@ -110,8 +109,8 @@ int PutInPlace(HiddenFile::Kind kind, const WriteTarget& target, const ExistingF
 // when a file that did not exist has been made by another meanwhile; or, for an existing target,
 // the errno with which the folder or the saver's rights refused to replace it, the target then
 // untouched and to be rewritten in place.
-int WriteBeside(HiddenFile::Kind kind, const WriteTarget& target, const ExistingFile* existing,
-                std::string_view bytes, WaitingFile* waiting) {
+int WriteBeside(HiddenFile::Kind kind, const WriteTarget& target, const ExistingFile* existing, std::string_view bytes,
+                WaitingFile* waiting) {
   const bool unnamed = kind == HiddenFile::Kind::Unnamed;
   const std::string& shownPath = target.shownPath;
   auto file = std::make_unique<HiddenFile>(target.folder.Get(),
@@ -159,16 +158,14 @@ int ReplaceBeside(const WriteTarget& target, const ExistingFile* existing, std::
                                        : outcome;
 }
 
-void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bool copyBeside,
-                     std::string_view bytes) {
+void RewriteExisting(const WriteTarget& target, const ExistingFile& existing, bool copyBeside, std::string_view bytes) {
   // Its old bytes must be kept, and a file its saver may only write cannot give them.
   if (!existing.readable) throw FileError(EACCES, target.shownPath);
   RewriteInPlace(target, existing.descriptor.Get(), existing.status, copyBeside, bytes,
                  existing.seen ? &*existing.seen : nullptr);
 }
 
-void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes,
-              WaitingFile* waiting) {
+void SaveOver(const WriteTarget& target, const ExistingFile& existing, std::string_view bytes, WaitingFile* waiting) {
   // No reader takes it back, and a copy of it, where the save must keep one, would take long and
   // may not fit.
   if (static_cast<std::uint64_t>(existing.status.st_size) > LargestFileRead) throw FileTooLargeError();
@@ -189,8 +186,8 @@ WriteTarget TargetOf(const std::string& path) {
 
 }  // namespace
 
-void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait,
-               LeftoverListings* listings, const FileSeen* seen) {
+void StartSave(Save& save, const std::string& path, std::string_view bytes, bool mayWait, LeftoverListings* listings,
+               const FileSeen* seen) {
   save.target = TargetOf(path);
   save.existing = OpenExisting(save.target);
   if (seen != nullptr) {

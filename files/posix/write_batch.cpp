@@ -46,13 +46,12 @@ std::size_t OpenDescriptors(std::size_t limit) {
 // As many saves as fit in the descriptors that are free now, not in the limit alone, since the
 // caller may hold many open.
 std::size_t MostWaiting() {
-  rlimit limit {};
+  rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return mostWaitingAtAll;
   const auto allowed = static_cast<std::size_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
   const std::size_t open = OpenDescriptors(allowed);
   const std::size_t free = allowed > open ? allowed - open : 0;
-  return std::clamp<std::size_t>(free > filesKeptFree ? (free - filesKeptFree) / filesPerSave : 1, 1,
-                                 mostWaitingAtAll);
+  return std::clamp<std::size_t>(free > filesKeptFree ? (free - filesKeptFree) / filesPerSave : 1, 1, mostWaitingAtAll);
 }
 
 WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
@@ -61,7 +60,7 @@ WriteBatch::FileKey KeyOf(const struct stat& status) { return {status.st_dev, st
 // yet reported through the descriptor it is called with.
 bool SyncfsReportsErrors() {
   static const bool reports = [] {
-    utsname system {};
+    utsname system{};
     int major = 0;
     int minor = 0;
     return ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t largestCall = std::size_t{1} << 30;
 
 OVERLAPPED At(std::uint64_t offset) {
-  OVERLAPPED at {};
+  OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
   return at;

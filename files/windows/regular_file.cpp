@@ -30,8 +30,8 @@ OpenedFile OpenRegularFile(const std::string& path) {
     opened.error = EISDIR;
     return opened;
   }
-  Handle file(CreateFileW(full.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr));
+  Handle file(
+      CreateFileW(full.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) {
     opened.error = LastErrno();
     return opened;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <random>
 
-
 namespace kelvorn {
 
 namespace {
@@ -34,8 +33,8 @@ std::wstring SaveFilePrefix(const std::wstring& name, SaveFileKind kind) {
 int MakeSaveFile(const std::wstring& folder, const std::wstring& prefix, SaveFile& made) {
   for (int attempt = 0; attempt < attempts; ++attempt) {
     const std::wstring path = folder + L"\\" + RandomName(prefix);
-    Handle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    Handle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (!file.IsOpen()) {
       const DWORD error = GetLastError();
       if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
@@ -49,7 +48,7 @@ int MakeSaveFile(const std::wstring& folder, const std::wstring& prefix, SaveFil
 }
 
 void RemoveLeftovers(const std::wstring& folder, const std::wstring& prefix) {
-  WIN32_FIND_DATAW found {};
+  WIN32_FIND_DATAW found{};
   const std::wstring pattern = folder + L"\\" + prefix + L"*";
   const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;
@@ -63,7 +62,7 @@ void RemoveLeftovers(const std::wstring& folder, const std::wstring& prefix) {
 int WriteWhole(HANDLE file, std::string_view bytes) {
   const Transfer written = WriteHandleAt(file, bytes.data(), bytes.size(), 0);
   if (written.error != 0) return written.error;
-  LARGE_INTEGER end {};
+  LARGE_INTEGER end{};
   end.QuadPart = static_cast<LONGLONG>(bytes.size());
   if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !SetEndOfFile(file) || !FlushFileBuffers(file)) {
     return LastErrno();

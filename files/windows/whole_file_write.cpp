@@ -40,7 +40,7 @@ std::wstring FinalPath(HANDLE file, const std::wstring& fallback) {
 }
 
 bool GiveAttributes(HANDLE file, DWORD attributes) {
-  FILE_BASIC_INFO basic {};
+  FILE_BASIC_INFO basic{};
   basic.FileAttributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
   return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
 }
@@ -95,8 +95,8 @@ bool ReplaceByNewFile(const std::wstring& target, const Place& place, DWORD attr
   }
   if (seen != nullptr) {
     // Looked at again just before the file is replaced, while the new one waits.
-    const Handle now(CreateFileW(target.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr));
+    const Handle now(
+        CreateFileW(target.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     try {
       if (!now.IsOpen()) throw GoneSinceReadError();
       RequireAsSeen(now.Get(), *seen);
@@ -105,8 +105,7 @@ bool ReplaceByNewFile(const std::wstring& target, const Place& place, DWORD attr
       throw;
     }
   }
-  if (!ReplaceFileW(target.c_str(), made.path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                    nullptr)) {
+  if (!ReplaceFileW(target.c_str(), made.path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const DWORD error = GetLastError();
     // The old file is gone and the new one still has its own name: it takes the file's name now,
     // or stays for the user.
@@ -143,8 +142,8 @@ int KeepOldBytes(const Place& place, const HandleFacts& facts, std::string_view 
 // put back if the write fails.
 void RewriteInPlace(const std::wstring& target, const Place& place, const HandleFacts& facts, std::string_view bytes,
                     const FileSeen* seen, const std::string& shownPath) {
-  const Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) throw FileError(LastErrno(), shownPath);
   if (seen != nullptr) RequireAsSeen(file.Get(), *seen);
   // Its size now, which another program may have changed since it was looked at.
@@ -170,8 +169,7 @@ void RewriteInPlace(const std::wstring& target, const Place& place, const Handle
 // is gone is not made again.
 bool SaveOverExisting(const std::wstring& full, std::string_view bytes, const FileSeen* seen,
                       const std::string& shownPath) {
-  Handle old(CreateFileW(full.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr));
+  Handle old(CreateFileW(full.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!old.IsOpen()) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND && seen != nullptr) throw GoneSinceReadError();
@@ -189,8 +187,7 @@ bool SaveOverExisting(const std::wstring& full, std::string_view bytes, const Fi
   old.Close();
   const Place place = PlaceOf(target);
   // Every name of a file with hard links must show the new bytes.
-  if (facts.links > 1 ||
-      !ReplaceByNewFile(target, place, facts.attributes & userAttributes, bytes, seen, shownPath)) {
+  if (facts.links > 1 || !ReplaceByNewFile(target, place, facts.attributes & userAttributes, bytes, seen, shownPath)) {
     RewriteInPlace(target, place, facts, bytes, seen, shownPath);
   }
   RemoveLeftovers(place.folder, SaveFilePrefix(place.name, SaveFileKind::NewBytes));

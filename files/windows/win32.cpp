@@ -9,10 +9,9 @@ namespace kelvorn {
 namespace {
 
 // Names that Win32 takes for devices in every folder, with any extension.
-constexpr std::wstring_view reservedNames[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$", L"COM1",
-                                               L"COM2", L"COM3", L"COM4", L"COM5", L"COM6", L"COM7", L"COM8",
-                                               L"COM9", L"LPT1", L"LPT2", L"LPT3", L"LPT4", L"LPT5", L"LPT6",
-                                               L"LPT7", L"LPT8", L"LPT9"};
+constexpr std::wstring_view reservedNames[] = {
+    L"CON",  L"PRN",  L"AUX",  L"NUL",  L"CONIN$", L"CONOUT$", L"COM1", L"COM2", L"COM3", L"COM4", L"COM5", L"COM6",
+    L"COM7", L"COM8", L"COM9", L"LPT1", L"LPT2",   L"LPT3",    L"LPT4", L"LPT5", L"LPT6", L"LPT7", L"LPT8", L"LPT9"};
 
 bool IsReservedName(std::wstring_view name) {
   name = name.substr(0, name.find_first_of(L".:"));
@@ -35,8 +34,8 @@ bool NamesDevice(std::wstring_view path) {
   if (path[2] != L'?') return false;
   const std::wstring_view rest = path.substr(4);
   const bool drive = rest.size() >= 3 && std::iswalpha(rest[0]) && rest[1] == L':' && IsSeparator(rest[2]);
-  const bool share = rest.size() >= 4 && (rest.substr(0, 3) == L"UNC" || rest.substr(0, 3) == L"unc") &&
-                     IsSeparator(rest[3]);
+  const bool share =
+      rest.size() >= 4 && (rest.substr(0, 3) == L"UNC" || rest.substr(0, 3) == L"unc") && IsSeparator(rest[3]);
   return !drive && !share;
 }
 
@@ -94,50 +93,40 @@ std::string ShownPath(const std::wstring& path) {
 int ErrnoOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return ENOENT;
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
-    case ERROR_DIRECTORY:
-      return ENOTDIR;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return ENAMETOOLONG;
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return EMFILE;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_PRIVILEGE_NOT_HELD:
     case ERROR_CANNOT_MAKE:
-    case ERROR_NETWORK_ACCESS_DENIED:
-      return EACCES;
-    case ERROR_WRITE_PROTECT:
-      return EROFS;
+    case ERROR_NETWORK_ACCESS_DENIED: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return EEXIST;
+    case ERROR_ALREADY_EXISTS: return EEXIST;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ENOMEM;
-    default:
-      return EIO;
+    case ERROR_OUTOFMEMORY: return ENOMEM;
+    default: return EIO;
   }
 }
 
 int FactsOf(HANDLE handle, HandleFacts& facts) {
-  BY_HANDLE_FILE_INFORMATION information {};
+  BY_HANDLE_FILE_INFORMATION information{};
   if (!GetFileInformationByHandle(handle, &information)) return LastErrno();
   facts.volume = information.dwVolumeSerialNumber;
   facts.index = std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow;
   facts.size = std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow;
-  facts.written = std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32 |
-                  information.ftLastWriteTime.dwLowDateTime;
+  facts.written =
+      std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32 | information.ftLastWriteTime.dwLowDateTime;
   facts.attributes = information.dwFileAttributes;
   facts.links = information.nNumberOfLinks;
   return 0;

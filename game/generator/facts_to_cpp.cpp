@@ -47,9 +47,7 @@ std::string EnumName(const TypedTable& table, const ColumnType& column) {
 }
 
 // -2147483648 is not a literal of int: it is the negation of one too large for it.
-std::string Int32(std::int64_t number) {
-  return number == INT32_MIN ? "-2147483647 - 1" : std::to_string(number);
-}
+std::string Int32(std::int64_t number) { return number == INT32_MIN ? "-2147483647 - 1" : std::to_string(number); }
 
 std::string Hex(std::int64_t number) {
   std::ostringstream out;
@@ -146,7 +144,8 @@ std::string TableHeader(const TypedTable& table) {
          "// This is a generated file! Edit game/facts/"
       << table.name << ".tsv and its schema instead.\n\n"
       << "#include \"game/facts_types.h\"\n"
-      << (HasGameTexts(table) ? "#include \"game/game_text.h\"\n" : "") << "\n"
+      << (HasGameTexts(table) ? "#include \"game/game_text.h\"\n" : "")
+      << "\n"
          "namespace kelvorn::facts {\n\n";
   for (const ColumnType& column : table.columns) {
     if (column.type != CellType::OneOf) continue;
@@ -156,7 +155,8 @@ std::string TableHeader(const TypedTable& table) {
   }
   out << "struct " << type << "Row {\n";
   for (const ColumnType& column : table.columns) {
-    if (column.type != CellType::Unread) out << "  " << CppType(table, column) << ' ' << MemberName(column.column) << ";\n";
+    if (column.type != CellType::Unread)
+      out << "  " << CppType(table, column) << ' ' << MemberName(column.column) << ";\n";
   }
   out << "};\n\n";
   for (std::size_t column = 0; column < table.columns.size(); ++column) {

@@ -47,8 +47,8 @@ std::string ConditionCpp(const TextCondition& condition) {
 std::string PieceCpp(const TextPiece& piece) {
   if (!piece.value) return "TextPiece{" + Literal(piece.literal) + ", std::nullopt}";
   const TextValue& value = *piece.value;
-  return "TextPiece{" + Literal(piece.literal) + ", TextValue{" + FieldCpp(value.field) + ", " +
-         Bool(value.spellName) + ", " + Bool(value.sign) + ", " + Bool(value.inSixtyFourths) + ", std::int64_t{" +
+  return "TextPiece{" + Literal(piece.literal) + ", TextValue{" + FieldCpp(value.field) + ", " + Bool(value.spellName) +
+         ", " + Bool(value.sign) + ", " + Bool(value.inSixtyFourths) + ", std::int64_t{" +
          std::to_string(value.multiplier) + "}}}";
 }
 

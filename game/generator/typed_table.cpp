@@ -79,8 +79,10 @@ ColumnType TypeOf(const std::string& column, const std::string& type) {
     typed.type = CellType::GameText;
   } else if (kind == "text" || kind == "games" || kind == "hex" || kind == "unread") {
     expect(arguments == 0);
-    typed.type = kind == "text" ? CellType::Text : kind == "games" ? CellType::Games
-                 : kind == "hex" ? CellType::Hex : CellType::Unread;
+    typed.type = kind == "text"    ? CellType::Text
+                 : kind == "games" ? CellType::Games
+                 : kind == "hex"   ? CellType::Hex
+                                   : CellType::Unread;
   } else if (type == "number or none") {
     typed.type = CellType::NumberOrNone;
   } else if (kind == "number") {
@@ -184,8 +186,7 @@ Cell CellOf(const std::string& text, const ColumnType& type, const std::vector<T
   };
   switch (type.type) {
     case CellType::Text:
-    case CellType::Unread:
-      break;
+    case CellType::Unread: break;
     case CellType::NumberOrNone:
       cell.none = text.empty();
       if (!cell.none) numberIn(10, INT32_MIN, INT32_MAX);
@@ -275,7 +276,8 @@ TypedTable ReadTypedTable(const std::string& path, const std::vector<TypedTable>
     const std::string wanted = i < table.columns.size() ? table.columns[i].column : "";
     if (name != wanted) {
       // A column missing at the end is where its cell would start.
-      const std::size_t at = i < header.size() ? ColumnOf(header, i) : ColumnOf(header, i - 1) + header[i - 1].size() + 1;
+      const std::size_t at =
+          i < header.size() ? ColumnOf(header, i) : ColumnOf(header, i - 1) + header[i - 1].size() + 1;
       throw TableError(path, 1, at,
                        "column " + Quoted(name) + ", but " + schemaPath + " has " + Quoted(wanted) + " here");
     }

@@ -36,7 +36,20 @@ class TableError : public std::runtime_error {
       : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what) {}
 };
 
-enum class CellType : std::uint8_t { Text, Number, NumberOrNone, Hex, Games, Bool, OneOf, Code, Calls, Names, GameText, Unread };
+enum class CellType : std::uint8_t {
+  Text,
+  Number,
+  NumberOrNone,
+  Hex,
+  Games,
+  Bool,
+  OneOf,
+  Code,
+  Calls,
+  Names,
+  GameText,
+  Unread
+};
 
 struct ColumnType {
   std::string column;
@@ -62,9 +75,9 @@ struct Call {
 };
 
 struct Cell {
-  std::string text;        // as written (Text, Names, OneOf)
+  std::string text;         // as written (Text, Names, OneOf)
   std::int64_t number = 0;  // Number, Hex, Code, Bool (0, 1)
-  bool none = false;       // NumberOrNone, OneOf: empty
+  bool none = false;        // NumberOrNone, OneOf: empty
   std::vector<Call> calls;
   std::vector<GameText> texts;  // GameText: Diablo's, then Hellfire's
 };

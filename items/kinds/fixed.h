@@ -14,7 +14,8 @@ inline void StoreFixedText(RecordView& record, FieldId field, std::string_view t
   record.SetWord(field, StoreFixed(text));
 }
 
-inline constexpr KindCodec fixedKind{wordSize, ShowFixed, StoreFixedText, NumberStoredOtherwise<StoreRule::WholeAmounts>,
+inline constexpr KindCodec fixedKind{wordSize, ShowFixed, StoreFixedText,
+                                     NumberStoredOtherwise<StoreRule::WholeAmounts>,
                                      AlwaysChanges<TripChangeReason::FixedNotWholeUnits>};
 
 }  // namespace kelvorn::kinds

@@ -19,7 +19,7 @@ inline void StoreNameText(RecordView& record, FieldId field, std::string_view te
 inline std::optional<TripChangeReason> NameTripChange(const RecordView& record, FieldId field) {
   const NameBytes name = record.NameField(field);
   return std::find(name.begin(), name.end(), 0) == name.end() ? TripChangeReason::NameWithoutEnd
-                                                               : TripChangeReason::BytesAfterNameEnd;
+                                                              : TripChangeReason::BytesAfterNameEnd;
 }
 
 inline constexpr KindCodec nameKind{nameSize, ShowName, StoreNameText, NeverOtherwise, NameTripChange};

@@ -20,8 +20,8 @@ inline void StoreQuality(RecordView& record, FieldId field, std::string_view tex
   }
   const auto quality = QualityOfName(text);
   if (!quality) {
-    throw NotOneOfError(text, {QualityName(ItemQuality::Normal), QualityName(ItemQuality::Magic),
-                               QualityName(ItemQuality::Unique)});
+    throw NotOneOfError(
+        text, {QualityName(ItemQuality::Normal), QualityName(ItemQuality::Magic), QualityName(ItemQuality::Unique)});
   }
   record.SetByte(field, QualityByte(quality));
 }

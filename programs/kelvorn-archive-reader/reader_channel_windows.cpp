@@ -29,8 +29,7 @@ bool ReadExactly(std::uint8_t* into, std::size_t size, int* descriptor) {
     if (!ReadAll(given, sizeof given)) return false;
     std::uint64_t value = 0;
     for (int i = 7; i >= 0; --i) value = value << 8 | given[i];
-    *descriptor = value == 0 ? -1
-                             : ::_open_osfhandle(static_cast<intptr_t>(value), _O_RDONLY | _O_BINARY);
+    *descriptor = value == 0 ? -1 : ::_open_osfhandle(static_cast<intptr_t>(value), _O_RDONLY | _O_BINARY);
   }
   return ReadAll(into, size);
 }

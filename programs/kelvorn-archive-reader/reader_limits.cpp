@@ -54,9 +54,7 @@ constexpr std::uint32_t ArgumentLow(int index) {
   return static_cast<std::uint32_t>(offsetof(seccomp_data, args) + static_cast<std::size_t>(index) * 8);
 }
 
-void Load(Program& program, std::uint32_t offset) {
-  program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset));
-}
+void Load(Program& program, std::uint32_t offset) { program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset)); }
 void Return(Program& program, std::uint32_t action) { program.push_back(BPF_STMT(BPF_RET | BPF_K, action)); }
 
 // Allows the call when (argument & mask) == 0, else fails it. Other calls pass on with their number.
@@ -109,10 +107,11 @@ Program Filter() {
   AllowWhenClear(program, SYS_mmap, 2, PROT_EXEC);
   AllowWhenClear(program, SYS_mprotect, 2, PROT_EXEC);
   for (const long call : {
-           SYS_read, SYS_write, SYS_readv, SYS_writev, SYS_pread64, SYS_recvmsg, SYS_sendmsg, SYS_recvfrom,
-           SYS_sendto, SYS_close, SYS_fstat, SYS_newfstatat, SYS_lseek, SYS_munmap, SYS_mremap, SYS_brk,
-           SYS_madvise, SYS_futex, SYS_getpid, SYS_gettid, SYS_clock_gettime, SYS_getrandom, SYS_sched_yield,
-           SYS_rt_sigreturn, SYS_rt_sigprocmask, SYS_rt_sigaction, SYS_exit, SYS_exit_group,
+           SYS_read,           SYS_write,        SYS_readv,         SYS_writev,     SYS_pread64,     SYS_recvmsg,
+           SYS_sendmsg,        SYS_recvfrom,     SYS_sendto,        SYS_close,      SYS_fstat,       SYS_newfstatat,
+           SYS_lseek,          SYS_munmap,       SYS_mremap,        SYS_brk,        SYS_madvise,     SYS_futex,
+           SYS_getpid,         SYS_gettid,       SYS_clock_gettime, SYS_getrandom,  SYS_sched_yield, SYS_rt_sigreturn,
+           SYS_rt_sigprocmask, SYS_rt_sigaction, SYS_exit,          SYS_exit_group,
 #ifdef SYS_statx
            SYS_statx,
 #endif

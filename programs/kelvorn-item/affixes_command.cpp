@@ -91,7 +91,8 @@ int ListAffixes(const AffixesRequest& request, Output& out) {
     return Success;
   }
   if (request.tsv) {
-    out << TsvLine({"kind", "index", "name", "rollLeast", "rollMost", "minLevel", "itemKinds", "textLeast", "textMost"});
+    out << TsvLine(
+        {"kind", "index", "name", "rollLeast", "rollMost", "minLevel", "itemKinds", "textLeast", "textMost"});
     for (const AffixOffer& offer : offers) {
       const Affix& affix = *offer.affix;
       out << TsvLine({affix.kind == AffixKind::Prefix ? "prefix" : "suffix", std::to_string(affix.index),
@@ -106,8 +107,9 @@ int ListAffixes(const AffixesRequest& request, Output& out) {
     std::string rolls = RangeText(offer.roll);
     if (offer.toHit) rolls += ", to hit " + RangeText(*offer.toHit);
     char line[128];
-    std::snprintf(line, sizeof line, "%-6s #%-3d %-18s %-22s level %-3d ", affix.kind == AffixKind::Prefix ? "prefix" : "suffix",
-                  affix.index, AffixTitle(affix).c_str(), rolls.c_str(), affix.minLevel);
+    std::snprintf(line, sizeof line, "%-6s #%-3d %-18s %-22s level %-3d ",
+                  affix.kind == AffixKind::Prefix ? "prefix" : "suffix", affix.index, AffixTitle(affix).c_str(),
+                  rolls.c_str(), affix.minLevel);
     out << line << TextsOf(offer);
     if (!request.base) out << "   (" << AffixItemKindsText(affix.itemKinds) << ")";
     out << '\n';
@@ -124,7 +126,8 @@ Command SetupAffixesCommand(CLI::App& program) {
   AddGameOption(*command, request->game);
   CLI::Option* base =
       command->add_option("--for", request->base, "Only those the game puts on this base item")->type_name("BASE");
-  command->add_flag("--with-spell", request->withSpell, "With --for a staff: those of a staff with a spell")->needs(base);
+  command->add_flag("--with-spell", request->withSpell, "With --for a staff: those of a staff with a spell")
+      ->needs(base);
   CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the affixes");
   command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
   command->add_flag("--names", request->names, "Their names alone, each once, one a line");

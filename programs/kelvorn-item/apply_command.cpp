@@ -160,8 +160,7 @@ struct OwnSave {
 };
 
 std::size_t DigestOf(const ItemRecord& record) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
 // Applies one item; where its save joins `batch`, `saved` takes what it saves.
@@ -197,8 +196,7 @@ int ApplyItem(const Json& value, const std::string& path, const ApplyRequest& re
     edited = WithEditsOf(*item, made, *edited);
   }
   const std::size_t savesBefore = batch != nullptr ? batch->Size() : 0;
-  const int status =
-      SaveEditedItem(*item, *edited, {path, request.dryRun, PrintableUtf8Text(path) + ": ", batch}, out);
+  const int status = SaveEditedItem(*item, *edited, {path, request.dryRun, PrintableUtf8Text(path) + ": ", batch}, out);
   if (batch != nullptr && batch->Size() > savesBefore) {
     saved = OwnSave{ownBefore ? own->before : current, DigestOf(edited->bytes)};
   }
@@ -279,7 +277,7 @@ class WaitingItems {
 // On Windows a batch keeps no file open (files/write_batch.h).
 void TakeEveryDescriptorAllowed() {
 #ifndef _WIN32
-  rlimit limit {};
+  rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
   limit.rlim_cur = limit.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &limit);

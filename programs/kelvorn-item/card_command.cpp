@@ -33,8 +33,8 @@ int PrintCards(const CardRequest& request, const ProgramOptions& options, Output
   CatalogueEntries entries(!request.json);
   const bool catalogueRead = LoadNamedOrDefault(options, DefaultCatalogueUse::Quietly, entries);
   const bool coloured = StandardOutputTakesColours();
-  const int status = PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks,
-                                out, [&](ItemFile& item) {
+  const int status = PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks, out,
+                                [&](ItemFile& item) {
                                   const ItemCard card = BuildItemCard(item.View());
                                   if (request.json) {
                                     out << CardJson(item, card);
@@ -53,8 +53,8 @@ Command SetupCardCommand(CLI::App& program) {
       "card", "The item card: each item as the game shows it, with notes where the game will surprise");
   CLI::Option* json = card->add_flag("--json", request->json, "One JSON document: an array of the cards");
   CLI::Option* files = card->add_option("FILE", request->files, "Item files")->type_name("")->required();
-  CLI::Option* png = card->add_flag(
-      "--png", request->png, "The game's own drawing of one item's box, from the game's files, as a PNG file");
+  CLI::Option* png = card->add_flag("--png", request->png,
+                                    "The game's own drawing of one item's box, from the game's files, as a PNG file");
   png->excludes(json);
   CLI::Option* output =
       card->add_option("-o,--output", request->out, "With --png: the PNG file to write")->type_name("OUT.png");

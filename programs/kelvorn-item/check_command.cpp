@@ -91,7 +91,8 @@ Command SetupCheckCommand(CLI::App& program) {
   check->add_flag("--single-player", request->singlePlayer, "With --game: as a new single-player game rebuilds")
       ->needs(game);
   check->add_option("FILE", request->files, "Item files")->type_name("")->required();
-  return {check, [request](const ProgramOptions&, Output& out) {
+  return {check,
+          [request](const ProgramOptions&, Output& out) {
             return request->game ? CheckRebuilds(*request, out) : CheckItems(request->files, out);
           },
           false, true};

@@ -57,8 +57,8 @@ bool IsNumber(std::string_view text) {
 
 // How one kind of choice is found and named.
 struct ChoiceTable {
-  std::string_view what;                                            // "base item"
-  std::function<Found(std::string_view)> find;                      // by name or "#12"
+  std::string_view what;                                           // "base item"
+  std::function<Found(std::string_view)> find;                     // by name or "#12"
   std::function<std::optional<std::string>(std::int32_t)> nameOf;  // the name a user types, none past the table
   std::function<std::string(std::int32_t)> describe;               // the name as a list shows it
 };
@@ -69,11 +69,10 @@ std::int32_t OneOf(const ChoiceTable& table, const std::string& typed, ItemForma
   const std::string name = AsTyped(typed);
   Found found = table.find(name);
   // "Short Sword #114", as the lists show a choice: the one of that number, where it has that name.
-  if (const std::size_t hash = name.rfind(" #"); !found.exact && hash != std::string::npos &&
-                                                 IsNumber(std::string_view(name).substr(hash + 2))) {
+  if (const std::size_t hash = name.rfind(" #");
+      !found.exact && hash != std::string::npos && IsNumber(std::string_view(name).substr(hash + 2))) {
     const Found numbered = table.find(std::string_view(name).substr(hash + 1));
-    const std::optional<std::string> itsName =
-        numbered.exact ? table.nameOf(numbered.matches.front()) : std::nullopt;
+    const std::optional<std::string> itsName = numbered.exact ? table.nameOf(numbered.matches.front()) : std::nullopt;
     if (itsName && SameName(*itsName, name.substr(0, hash))) found = numbered;
   }
   const bool byNumber = found.exact && name.find('#') != std::string::npos;

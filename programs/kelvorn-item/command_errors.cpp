@@ -37,9 +37,7 @@ UserError OtherFormatOutputError(std::string_view itemFormat, std::string_view o
                    WithArticle(outputFormat) + " file; kelvorn-item convert changes an item's format");
 }
 
-UserError StandardInputFormatError() {
-  return UserError("An item on standard input (-) needs --format itm or hif");
-}
+UserError StandardInputFormatError() { return UserError("An item on standard input (-) needs --format itm or hif"); }
 
 UserError EmptyArgumentError(std::string_view argument) {
   return UserError("An empty " + std::string(argument) + " names nothing");

@@ -12,15 +12,15 @@
 namespace kelvorn::cli {
 
 // Naming fields and giving texts on the command line.
-UserError UnknownFieldError(std::string_view name);                  // "'%s' is not a field of an item"
+UserError UnknownFieldError(std::string_view name);                               // "'%s' is not a field of an item"
 UserError FieldNotInFormatError(std::string_view name, std::string_view format);  // "... of an ITM item"
-UserError NotAnAssignmentError(std::string_view text);               // "'%s' is not FIELD=TEXT"
+UserError NotAnAssignmentError(std::string_view text);                            // "'%s' is not FIELD=TEXT"
 UserError SameFormatError(std::string_view format);  // "Cannot convert a HIF item into a HIF item"
 // "Cannot write a HIF item as b.itm, an ITM file; kelvorn-item convert changes an item's format"
 UserError OtherFormatOutputError(std::string_view itemFormat, std::string_view output, std::string_view outputFormat);
-UserError EmptyOutputError();                                                      // "--output names no file"
-UserError StandardInputFormatError();  // "An item on standard input (-) needs --format itm or hif"
-UserError EmptyArgumentError(std::string_view argument);                           // "An empty FILE names nothing"
+UserError EmptyOutputError();                             // "--output names no file"
+UserError StandardInputFormatError();                     // "An item on standard input (-) needs --format itm or hif"
+UserError EmptyArgumentError(std::string_view argument);  // "An empty FILE names nothing"
 UserError SameFileError(std::string_view input, std::string_view output);          // "'a' and 'b' are the same file"
 UserError OptionNotTakenError(std::string_view option, std::string_view command);  // "card takes no --catalogue"
 // "'bogus' is not a command; the commands are show, card, ..."
@@ -36,7 +36,7 @@ UserError NulInTextError();                       // "The text holds a NUL byte,
 UserError ChangedSinceDocumentError(const std::vector<std::string_view>& fields);
 UserError MemberTypeError(std::string_view member, std::string_view wanted);  // ""text" must be a string or null"
 UserError RawBytesError(std::string_view raw, std::size_t size);              // "'%s' is not 4 bytes in hexadecimal"
-UserError OutputExistsError();                       // a new item's file is there already
+UserError OutputExistsError();                                                // a new item's file is there already
 
 UserError NoAffixesError(std::string_view base);  // "The game puts no prefix or suffix on Ring of Truth"
 

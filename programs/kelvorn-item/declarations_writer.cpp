@@ -72,10 +72,13 @@ std::string Lists() {
   const OptionLists programOptions = OptionsOf(program.app);
   out << "_kelvorn_item_commands=" << Quoted(Joined(commands)) << "\n"
       << "_kelvorn_item_program_options=" << Quoted(Joined(programOptions.all)) << "\n"
-      << "_kelvorn_item_program_valued=" << Quoted(Joined(programOptions.valued)) << "\n"
+      << "_kelvorn_item_program_valued=" << Quoted(Joined(programOptions.valued))
+      << "\n"
       // -g: bash-completion sources the file inside a function, where a plain declare would be local.
-      << "declare -gA _kelvorn_item_options=(\n" << options.str() << ")\n"
-      << "declare -gA _kelvorn_item_valued=(\n" << valued.str() << ")\n";
+      << "declare -gA _kelvorn_item_options=(\n"
+      << options.str() << ")\n"
+      << "declare -gA _kelvorn_item_valued=(\n"
+      << valued.str() << ")\n";
   out << "\n";
   return out.str();
 }
@@ -109,7 +112,8 @@ std::string Synopsis() {
   std::ostringstream out;
   out << ".B kelvorn-item\n";
   for (const CLI::Option* option : program.app.get_options()) {
-    if (option->get_lnames() == std::vector<std::string>{"help"} || option->get_lnames() == std::vector<std::string>{"version"}) {
+    if (option->get_lnames() == std::vector<std::string>{"help"} ||
+        option->get_lnames() == std::vector<std::string>{"version"}) {
       continue;
     }
     out << OptionSynopsis(*option);

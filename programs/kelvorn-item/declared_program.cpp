@@ -8,28 +8,11 @@ namespace {
 
 // One line per command, in the order of the program's help.
 constexpr CommandSetup commandSetups[] = {
-    SetupShowCommand,
-    SetupCardCommand,
-    SetupGetCommand,
-    SetupSetCommand,
-    SetupApplyCommand,
-    SetupConvertCommand,
-    SetupDiffCommand,
-    SetupCheckCommand,
-    SetupFieldsCommand,
-    SetupPictureCommand,
-    SetupPicturesCommand,
-    SetupNewCommand,
-    SetupRebuildCommand,
-    SetupBasesCommand,
-    SetupAffixesCommand,
-    SetupUniquesCommand,
-    SetupSpellsCommand,
-    SetupOilsCommand,
-    SetupHeroesCommand,
-    SetupHeroCommand,
-    SetupTakeCommand,
-    SetupPutCommand,
+    SetupShowCommand,     SetupCardCommand,   SetupGetCommand,     SetupSetCommand,    SetupApplyCommand,
+    SetupConvertCommand,  SetupDiffCommand,   SetupCheckCommand,   SetupFieldsCommand, SetupPictureCommand,
+    SetupPicturesCommand, SetupNewCommand,    SetupRebuildCommand, SetupBasesCommand,  SetupAffixesCommand,
+    SetupUniquesCommand,  SetupSpellsCommand, SetupOilsCommand,    SetupHeroesCommand, SetupHeroCommand,
+    SetupTakeCommand,     SetupPutCommand,
 };
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";

@@ -53,8 +53,8 @@ Command SetupDiffCommand(CLI::App& program) {
       program.add_subcommand("diff", "Compares two items field by field; exit 1 when they differ, 2 on trouble");
   diff->add_option("A", request->a, "An item file")->type_name("")->required();
   diff->add_option("B", request->b, "Another item file, of either format")->type_name("")->required();
-  return {diff, [request](const ProgramOptions&, Output& out) { return DiffItems(request->a, request->b, out); },
-          false, true};
+  return {diff, [request](const ProgramOptions&, Output& out) { return DiffItems(request->a, request->b, out); }, false,
+          true};
 }
 
 }  // namespace kelvorn::cli

@@ -19,9 +19,7 @@ std::size_t FieldNameWidth() {
   return width;
 }
 
-std::string RawHex(const RecordView& record, FieldId field) {
-  return HexText(FieldBytes(record, field));
-}
+std::string RawHex(const RecordView& record, FieldId field) { return HexText(FieldBytes(record, field)); }
 
 std::optional<std::string> ShownUtf8(const RecordView& record, FieldId field) {
   const auto shown = ShownText(record, field);

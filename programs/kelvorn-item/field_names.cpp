@@ -9,7 +9,8 @@ namespace kelvorn::cli {
 
 FieldId FieldOfName(std::string_view name) {
   for (const RecordField& field : RecordFields()) {
-    if (EqualsIgnoringAsciiCase(field.name, name) || (!field.alias.empty() && EqualsIgnoringAsciiCase(field.alias, name))) {
+    if (EqualsIgnoringAsciiCase(field.name, name) ||
+        (!field.alias.empty() && EqualsIgnoringAsciiCase(field.alias, name))) {
       return field.id;
     }
   }

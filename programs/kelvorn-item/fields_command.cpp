@@ -25,14 +25,15 @@ int ListFields(bool tsv, Output& out) {
     for (const RecordField& field : RecordFields()) {
       // A field that a format lacks has an empty column there, as show --tsv gives it.
       const auto offset = [](const std::optional<std::size_t>& at) { return at ? std::to_string(*at) : ""; };
-      out << TsvLine({std::string(field.name), offset(field.hifOffset), offset(field.itmOffset),
-                      std::to_string(field.size)});
+      out << TsvLine(
+          {std::string(field.name), offset(field.hifOffset), offset(field.itmOffset), std::to_string(field.size)});
     }
     return Success;
   }
   for (const RecordField& field : RecordFields()) {
-    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ') << Column(OffsetText(field.hifOffset), 3)
-        << Column(OffsetText(field.itmOffset), 3) << Column(std::to_string(field.size), 2);
+    out << field.name << std::string(FieldNameWidth() - field.name.size(), ' ')
+        << Column(OffsetText(field.hifOffset), 3) << Column(OffsetText(field.itmOffset), 3)
+        << Column(std::to_string(field.size), 2);
     // The name of its meaning last, so that the columns before stay where scripts read them.
     if (!field.alias.empty()) out << ' ' << field.alias;
     out << "\n";
@@ -44,7 +45,8 @@ int ListFields(bool tsv, Output& out) {
 
 Command SetupFieldsCommand(CLI::App& program) {
   auto tsv = std::make_shared<bool>(false);
-  CLI::App* fields = program.add_subcommand("fields", "The fields: name, HIF offset, ITM offset, size, and the name of its meaning where it has one");
+  CLI::App* fields = program.add_subcommand(
+      "fields", "The fields: name, HIF offset, ITM offset, size, and the name of its meaning where it has one");
   fields->add_flag("--tsv", *tsv, "Tab-separated columns under a line of headings");
   return {fields, [tsv](const ProgramOptions&, Output& out) { return ListFields(*tsv, out); }};
 }

@@ -7,7 +7,8 @@ namespace kelvorn::cli {
 CLI::Option* AddGameOption(CLI::App& command, ItemFormat& game) {
   return command
       .add_option_function<std::string>(
-          "--game", [&game](const std::string& name) {
+          "--game",
+          [&game](const std::string& name) {
             game = EqualsIgnoringAsciiCase(name, "hellfire") ? ItemFormat::Hif : ItemFormat::Itm;
           },
           "diablo or hellfire")

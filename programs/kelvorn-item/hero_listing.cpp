@@ -58,8 +58,8 @@ void PrintHeroText(const HeroSave& save, const Hero& hero, Output& out) {
       << PrintableUtf8Text(save.path) << ")\n";
   for (const std::string& difference : hero.differences) out << "  differs: " << difference << '\n';
   for (const HeroItem& item : hero.items) {
-    out << SlotName(item.slot) << '\t' << CellsText(item.cells) << '\t' << PrintableRecordText(ItemName(item, hero.game))
-        << '\t' << SourceText(item) << '\n';
+    out << SlotName(item.slot) << '\t' << CellsText(item.cells) << '\t'
+        << PrintableRecordText(ItemName(item, hero.game)) << '\t' << SourceText(item) << '\n';
     if (!item.difference.empty()) out << "  differs: " << item.difference << '\n';
   }
 }

@@ -64,11 +64,12 @@ int ListHeroes(const HeroesRequest& request, Output& out) {
 
 Command SetupHeroesCommand(CLI::App& program) {
   auto request = std::make_shared<HeroesRequest>();
-  CLI::App* heroes = program.add_subcommand(
-      "heroes", "The game's saves found, one a line: file, kind, hero's name, class and level");
-  request->folderGiven =
-      heroes->add_option("FOLDER", request->folder, "Where to look; else beside the game files and in Wine's Windows folder")
-          ->type_name("");
+  CLI::App* heroes =
+      program.add_subcommand("heroes", "The game's saves found, one a line: file, kind, hero's name, class and level");
+  request->folderGiven = heroes
+                             ->add_option("FOLDER", request->folder,
+                                          "Where to look; else beside the game files and in Wine's Windows folder")
+                             ->type_name("");
   AddComputerNameOption(*heroes, request->computer);
   return {heroes, [request](const ProgramOptions&, Output& out) { return ListHeroes(*request, out); }};
 }

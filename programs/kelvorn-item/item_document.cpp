@@ -39,7 +39,8 @@ File OpenDocument(const std::string& path) {
 #ifdef _WIN32
   const int descriptor = standardInput ? ::_dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_BINARY);
 #else
-  const int descriptor = standardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor =
+      standardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
   const std::string shown = standardInput ? StandardInputShown : path;
   if (descriptor < 0) throw FileError(errno, shown);
@@ -59,7 +60,8 @@ File OpenDocument(const std::string& path) {
     const ssize_t count = ::read(descriptor, block, sizeof block);
     if (count == 0) break;
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0 || std::fwrite(block, 1, static_cast<std::size_t>(count), copy.get()) != static_cast<std::size_t>(count)) {
+    if (count < 0 ||
+        std::fwrite(block, 1, static_cast<std::size_t>(count), copy.get()) != static_cast<std::size_t>(count)) {
       const int error = count < 0 ? errno : EIO;
       ::close(descriptor);
       throw FileError(error, shown);
@@ -145,13 +147,14 @@ void ForEachDocumentItem(const std::string& path,
   // only one item is held at a time.
   std::fseek(file, start, SEEK_SET);
   std::size_t number = 0;
-  const Json emptied = Json::parse(Characters(file), Characters(), [&](int depth, Json::parse_event_t event, Json& value) {
-    const bool complete = event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
-                          event == Json::parse_event_t::value;
-    if (depth != 1 || !complete) return true;
-    take(++number, value);
-    return false;
-  });
+  const Json emptied =
+      Json::parse(Characters(file), Characters(), [&](int depth, Json::parse_event_t event, Json& value) {
+        const bool complete = event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
+                              event == Json::parse_event_t::value;
+        if (depth != 1 || !complete) return true;
+        take(++number, value);
+        return false;
+      });
 }
 
 }  // namespace kelvorn::cli

@@ -3,8 +3,9 @@
 //   {"file": ..., "format": "HIF", "record": "<the 400 bytes in hexadecimal>",
 //    "fields": {"Name": {"offset": 89, "raw": "...", "text": "..."}, "ItemType": {..., "entry": "1A - ..."}, ...}}
 // "text" is null where the main window shows none; "entry", on catalogue codes only, is null for a
-// code that no catalogue line carries. "record" is what apply tells the document's edits apart from. "fields" holds the fields asked for that the layout has, in
-// the order asked. A file name that is not UTF-8 has its bytes in "fileRaw" too (see json_text.h).
+// code that no catalogue line carries. "record" is what apply tells the document's edits apart from. "fields" holds the
+// fields asked for that the layout has, in the order asked. A file name that is not UTF-8 has its bytes in "fileRaw"
+// too (see json_text.h).
 
 #include <nlohmann/json.hpp>
 

@@ -70,8 +70,9 @@ ItemChoices ChoicesOf(const NewRequest& request, ItemFormat game, std::int32_t b
                                RollOf(request.suffixRoll), std::nullopt});
   }
   if (request.unique) choices.unique = UniqueOfName(game, *request.unique);
-  choices.quality = choices.unique ? ItemQuality::Unique
-                                   : choices.affixes.empty() ? ItemQuality::Normal : ItemQuality::Magic;
+  choices.quality = choices.unique            ? ItemQuality::Unique
+                    : choices.affixes.empty() ? ItemQuality::Normal
+                                              : ItemQuality::Magic;
   choices.armor = RollOf(request.armor);
   choices.charges = RollOf(request.charges);
   if (request.spell) choices.spell = SpellOfName(game, *request.spell);
@@ -179,41 +180,40 @@ Command SetupNewCommand(CLI::App& program) {
   command->add_option("OUT", request->out, "The item file to make; its name tells the game")->type_name("")->required();
   command->add_option("--base", request->base, "The base item, by name or as #N")->type_name("NAME")->required();
   CLI::Option* prefix = command->add_option("--prefix", request->prefix, "A prefix")->type_name("NAME");
-  CLI::Option* suffix = command->add_option("--suffix", request->suffix, "A suffix, with or without its \"of\"")
-                            ->type_name("NAME");
+  CLI::Option* suffix =
+      command->add_option("--suffix", request->suffix, "A suffix, with or without its \"of\"")->type_name("NAME");
   CLI::Option* unique = command->add_option("--unique", request->unique, "A unique item")->type_name("NAME");
   unique->excludes(prefix)->excludes(suffix);
   CLI::Option* roll =
       command->add_option("--roll", request->roll, "Every roll not given its own: min, max or N (default max)")
           ->type_name("ROLL");
-  CLI::Option* prefixRoll = command->add_option("--prefix-roll", request->prefixRoll, "The prefix's roll")
-                                ->type_name("ROLL")
-                                ->needs(prefix);
-  CLI::Option* suffixRoll = command->add_option("--suffix-roll", request->suffixRoll, "The suffix's roll")
-                                ->type_name("ROLL")
-                                ->needs(suffix);
+  CLI::Option* prefixRoll =
+      command->add_option("--prefix-roll", request->prefixRoll, "The prefix's roll")->type_name("ROLL")->needs(prefix);
+  CLI::Option* suffixRoll =
+      command->add_option("--suffix-roll", request->suffixRoll, "The suffix's roll")->type_name("ROLL")->needs(suffix);
   CLI::Option* armor = command->add_option("--armor", request->armor, "The armour roll")->type_name("ROLL");
   CLI::Option* spell = command->add_option("--spell", request->spell, "A staff's or a book's spell")->type_name("NAME");
   CLI::Option* charges =
       command->add_option("--charges", request->charges, "A staff's charges")->type_name("ROLL")->needs(spell);
   command->add_option("--gold", request->gold, "Gold: the amount")->type_name("N");
   CLI::Option* oil = command->add_option("--oil", request->oil, "Hellfire's Oil: which oil")->type_name("NAME");
-  CLI::Option* identified = command->add_flag("--identified", request->identified,
-                                              "Identified (the default, but not with --draw)");
+  CLI::Option* identified =
+      command->add_flag("--identified", request->identified, "Identified (the default, but not with --draw)");
   CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified,
                                                 "Not identified (the default with --draw, as the game drops an item)");
   identified->excludes(unidentified);
-  CLI::Option* worn = command->add_option("--worn", request->worn, "The durability the game wore it down to")
-                          ->type_name("N");
+  CLI::Option* worn =
+      command->add_option("--worn", request->worn, "The durability the game wore it down to")->type_name("N");
   CLI::Option* level =
       command->add_option("--level", request->level, "CheckCode's level, 0..63 (default: the least the choices need)")
           ->type_name("N");
   command->add_option("--seed", request->seed, "UniCode, the seed (default: a fresh one)")->type_name("N");
   command->add_flag("--unique-monster", request->uniqueMonster, "Dropped by a unique monster");
   command->add_flag("--only-good", request->onlyGood, "Made of useful affixes only");
-  CLI::Option* draw = command->add_flag(
-      "--draw", request->draw, "Draws every choice from the seed as the game does, at --level: the item survives the "
-                               "game's rebuild");
+  CLI::Option* draw =
+      command->add_flag("--draw", request->draw,
+                        "Draws every choice from the seed as the game does, at --level: the item survives the "
+                        "game's rebuild");
   draw->needs(level);
   for (CLI::Option* choice : {prefix, suffix, unique, roll, prefixRoll, suffixRoll, armor, spell, charges, oil, worn}) {
     draw->excludes(choice);
@@ -222,8 +222,8 @@ Command SetupNewCommand(CLI::App& program) {
   command->add_flag("--force", request->force,
                     "Makes what the game never would (saying what), and replaces an existing OUT");
   command->add_flag("--dry-run", request->dryRun, "Prints the item as show does and writes nothing");
-  return {command, [request](const ProgramOptions& options, Output& out) { return MakeNewItem(*request, options, out); },
-          true};
+  return {command,
+          [request](const ProgramOptions& options, Output& out) { return MakeNewItem(*request, options, out); }, true};
 }
 
 }  // namespace kelvorn::cli

@@ -40,8 +40,8 @@ int ListOils(const OilsRequest& request, Output& out) {
   if (request.tsv) out << TsvLine({"index", "name", "minLevel", "value"});
   for (const Oil& oil : Oils()) {
     if (request.tsv) {
-      out << TsvLine({std::to_string(oil.index), std::string(oil.name), std::to_string(oil.level),
-                      std::to_string(oil.value)});
+      out << TsvLine(
+          {std::to_string(oil.index), std::string(oil.name), std::to_string(oil.level), std::to_string(oil.value)});
       continue;
     }
     char line[128];

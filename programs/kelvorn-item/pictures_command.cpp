@@ -106,7 +106,8 @@ int WritePictures(const PicturesRequest& request, const ProgramOptions& options)
 Command SetupPicturesCommand(CLI::App& program) {
   auto request = std::make_shared<PicturesRequest>();
   CLI::App* pictures = program.add_subcommand(
-      "pictures", "Every item picture of a game from its own files, as \"NN name.png\" files of code and catalogue name");
+      "pictures",
+      "Every item picture of a game from its own files, as \"NN name.png\" files of code and catalogue name");
   pictures->add_option("-o,--output", request->folder, "The folder to write them in; made when missing")
       ->type_name("FOLDER")
       ->required();

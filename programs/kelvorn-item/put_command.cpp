@@ -47,8 +47,9 @@ int Put(const PutRequest& request, Output& out) {
           << "; the old save is kept as " << PrintableUtf8Text(copy) << '\n';
     }
     if (!result.usable) {
-      ReportFileNote(request.save, "the hero's strength, magic or dexterity is below what the item needs: the game "
-                                   "draws it red until they are enough");
+      ReportFileNote(request.save,
+                     "the hero's strength, magic or dexterity is below what the item needs: the game "
+                     "draws it red until they are enough");
     }
   } catch (const UserError& error) {
     ReportFileError(request.save, error.what());
@@ -61,11 +62,12 @@ int Put(const PutRequest& request, Output& out) {
 
 Command SetupPutCommand(CLI::App& program) {
   auto request = std::make_shared<PutRequest>();
-  CLI::App* put = program.add_subcommand(
-      "put", "An item file into a single-player hero's inventory or belt; close the game first");
+  CLI::App* put =
+      program.add_subcommand("put", "An item file into a single-player hero's inventory or belt; close the game first");
   put->add_option("SAVE", request->save, "The save: single_N.sv or single_N.hsv")->type_name("")->required();
-  put->add_option("SLOT", request->place, "inventory (the first free place), inv@COL,ROW (the item's bottom-left "
-                                          "cell), inv1..inv40 (over that item) or belt1..belt8")
+  put->add_option("SLOT", request->place,
+                  "inventory (the first free place), inv@COL,ROW (the item's bottom-left "
+                  "cell), inv1..inv40 (over that item) or belt1..belt8")
       ->type_name("")
       ->required();
   put->add_option("ITEM", request->item, "The item file: .itm for a Diablo hero, .hif for a Hellfire one")

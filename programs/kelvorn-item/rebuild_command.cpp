@@ -66,8 +66,8 @@ Command SetupRebuildCommand(CLI::App& program) {
   command->add_option("-o,--output", request->output, "Writes the rebuilt item to OUT instead")->type_name("OUT");
   command->add_flag("--single-player", request->singlePlayer, "As a new single-player game rebuilds it");
   command->add_option("FILE", request->file, "An item file")->type_name("")->required();
-  return {command, [request](const ProgramOptions& options, Output& out) { return RebuildFile(*request, options, out); },
-          true};
+  return {command,
+          [request](const ProgramOptions& options, Output& out) { return RebuildFile(*request, options, out); }, true};
 }
 
 }  // namespace kelvorn::cli

@@ -38,7 +38,8 @@ bool PrintsEntries(const ShowRequest& request, const std::vector<FieldId>& field
 
 int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output& out) {
   const std::vector<FieldId> fields = SelectedFields(request.fieldNames);
-  if (!request.format && std::find(request.files.begin(), request.files.end(), StandardInputName) != request.files.end()) {
+  if (!request.format &&
+      std::find(request.files.begin(), request.files.end(), StandardInputName) != request.files.end()) {
     throw UsageError(StandardInputFormatError());
   }
   CatalogueEntries entries(!request.json);
@@ -49,17 +50,20 @@ int ShowItems(const ShowRequest& request, const ProgramOptions& options, Output&
   const ListingForm form = request.json  ? ListingForm::JsonArray
                            : request.tsv ? ListingForm::Lines
                                          : ListingForm::TextBlocks;
-  const int status = PrintItems(request.files, form, out, [&](ItemFile& item) {
-    if (request.tsv) {
-      PrintItemTsvLine(item, fields, out);
-    } else if (!request.json) {
-      PrintItemText(item, fields, entries, out);
-    } else {
-      std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
-      if (!json) json.emplace(item.format, fields);
-      out << json->Of(item, entries);
-    }
-  }, request.format);
+  const int status = PrintItems(
+      request.files, form, out,
+      [&](ItemFile& item) {
+        if (request.tsv) {
+          PrintItemTsvLine(item, fields, out);
+        } else if (!request.json) {
+          PrintItemText(item, fields, entries, out);
+        } else {
+          std::optional<ItemJson>& json = item.format == ItemFormat::Hif ? hifJson : itmJson;
+          if (!json) json.emplace(item.format, fields);
+          out << json->Of(item, entries);
+        }
+      },
+      request.format);
   return loaded ? status : Failure;
 }
 

@@ -61,8 +61,9 @@ Command SetupTakeCommand(CLI::App& program) {
   CLI::App* take = program.add_subcommand(
       "take", "One item of a save's hero as an item file: .itm for a Diablo hero, .hif for a Hellfire one");
   take->add_option("SAVE", request->save, "The save")->type_name("")->required();
-  take->add_option("SLOT", request->slot, "head, left-ring, right-ring, amulet, left-hand, right-hand, chest, "
-                                          "inv1..inv40 or belt1..belt8")
+  take->add_option("SLOT", request->slot,
+                   "head, left-ring, right-ring, amulet, left-hand, right-hand, chest, "
+                   "inv1..inv40 or belt1..belt8")
       ->type_name("")
       ->required();
   take->add_option("-o,--output", request->out, "The item file to write")->type_name("OUT")->required();

@@ -86,7 +86,8 @@ int ListUniques(const UniquesRequest& request, Output& out) {
 
 Command SetupUniquesCommand(CLI::App& program) {
   auto request = std::make_shared<UniquesRequest>();
-  CLI::App* command = program.add_subcommand("uniques", "The unique items of a game, and the base items they are made from");
+  CLI::App* command =
+      program.add_subcommand("uniques", "The unique items of a game, and the base items they are made from");
   AddGameOption(*command, request->game);
   CLI::Option* json =
       command->add_flag("--json", request->json, "One JSON document: an array of the unique items, with their powers");

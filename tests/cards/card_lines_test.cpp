@@ -13,7 +13,11 @@ using Lines = std::vector<std::string>;
 
 TestItem Sword(ItemFormat format, std::int32_t quality) {
   TestItem sword = Identified(format, quality);
-  sword.Set({{F::ItemType, 1}, {F::ItemClass, 1}, {F::MinDamage, 2}, {F::MaxDamage, 6}, {F::Durability, 18},
+  sword.Set({{F::ItemType, 1},
+             {F::ItemClass, 1},
+             {F::MinDamage, 2},
+             {F::MaxDamage, 6},
+             {F::Durability, 18},
              {F::MaxDurability, 20}});
   return sword.Named(F::Name, "Short Sword").Named(F::IdentifiedName, "Short Sword of the Bear");
 }
@@ -41,9 +45,11 @@ TEST(NameLine, TheIdentifiedNameOnlyOnceIdentified) {
 
 // The colour follows the quality alone, identified or not, and holds for every line of the box.
 TEST(NameLine, ColourFollowsTheQualityAlone) {
-  const std::pair<std::int32_t, CardColour> cases[] = {
-      {0, CardColour::White}, {1, CardColour::Blue}, {2, CardColour::Gold}, {3, CardColour::White},
-      {255, CardColour::White}};
+  const std::pair<std::int32_t, CardColour> cases[] = {{0, CardColour::White},
+                                                       {1, CardColour::Blue},
+                                                       {2, CardColour::Gold},
+                                                       {3, CardColour::White},
+                                                       {255, CardColour::White}};
   for (const ItemFormat format : bothGames) {
     for (const auto& [quality, colour] : cases) {
       for (const std::int32_t identified : {0, 1}) {
@@ -173,9 +179,13 @@ TEST(MiscLines, PotionsScrollsBooksOilsRunesAndTheRest) {
       {0x00, {}, {}},
       {0x03, {"recover partial life", "Right click to use"}, {"recover partial life", "Right click to use"}},
       {0x0F, {"decrease strength", "Right click to use"}, {"decrease strength", "Right click to use"}},
-      {0x13, {"fully recover life and mana", "Right click to use"}, {"fully recover life and mana", "Right click to use"}},
+      {0x13,
+       {"fully recover life and mana", "Right click to use"},
+       {"fully recover life and mana", "Right click to use"}},
       {0x15, {"Right-click to read"}, {"Right-click to read"}},
-      {0x16, {"Right-click to read, then", "left-click to target"}, {"Right-click to read, then", "left-click to target"}},
+      {0x16,
+       {"Right-click to read, then", "left-click to target"},
+       {"Right-click to read, then", "left-click to target"}},
       {0x18, {"Right click to read"}, {"Right click to read"}},
       {0x19, {}, {}},
       {0x1E, {}, use},
@@ -248,8 +258,8 @@ TEST(FourLines, LinesPastTheFourthAreLost) {
     TestItem staff = Staff(format, 1);
     staff.Set({{F::Prefix, 0x13}, {F::AddStr, 5}, {F::Suffix, 0x15}, {F::AddMag, 6}, {F::StrRequired, 25}});
     const ItemCard card = staff.Card();
-    EXPECT_EQ(Texts(card.lines), (Lines{"damage: 2-6  Dur: 18/20", "Charges: 5/10", "+5 to strength", "+6 to magic",
-                                        "Required: 25 Str"}));
+    EXPECT_EQ(Texts(card.lines),
+              (Lines{"damage: 2-6  Dur: 18/20", "Charges: 5/10", "+5 to strength", "+6 to magic", "Required: 25 Str"}));
     std::vector<bool> shown;
     for (const CardLine& line : card.lines) shown.push_back(line.shown);
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false}));

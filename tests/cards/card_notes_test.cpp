@@ -14,9 +14,9 @@ namespace {
 using namespace card_note_cases;
 
 TestItem RingOfTruth(ItemFormat format) {
-  return Unique(format, 4,
-                {{F::Life, 10 * 64}, {F::DamageFromEnemies, -1}, {F::ResFire, 10}, {F::ResLightning, 10},
-                 {F::ResMagic, 10}});
+  return Unique(
+      format, 4,
+      {{F::Life, 10 * 64}, {F::DamageFromEnemies, -1}, {F::ResFire, 10}, {F::ResLightning, 10}, {F::ResMagic, 10}});
 }
 
 TEST(CardNotes, PlainItemsHaveNone) {
@@ -24,27 +24,53 @@ TEST(CardNotes, PlainItemsHaveNone) {
     const std::function<TestItem()> plainItems[] = {
         [&] { return Sword(format, 0); },
         [&] { return Sword(format, 0).Set(F::Identified, 0); },
-        [&] { return Sword(format, 1).Set({{F::Prefix, 0x02}, {F::PctDamage, 25}, {F::Suffix, 0x13}, {F::AddStr, 5}}); },
-        [&] { return Staff(format).Set({{F::Suffix, 0x42}, {F::Spell, 0x01}}); },
+        [&] {
+          return Sword(format, 1).Set({{F::Prefix, 0x02}, {F::PctDamage, 25}, {F::Suffix, 0x13}, {F::AddStr, 5}});
+        },
+        [&] {
+          return Staff(format).Set({{F::Suffix, 0x42}, {F::Spell, 0x01}});
+        },
         [&] { return Potion(format); },
-        [&] { return Potion(format).Set({{F::ItemType, 11}, {F::UnidPrice, 400}}); },
-        [&] { return MagicRing(format, 0x00, {{F::PctToHit, 5}}); },
-        [&] { return MagicRing(format, 0x37, {{F::MagicSpec1, 0x40}}).Set(F::Identified, 0); },
+        [&] {
+          return Potion(format).Set({{F::ItemType, 11}, {F::UnidPrice, 400}});
+        },
+        [&] {
+          return MagicRing(format, 0x00, {{F::PctToHit, 5}});
+        },
+        [&] {
+          return MagicRing(format, 0x37, {{F::MagicSpec1, 0x40}}).Set(F::Identified, 0);
+        },
         [&] { return RingOfTruth(format); },
         [&] { return RingOfTruth(format).Set(F::Identified, 0); },
-        [&] { return MagicRing(format, 0x26, {{F::LightRadius, 2}}); },
-        [&] { return MagicRing(format, 0x27, {{F::LightRadius, -2}}); },
-        [&] { return MagicRing(format, 0x1B, {{F::AddStr, 5}, {F::AddMag, 5}, {F::AddDex, 5}, {F::AddVit, 5}}); },
-        [&] { return MagicRing(format, 0x0B, {{F::ResFire, 20}, {F::ResLightning, 20}, {F::ResMagic, 20}}); },
-        [&] { return MagicRing(format, 0x0E, {{F::SpellLevel, 1}}); },
-        [&] { return MagicRing(format, 0x0E, {{F::SpellLevel, 255}}); },
-        [&] { return MagicRing(format, 0x1F, {{F::Life, 5 * 64}, {F::StrRequired, 127}, {F::DexRequired, 100}}); },
-        [&] { return Sword(format, 1).Set({{F::Suffix, 0x41}, {F::StrRequired, 0}}); },
+        [&] {
+          return MagicRing(format, 0x26, {{F::LightRadius, 2}});
+        },
+        [&] {
+          return MagicRing(format, 0x27, {{F::LightRadius, -2}});
+        },
+        [&] {
+          return MagicRing(format, 0x1B, {{F::AddStr, 5}, {F::AddMag, 5}, {F::AddDex, 5}, {F::AddVit, 5}});
+        },
+        [&] {
+          return MagicRing(format, 0x0B, {{F::ResFire, 20}, {F::ResLightning, 20}, {F::ResMagic, 20}});
+        },
+        [&] {
+          return MagicRing(format, 0x0E, {{F::SpellLevel, 1}});
+        },
+        [&] {
+          return MagicRing(format, 0x0E, {{F::SpellLevel, 255}});
+        },
+        [&] {
+          return MagicRing(format, 0x1F, {{F::Life, 5 * 64}, {F::StrRequired, 127}, {F::DexRequired, 100}});
+        },
+        [&] {
+          return Sword(format, 1).Set({{F::Suffix, 0x41}, {F::StrRequired, 0}});
+        },
     };
     for (const auto& item : plainItems) {
       const ItemCard card = item().Card();
-      EXPECT_TRUE(NoteTextsBesidesRebuild(card).empty()) << GameName(format) << ": "
-                                                         << ::testing::PrintToString(NoteTexts(card));
+      EXPECT_TRUE(NoteTextsBesidesRebuild(card).empty())
+          << GameName(format) << ": " << ::testing::PrintToString(NoteTexts(card));
     }
   }
 }

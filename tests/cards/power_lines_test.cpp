@@ -44,7 +44,7 @@ const PowerCase powerCases[] = {
     {0x0E, {{F::SpellLevel, 1}}, "spells are increased 1 level", nullptr},
     {0x0E, {{F::SpellLevel, 0x0201}}, "spells are increased 1 level", nullptr},  // the next byte plays no part
     {0x0E, {{F::SpellLevel, 2}}, "spells are increased 2 levels", nullptr},
-    {0x0E, {{F::SpellLevel, 3}}, "", "spells are increased 3 levels"},             // Diablo writes nothing new
+    {0x0E, {{F::SpellLevel, 3}}, "", "spells are increased 3 levels"},  // Diablo writes nothing new
     {0x0E, {{F::SpellLevel, 0}}, "spells are decreased 1 level", "spell levels unchanged (?)"},
     {0x0E, {{F::SpellLevel, 0xFF}}, "spells are decreased 1 level", nullptr},
     {0x0E, {{F::SpellLevel, 0xFE}}, "spells are decreased 1 level", "spells are decreased 2 levels"},
@@ -53,7 +53,9 @@ const PowerCase powerCases[] = {
     {0x10, {{F::FireDamageMin, 1}, {F::FireDamageMax, 6}}, "Fire hit damage: 1-6", nullptr},
     {0x10, {{F::FireDamageMin, 3}, {F::FireDamageMax, 3}}, "Fire hit damage: 3-3", "Fire hit damage: 3"},
     {0x11, {{F::LightningDamageMin, 2}, {F::LightningDamageMax, 9}}, "Lightning hit damage: 2-9", nullptr},
-    {0x11, {{F::LightningDamageMin, 4}, {F::LightningDamageMax, 4}}, "Lightning hit damage: 4-4",
+    {0x11,
+     {{F::LightningDamageMin, 4}, {F::LightningDamageMax, 4}},
+     "Lightning hit damage: 4-4",
      "Lightning hit damage: 4"},
     {0x12, {}, catchAll, nullptr},
     {0x13, {{F::AddStr, 5}}, "+5 to strength", nullptr},
@@ -85,7 +87,9 @@ const PowerCase powerCases[] = {
     {0x2A, {{F::FireDamageMin, 1}, {F::FireDamageMax, 6}}, "fire arrows damage: 1-6", nullptr},
     {0x2A, {{F::FireDamageMin, 5}, {F::FireDamageMax, 5}}, "fire arrows damage: 5-5", "fire arrows damage: 5"},
     {0x2B, {{F::LightningDamageMin, 2}, {F::LightningDamageMax, 9}}, "lightning arrows damage 2-9", nullptr},
-    {0x2B, {{F::LightningDamageMin, 3}, {F::LightningDamageMax, 3}}, "lightning arrows damage 3-3",
+    {0x2B,
+     {{F::LightningDamageMin, 3}, {F::LightningDamageMax, 3}},
+     "lightning arrows damage 3-3",
      "lightning arrows damage 3"},
     {0x2C, {}, " ", nullptr},
     {0x2D, {}, "attacker takes 1-3 damage", nullptr},
@@ -211,8 +215,15 @@ TEST(PowerLines, PrefixComesBeforeSuffix) {
 TEST(PowerLines, APowerWithoutTextRepeatsTheLineBefore) {
   for (const ItemFormat format : bothGames) {
     TestItem sword = Identified(format, 1);
-    sword.Set({{F::ItemClass, 1}, {F::MinDamage, 2}, {F::MaxDamage, 6}, {F::Durability, 20}, {F::MaxDurability, 20},
-               {F::Prefix, 0x13}, {F::AddStr, 5}, {F::Suffix, 0x3A}, {F::CombatSpec, 0}});
+    sword.Set({{F::ItemClass, 1},
+               {F::MinDamage, 2},
+               {F::MaxDamage, 6},
+               {F::Durability, 20},
+               {F::MaxDurability, 20},
+               {F::Prefix, 0x13},
+               {F::AddStr, 5},
+               {F::Suffix, 0x3A},
+               {F::CombatSpec, 0}});
     EXPECT_EQ(Texts(sword.Card().lines),
               (std::vector<std::string>{"damage: 2-6  Dur: 20/20", "+5 to strength", "+5 to strength"}));
   }

@@ -57,7 +57,8 @@ TEST_F(RebuildNote, NamesEachEditedFieldWithItsValueNowAndAfterTheRebuild) {
   };
   const Edit edits[] = {
       {"price", [](RecordView& r) { r.SetWord(F::Price, 5000); }, "\nPrice: 5000 -> 810"},
-      {"prefix", [](RecordView& r) { r.SetByte(F::Prefix, 4); }, "\nPrefix: 04 - +% to hit and +% damage -> 02 - +% damage"},
+      {"prefix", [](RecordView& r) { r.SetByte(F::Prefix, 4); },
+       "\nPrefix: 04 - +% to hit and +% damage -> 02 - +% damage"},
       {"name and roll",
        [](RecordView& r) {
          r.SetNameField(F::IdentifiedName, StoreName("King's Sword"));
@@ -97,7 +98,9 @@ TEST_F(RebuildNote, NoneForItemsTheGameDrewOrForWhatTheGameKeeps) {
     std::int32_t base;
     std::int32_t level;
     std::int32_t seed;
-  } drops[] = {{ItemFormat::Itm, 114, 6, 9}, {ItemFormat::Itm, 71, 30, 1234}, {ItemFormat::Hif, 114, 6, 9},
+  } drops[] = {{ItemFormat::Itm, 114, 6, 9},
+               {ItemFormat::Itm, 71, 30, 1234},
+               {ItemFormat::Hif, 114, 6, 9},
                {ItemFormat::Hif, 71, 55, 777}};
   for (const auto& drop : drops) {
     DrawRequest request;
@@ -133,7 +136,8 @@ TEST_F(RebuildNote, KindsNotRebuiltHereSaySoWithTheRebuildsReason) {
     const ItemCard card = BuildItemCard(record);
     EXPECT_EQ(RebuildNoteTexts(card),
               std::vector<std::string>{"A multiplayer game, or a new single-player game, rebuilds this item from its "
-                                       "seed; this kind is not rebuilt here (" + kind.reason + ")."});
+                                       "seed; this kind is not rebuilt here (" +
+                                       kind.reason + ")."});
     EXPECT_EQ(card.notes.back().fields, (std::vector<FieldId>{F::TransferCode, F::UniCode, F::CheckCode}));
   }
 }

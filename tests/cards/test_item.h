@@ -46,7 +46,10 @@ constexpr ItemFormat bothGames[] = {ItemFormat::Itm, ItemFormat::Hif};
 // An identified item of the given quality without powers: prefix and suffix FF, no base line.
 inline TestItem Identified(ItemFormat format, std::int32_t quality) {
   TestItem item(format);
-  item.Set({{FieldId::Identified, 1}, {FieldId::Quality, quality}, {FieldId::Prefix, 0xFF}, {FieldId::Suffix, 0xFF},
+  item.Set({{FieldId::Identified, 1},
+            {FieldId::Quality, quality},
+            {FieldId::Prefix, 0xFF},
+            {FieldId::Suffix, 0xFF},
             {FieldId::ItemClass, 3}});
   item.Named(FieldId::Name, "Ring").Named(FieldId::IdentifiedName, "Ring of Testing");
   return item;

@@ -19,7 +19,7 @@ TestItem Unique(ItemFormat format, std::int32_t number, FieldValues fields) {
 
 const FieldValues lightforgeOrBovine = {
     {F::LightRadius, 4}, {F::PctDamage, 150}, {F::PctToHit, 25}, {F::FireDamageMin, 10}, {F::FireDamageMax, 20},
-    {F::AddStr, 8},      {F::Armor, 150},     {F::ResFire, 30},  {F::Mana, -50 * 64},   {F::SpellLevel, 0xFE}};
+    {F::AddStr, 8},      {F::Armor, 150},     {F::ResFire, 30},  {F::Mana, -50 * 64},    {F::SpellLevel, 0xFE}};
 
 struct UniqueCase {
   ItemFormat format;
@@ -31,23 +31,47 @@ struct UniqueCase {
 
 TEST(UniqueBox, TheGamesTitleAndThePowersFromTheRecord) {
   const UniqueCase cases[] = {
-      {ItemFormat::Itm, 0, {{F::AddStr, 10}}, "The Butcher's Cleaver",
+      {ItemFormat::Itm,
+       0,
+       {{F::AddStr, 10}},
+       "The Butcher's Cleaver",
        {"+10 to strength", "unusual item damage", "altered durability"}},
-      {ItemFormat::Itm, 9, lightforgeOrBovine, "Lightforge",
+      {ItemFormat::Itm,
+       9,
+       lightforgeOrBovine,
+       "Lightforge",
        {"+40% light radius", "+150% damage", "chance to hit : +25%", "Fire hit damage: 10-20", "indestructible",
         "+8 to all attributes"}},
-      {ItemFormat::Hif, 9, lightforgeOrBovine, "Bovine Plate",
+      {ItemFormat::Hif,
+       9,
+       lightforgeOrBovine,
+       "Bovine Plate",
        {"armor class: 150", "indestructible", "+40% light radius", "Resist All : +30%", "Mana : -50",
         "spells are decreased 2 levels"}},
-      {ItemFormat::Itm, 89, {{F::DamageFromEnemies, -1}, {F::Armor, 5}}, "Ring of Engagement",
+      {ItemFormat::Itm,
+       89,
+       {{F::DamageFromEnemies, -1}, {F::Armor, 5}},
+       "Ring of Engagement",
        {"-1 damage from enemies", "attacker takes 1-3 damage", "armor class: 5", "damages target's armor", " "}},
-      {ItemFormat::Hif, 89, {{F::DamageFromEnemies, -1}, {F::Armor, 5}}, "Ring of Engagement",
+      {ItemFormat::Hif,
+       89,
+       {{F::DamageFromEnemies, -1}, {F::Armor, 5}},
+       "Ring of Engagement",
        {"-1 damage from enemies", "attacker takes 1-3 damage", "armor class: 5", "penetrates target's armor", " "}},
-      {ItemFormat::Itm, 57, {{F::Mana, 25 * 64}, {F::AddStr, -3}, {F::AddVit, -3}, {F::MaxCharges, 10}, {F::Spell, 0x0B}},
-       "Gleamsong", {"Mana : +25", "-3 to strength", "-3 to vitality", "10 Mana Shield charges"}},
-      {ItemFormat::Hif, 90, {{F::AddStr, 60}, {F::AddDex, -30}}, "Giant's Knuckle",
+      {ItemFormat::Itm,
+       57,
+       {{F::Mana, 25 * 64}, {F::AddStr, -3}, {F::AddVit, -3}, {F::MaxCharges, 10}, {F::Spell, 0x0B}},
+       "Gleamsong",
+       {"Mana : +25", "-3 to strength", "-3 to vitality", "10 Mana Shield charges"}},
+      {ItemFormat::Hif,
+       90,
+       {{F::AddStr, 60}, {F::AddDex, -30}},
+       "Giant's Knuckle",
        {"+60 to strength", "-30 to dexterity", " "}},
-      {ItemFormat::Hif, 98, {{F::CombatSpec, 0x02}}, "Gnat Sting",
+      {ItemFormat::Hif,
+       98,
+       {{F::CombatSpec, 0x02}},
+       "Gnat Sting",
        {"multiple arrows per shot", "unusual item damage", "quick attack", "indestructible", " "}},
       {ItemFormat::Hif, 109, {}, "Gladiator's Ring", {"40% Health moved to Mana", " "}},
   };

@@ -73,7 +73,9 @@ TEST_F(CatalogueFile, AnythingButARegularFileIsRefusedAtOnce) {
     } else {
       std::filesystem::create_symlink("/dev/zero", path);
     }
-    EXPECT_EQ(RunWithin(5, [] { return ErrorOf(LoadCatalogue) == "Cannot open file Data.txt"; }, folder.Path()), 0)
+    EXPECT_EQ(RunWithin(
+                  5, [] { return ErrorOf(LoadCatalogue) == "Cannot open file Data.txt"; }, folder.Path()),
+              0)
         << (fifo ? "a FIFO" : "/dev/zero") << " (3: the read blocked and was killed)";
     std::filesystem::remove(path);
   }
@@ -97,8 +99,8 @@ TEST_F(CatalogueFile, RunningOutOfMemoryIsReportedAsTheFileThatCannotBeOpened) {
                 [&] {
                   const rlim_t bytes = DataSize() + (std::uint64_t{32} << 20);
                   const rlimit limit{bytes, bytes};
-                  return ::setrlimit(RLIMIT_DATA, &limit) == 0 && ErrorOf(LoadCatalogue) == "Cannot open file Data.txt" &&
-                         Catalogue.empty();
+                  return ::setrlimit(RLIMIT_DATA, &limit) == 0 &&
+                         ErrorOf(LoadCatalogue) == "Cannot open file Data.txt" && Catalogue.empty();
                 },
                 false, folder.Path()),
             0);

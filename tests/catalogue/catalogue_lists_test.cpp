@@ -23,10 +23,10 @@ class CatalogueListsTest : public ::testing::Test {
 TEST_F(CatalogueListsTest, EachListHasItsSizeInEachLayout) {
   Use(ShapedCatalogue(55, 89, 16, 110));
   const std::tuple<CatalogueList, std::size_t, std::size_t> cases[] = {
-      {CatalogueList::EquipPlace, 7, 7},    {CatalogueList::ItemClass, 6, 6},   {CatalogueList::MagicSpec1, 6, 6},
-      {CatalogueList::MagicSpec2, 9, 9},    {CatalogueList::CombatSpec, 9, 9},  {CatalogueList::AddDamageKind, 8, 8},
-      {CatalogueList::Graphic, 227, 168},   {CatalogueList::Spell, 53, 38},     {CatalogueList::MagicStuff, 55, 36},
-      {CatalogueList::Prefix, 89, 79},      {CatalogueList::Suffix, 89, 79},    {CatalogueList::ItemType, 16, 16},
+      {CatalogueList::EquipPlace, 7, 7},      {CatalogueList::ItemClass, 6, 6},  {CatalogueList::MagicSpec1, 6, 6},
+      {CatalogueList::MagicSpec2, 9, 9},      {CatalogueList::CombatSpec, 9, 9}, {CatalogueList::AddDamageKind, 8, 8},
+      {CatalogueList::Graphic, 227, 168},     {CatalogueList::Spell, 53, 38},    {CatalogueList::MagicStuff, 55, 36},
+      {CatalogueList::Prefix, 89, 79},        {CatalogueList::Suffix, 89, 79},   {CatalogueList::ItemType, 16, 16},
       {CatalogueList::UniqueNumber, 110, 87},
   };
   for (const auto& [list, hifSize, itmSize] : cases) {
@@ -53,9 +53,9 @@ TEST_F(CatalogueListsTest, ItmBlanksTheSecondMagicSpec1Entry) {
 
 TEST_F(CatalogueListsTest, ACatalogueTooShortNamesTheFirstMissingLine) {
   const std::tuple<std::size_t, CatalogueList, int, std::size_t> cases[] = {
-      {0, CatalogueList::EquipPlace, 2, 0},   {9, CatalogueList::ItemClass, 10, 0},
-      {20, CatalogueList::Graphic, 53, 0},    {20, CatalogueList::MagicSpec1, 20, 3},
-      {5, CatalogueList::EquipPlace, 5, 3},   {320, CatalogueList::Spell, 320, 40},
+      {0, CatalogueList::EquipPlace, 2, 0}, {9, CatalogueList::ItemClass, 10, 0},
+      {20, CatalogueList::Graphic, 53, 0},  {20, CatalogueList::MagicSpec1, 20, 3},
+      {5, CatalogueList::EquipPlace, 5, 3}, {320, CatalogueList::Spell, 320, 40},
   };
   for (const auto& [size, list, missing, before] : cases) {
     Lines lines = ShapedCatalogue(0, 0, 0, 0);

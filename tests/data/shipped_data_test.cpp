@@ -57,9 +57,9 @@ std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges) {
 }
 
 constexpr CatalogueList allLists[] = {
-    CatalogueList::EquipPlace, CatalogueList::ItemClass, CatalogueList::MagicSpec1, CatalogueList::MagicSpec2,
-    CatalogueList::CombatSpec, CatalogueList::AddDamageKind, CatalogueList::Graphic, CatalogueList::Spell,
-    CatalogueList::MagicStuff, CatalogueList::Prefix, CatalogueList::Suffix, CatalogueList::ItemType,
+    CatalogueList::EquipPlace,   CatalogueList::ItemClass,     CatalogueList::MagicSpec1, CatalogueList::MagicSpec2,
+    CatalogueList::CombatSpec,   CatalogueList::AddDamageKind, CatalogueList::Graphic,    CatalogueList::Spell,
+    CatalogueList::MagicStuff,   CatalogueList::Prefix,        CatalogueList::Suffix,     CatalogueList::ItemType,
     CatalogueList::UniqueNumber,
 };
 
@@ -160,7 +160,8 @@ TEST_F(ShippedCatalogue, EveryListOffersEntriesForBothFormats) {
       ASSERT_FALSE(entries.empty()) << FieldOf(DefinitionOf(list).field).name;
       for (std::size_t i = 0; i < entries.size(); ++i) {
         const bool blanked = format == ItemFormat::Itm && list == CatalogueList::MagicSpec1 && i == 1;
-        EXPECT_TRUE(blanked || IsEntryLine(entries[i])) << FieldOf(DefinitionOf(list).field).name << " " << i << ": " << entries[i];
+        EXPECT_TRUE(blanked || IsEntryLine(entries[i]))
+            << FieldOf(DefinitionOf(list).field).name << " " << i << ": " << entries[i];
       }
     }
   }
@@ -185,7 +186,8 @@ TEST_F(ShippedCatalogue, EachCodeShowsItsOwnEntry) {
     const bool lastIsUnreachable = list == CatalogueList::Graphic || list == CatalogueList::Spell;
     for (const auto& [code, entry] : lastEntryOf) {
       const bool unreachable = lastIsUnreachable && entry == entries.back();
-      EXPECT_EQ(LookupEntry(list, code), unreachable ? HexCodeText(code) : entry) << FieldOf(DefinitionOf(list).field).name;
+      EXPECT_EQ(LookupEntry(list, code), unreachable ? HexCodeText(code) : entry)
+          << FieldOf(DefinitionOf(list).field).name;
     }
   }
 }
@@ -207,10 +209,20 @@ TEST_F(ShippedCatalogue, DiabloCodesAreOfferedForItmAndHellfireOnlyCodesForHifOn
       {CatalogueList::AddDamageKind, {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x40, 0x80}, {}},
       {CatalogueList::Graphic, Codes({{0x00, 0xA7}}), Codes({{0xA8, 0xE2}})},
       {CatalogueList::Spell, Codes({{0x00, 0x24}, {0xFF, 0xFF}}), Codes({{0x25, 0x33}})},
-      {CatalogueList::MagicStuff, Codes({{0x00, 0x03}, {0x06, 0x07}, {0x0A, 0x0D}, {0x12, 0x13}, {0x15, 0x1B}, {0x2A, 0x2C}}),
+      {CatalogueList::MagicStuff,
+       Codes({{0x00, 0x03}, {0x06, 0x07}, {0x0A, 0x0D}, {0x12, 0x13}, {0x15, 0x1B}, {0x2A, 0x2C}}),
        Codes({{0x1F, 0x28}, {0x2E, 0x36}})},
-      {CatalogueList::Prefix, Codes({{0x00, 0x11}, {0x13, 0x27}, {0x2A, 0x2E}, {0x34, 0x35}, {0x37, 0x42}, {0x44, 0x46},
-                                     {0x48, 0x49}, {0x4B, 0x4B}, {0x4F, 0x4F}, {0xFF, 0xFF}}),
+      {CatalogueList::Prefix,
+       Codes({{0x00, 0x11},
+              {0x13, 0x27},
+              {0x2A, 0x2E},
+              {0x34, 0x35},
+              {0x37, 0x42},
+              {0x44, 0x46},
+              {0x48, 0x49},
+              {0x4B, 0x4B},
+              {0x4F, 0x4F},
+              {0xFF, 0xFF}}),
        Codes({{0x54, 0x5D}})},
       {CatalogueList::ItemType, Codes({{0x00, 0x0E}, {0xFF, 0xFF}}), {}},
       {CatalogueList::UniqueNumber, Codes({{0x00, 0x59}}), Codes({{0x5A, 0x6D}})},

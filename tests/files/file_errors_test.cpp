@@ -12,10 +12,17 @@ namespace {
 TEST(FileErrorTexts, FollowTheErrorNumber) {
   TempFolder folder;
   const std::pair<int, std::string> cases[] = {
-      {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
-      {ENFILE, "Too many open files"}, {EACCES, "File access denied"},     {EPERM, "File access denied"},
-      {EROFS, "File access denied"},   {EISDIR, "File access denied"},     {ETXTBSY, "File access denied"},
-      {ENOSPC, "Disk full"},           {EIO, "I/O error 5"},
+      {ENOTDIR, "Invalid filename"},
+      {ENAMETOOLONG, "Invalid filename"},
+      {EMFILE, "Too many open files"},
+      {ENFILE, "Too many open files"},
+      {EACCES, "File access denied"},
+      {EPERM, "File access denied"},
+      {EROFS, "File access denied"},
+      {EISDIR, "File access denied"},
+      {ETXTBSY, "File access denied"},
+      {ENOSPC, "Disk full"},
+      {EIO, "I/O error 5"},
 #ifdef EDQUOT
       {EDQUOT, "Disk full"},
 #endif

@@ -34,8 +34,8 @@ TEST(FileStart, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
   std::filesystem::create_symlink("/dev/zero", folder.File("zero.hif"));
   std::filesystem::create_symlink("pipe.hif", folder.File("to-pipe.hif"));
   for (const char* name : {"pipe.hif", "zero.hif", "to-pipe.hif", "/dev/null"}) {
-    EXPECT_EQ(RunWithin(5, [&] { return ErrorOf([&] { ReadFileStart(name, 400); }) == "File access denied"; },
-                        folder.Path()),
+    EXPECT_EQ(RunWithin(
+                  5, [&] { return ErrorOf([&] { ReadFileStart(name, 400); }) == "File access denied"; }, folder.Path()),
               0)
         << name << " (3: the read blocked and was killed)";
   }
@@ -47,10 +47,11 @@ TEST(FileStart, ReadingNeedsOnlyReadAccess) {
   ::chmod(folder.Write("cd.hif", Pattern(400, 2)).c_str(), 0444);
   ::chmod(folder.Write("locked.hif", Pattern(400, 4)).c_str(), 0200);
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              return ReadFileStart("cd.hif", 400) == PatternText(400, 2) &&
-                     ErrorOf([&] { ReadFileStart("locked.hif", 400); }) == "File access denied";
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              return ReadFileStart("cd.hif", 400) == PatternText(400, 2) &&
+                                     ErrorOf([&] { ReadFileStart("locked.hif", 400); }) == "File access denied";
+                            }),
             0);
 }
 

@@ -18,8 +18,8 @@ class HeldSave {
   // Starts `PROGRAM WORDS...`.
   HeldSave(const std::string& program, const std::string& setting, std::vector<std::string> words) {
     if (::pipe(toTest_) != 0 || ::pipe(toSave_) != 0 || errors_ == nullptr) return;
-    std::vector<std::string> settings = WithFaultLibrary(
-        {setting + "=" + std::to_string(toTest_[1]) + "," + std::to_string(toSave_[0])});
+    std::vector<std::string> settings =
+        WithFaultLibrary({setting + "=" + std::to_string(toTest_[1]) + "," + std::to_string(toSave_[0])});
     process_ = ::fork();
     if (process_ == 0) {
       if (::dup2(::fileno(errors_), STDERR_FILENO) < 0) ::_exit(127);

@@ -131,18 +131,19 @@ TEST_F(Identity, AFileSavedByAnotherUserStaysItsOwnersWithItsAccessList) {
   const mode_t mode = ModeOf(path);
   const ino_t inode = StatusOf(path).st_ino;
 
-  EXPECT_EQ(RunAs(secondUser, folder.File("open"), [] {
-              WriteWholeFile("theirs.hif", PatternText(400, 2));
-              return true;
-            }),
+  EXPECT_EQ(RunAs(secondUser, folder.File("open"),
+                  [] {
+                    WriteWholeFile("theirs.hif", PatternText(400, 2));
+                    return true;
+                  }),
             0);
   EXPECT_EQ(StatusOf(path).st_uid, firstUser.uid);
   EXPECT_EQ(StatusOf(path).st_gid, firstUser.gid);
   EXPECT_EQ(StatusOf(path).st_ino, inode);
   EXPECT_EQ(ModeOf(path), mode);
   EXPECT_EQ(AccessList(path), list);
-  EXPECT_EQ(RunAs(firstUser, folder.File("open"), [] { return ReadFileStart("theirs.hif", 400) == PatternText(400, 2); }),
-            0);
+  EXPECT_EQ(
+      RunAs(firstUser, folder.File("open"), [] { return ReadFileStart("theirs.hif", 400) == PatternText(400, 2); }), 0);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("open")), {}), 1);
 }
 

@@ -76,23 +76,25 @@ TEST_F(InPlace, WhereTheFolderTakesNoCopyItIsKeptInTheStateFolder) {
   std::filesystem::permissions(closed, std::filesystem::perms(0555));
   const uid_t saver = ::geteuid() == 0 ? nobodyUser.uid : ::geteuid();
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              state.UseAsThisUser();
-              KillAtCall({SYS_ftruncate});
-              WriteWholeFile("closed/x.hif", PatternText(400, 2));
-              return true;
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              state.UseAsThisUser();
+                              KillAtCall({SYS_ftruncate});
+                              WriteWholeFile("closed/x.hif", PatternText(400, 2));
+                              return true;
+                            }),
             3);
   EXPECT_EQ(TempFolder::Read(path), Joined(Pattern(400, 2), Pattern(500, 1)));
   const std::vector<std::string> kept = state.KeptBy(saver);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept.front().rfind("x.hif.", 0), 0u) << kept.front();
   EXPECT_EQ(TempFolder::Read(state.KeptPathBy(saver, kept.front())), Pattern(500, 1));
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              state.UseAsThisUser();
-              WriteWholeFile("closed/x.hif", PatternText(400, 3));
-              return ReadFileStart("closed/x.hif", 400) == PatternText(400, 3);
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              state.UseAsThisUser();
+                              WriteWholeFile("closed/x.hif", PatternText(400, 3));
+                              return ReadFileStart("closed/x.hif", 400) == PatternText(400, 3);
+                            }),
             0);
   EXPECT_EQ(state.KeptBy(saver), std::vector<std::string>{});
   EXPECT_EQ(NamesIn(closed), std::vector<std::string>{"x.hif"});
@@ -146,11 +148,13 @@ TEST_F(InPlace, TheStateFolderIsUsedOnlyWhereItIsTheSaversOwn) {
     owned(home, firstUser, 0755);
     c.make(home + "/kelvorn");
     const std::string expected =
-        c.reason.empty() ? "(no error)" : "The old bytes cannot be kept in the state folder " + home + "/kelvorn: " + c.reason;
-    EXPECT_EQ(RunAs(firstUser, folder.Path(), [&] {
-                ::setenv("XDG_STATE_HOME", home.c_str(), 1);
-                return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(400, 2)); }) == expected;
-              }),
+        c.reason.empty() ? "(no error)"
+                         : "The old bytes cannot be kept in the state folder " + home + "/kelvorn: " + c.reason;
+    EXPECT_EQ(RunAs(firstUser, folder.Path(),
+                    [&] {
+                      ::setenv("XDG_STATE_HOME", home.c_str(), 1);
+                      return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(400, 2)); }) == expected;
+                    }),
               0);
     EXPECT_EQ(TempFolder::Read(path), c.reason.empty() ? Pattern(400, 2) : Pattern(500, 1));
     struct stat state {};

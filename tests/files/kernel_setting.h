@@ -20,7 +20,8 @@ class RaisedKernelSettings {
  public:
   // Each setting is a path such as "/proc/sys/fs/protected_symlinks" and the least value wanted.
   explicit RaisedKernelSettings(const std::vector<std::pair<std::string, int>>& settings) {
-    const std::string lockPath = (std::filesystem::temp_directory_path() / "kelvorn-test-kernel-settings.lock").string();
+    const std::string lockPath =
+        (std::filesystem::temp_directory_path() / "kelvorn-test-kernel-settings.lock").string();
     lock_ = kelvorn::FileDescriptor(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!lock_.IsOpen() || ::flock(lock_.Get(), LOCK_EX) != 0) return;
     inForce_ = true;

@@ -84,8 +84,9 @@ TEST_F(Leftovers, ThoseOfASaveThatDiedAreRemovedByTheNextSave) {
 // stands for a save that runs); names that merely look alike stay.
 TEST_F(Leftovers, OnlyThoseOfTheSameFileThatNoSaveHoldsAreRemoved) {
   const std::string path = folder.Write("x.hif", Pattern(400, 1));
-  for (const char* name : {".x.hif.kelvorn-Held01", ".x.hif.kelvorn-Gone01", ".x.hif.kelvorn-old-Gone02",
-                           ".y.hif.kelvorn-Gone03", ".x.hif.kelvorn-Gone0", ".x.hif.kelvorn-Gone-1", "x.hif.kelvorn-Gone04"}) {
+  for (const char* name :
+       {".x.hif.kelvorn-Held01", ".x.hif.kelvorn-Gone01", ".x.hif.kelvorn-old-Gone02", ".y.hif.kelvorn-Gone03",
+        ".x.hif.kelvorn-Gone0", ".x.hif.kelvorn-Gone-1", "x.hif.kelvorn-Gone04"}) {
     folder.Write(name, Pattern(10, 1));
   }
   const FileDescriptor held(::open(folder.File(".x.hif.kelvorn-Held01").c_str(), O_RDONLY | O_CLOEXEC));

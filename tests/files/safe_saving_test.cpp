@@ -54,13 +54,11 @@ TEST_F(SafeSaving, AnythingButARegularFileIsRefusedAndStaysWhatItWas) {
   const std::string device = privateNode ? folder.File("null.hif") : "/dev/null";
 
   for (const char* name : {"pipe.hif", "to-pipe.hif", "null.hif"}) {
-    EXPECT_EQ(RunWithin(5,
-                        [&] {
-                          return ErrorOf([&] { WriteWholeFile(name, PatternText(400, 1)); }) ==
-                                 "File access denied";
-                        },
-                        folder.Path()),
-              0)
+    EXPECT_EQ(
+        RunWithin(
+            5, [&] { return ErrorOf([&] { WriteWholeFile(name, PatternText(400, 1)); }) == "File access denied"; },
+            folder.Path()),
+        0)
         << name;
   }
   EXPECT_TRUE(S_ISFIFO(StatusOf(folder.File("pipe.hif")).st_mode));
@@ -170,18 +168,21 @@ TEST_F(SafeSaving, AWritableFileInAClosedFolderIsRewrittenInPlace) {
   ::chmod(path.c_str(), 0666);
   std::filesystem::permissions(closed, std::filesystem::perms(0555));
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              state.UseAsThisUser();
-              WriteWholeFile("closed/x.hif", PatternText(400, 2));
-              return ReadFileStart("closed/x.hif", 400) == PatternText(400, 2);
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              state.UseAsThisUser();
+                              WriteWholeFile("closed/x.hif", PatternText(400, 2));
+                              return ReadFileStart("closed/x.hif", 400) == PatternText(400, 2);
+                            }),
             0);
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              state.UseAsThisUser();
-              // Room for the copy of the old 400 bytes, not for the new ones.
-              LimitFileSize(450);
-              return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(500, 3)); }) == fileTooLarge;
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              state.UseAsThisUser();
+                              // Room for the copy of the old 400 bytes, not for the new ones.
+                              LimitFileSize(450);
+                              return ErrorOf([] { WriteWholeFile("closed/x.hif", PatternText(500, 3)); }) ==
+                                     fileTooLarge;
+                            }),
             0);
   EXPECT_EQ(TempFolder::Read(path), Pattern(400, 2));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(closed), {}), 1);
@@ -199,10 +200,11 @@ TEST_F(SafeSaving, AnotherUsersWritableFileInAStickyFolderIsRewrittenInPlace) {
   const std::string path = folder.Write("sticky/x.hif", Pattern(400, 1));
   ::chmod(path.c_str(), 0666);
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [] {
-              WriteWholeFile("sticky/x.hif", PatternText(400, 2));
-              return ReadFileStart("sticky/x.hif", 400) == PatternText(400, 2);
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [] {
+                              WriteWholeFile("sticky/x.hif", PatternText(400, 2));
+                              return ReadFileStart("sticky/x.hif", 400) == PatternText(400, 2);
+                            }),
             0);
   EXPECT_EQ(StatusOf(path).st_uid, 0u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sticky), {}), 1);

@@ -55,12 +55,13 @@ class SharedFolder : public ::testing::Test {
 
   // What the attacker plants in the shared folder, as the attacker.
   void Plant(const std::string& home) {
-    ASSERT_EQ(RunAs(secondUser, folder.Path(), [&] {
-                std::filesystem::create_symlink(home + "/own.hif", "shared/out.itm");
-                std::filesystem::create_symlink(home + "/planted.hif", "shared/dangling.itm");
-                std::ofstream("shared/report.hif") << "the attacker's";
-                return ::chmod("shared/report.hif", 0666) == 0;
-              }),
+    ASSERT_EQ(RunAs(secondUser, folder.Path(),
+                    [&] {
+                      std::filesystem::create_symlink(home + "/own.hif", "shared/out.itm");
+                      std::filesystem::create_symlink(home + "/planted.hif", "shared/dangling.itm");
+                      std::ofstream("shared/report.hif") << "the attacker's";
+                      return ::chmod("shared/report.hif", 0666) == 0;
+                    }),
               0);
   }
 

@@ -29,8 +29,8 @@ TEST(TextFiles, AnythingButARegularFileIsRefusedAtOnce) {
     } else {
       std::filesystem::create_symlink("/dev/zero", help);
     }
-    EXPECT_EQ(RunWithin(5, [&] { return ErrorOf([&] { ReadTextFile(help); }) == "Cannot open file " + help; },
-                        folder.Path()),
+    EXPECT_EQ(RunWithin(
+                  5, [&] { return ErrorOf([&] { ReadTextFile(help); }) == "Cannot open file " + help; }, folder.Path()),
               0)
         << (fifo ? "a FIFO" : "/dev/zero") << " (3: the read blocked and was killed)";
     std::filesystem::remove(help);

@@ -74,11 +74,12 @@ TEST_F(WholeFileWrite, TargetsThatMayNotBeWrittenAreRefusedAndKept) {
   std::filesystem::create_directory(aFolder);
   const std::string bytes = PatternText(400, 99);
 
-  EXPECT_EQ(RunUnprivileged(folder.Path(), [&] {
-              return ErrorOf([&] { WriteWholeFile("cd.hif", bytes); }) == "File access denied" &&
-                     ErrorOf([&] { WriteWholeFile("closed/x.hif", bytes); }) == "File access denied" &&
-                     ErrorOf([&] { WriteWholeFile("folder.hif", bytes); }) == "File access denied";
-            }),
+  EXPECT_EQ(RunUnprivileged(folder.Path(),
+                            [&] {
+                              return ErrorOf([&] { WriteWholeFile("cd.hif", bytes); }) == "File access denied" &&
+                                     ErrorOf([&] { WriteWholeFile("closed/x.hif", bytes); }) == "File access denied" &&
+                                     ErrorOf([&] { WriteWholeFile("folder.hif", bytes); }) == "File access denied";
+                            }),
             0);
   EXPECT_EQ(TempFolder::Read(readOnly), Pattern(400, 2));
   EXPECT_TRUE(std::filesystem::is_directory(aFolder));

@@ -66,8 +66,15 @@ TEST(WindowsSaving, RefusesDevicesReadOnlyFilesAndFolders) {
   TempFolder folder;
   const std::string readOnly = folder.WriteText("LOCKED.HIF", PatternText(400, 1));
   SetFileAttributesW(Wide(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
-  const std::string refused[] = {"NUL", "con", folder.File("COM1.HIF"), folder.File("aux .txt"), "\\\\.\\C:",
-                                 "//./PhysicalDrive0", "\\\\?\\GLOBALROOT\\Device\\Null", readOnly, folder.Path()};
+  const std::string refused[] = {"NUL",
+                                 "con",
+                                 folder.File("COM1.HIF"),
+                                 folder.File("aux .txt"),
+                                 "\\\\.\\C:",
+                                 "//./PhysicalDrive0",
+                                 "\\\\?\\GLOBALROOT\\Device\\Null",
+                                 readOnly,
+                                 folder.Path()};
   for (const std::string& path : refused) {
     EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, PatternText(400, 2)); }), "File access denied") << path;
   }
@@ -145,7 +152,9 @@ TEST(WindowsSaving, PathsAreShownWithoutTheLongForm) {
   const std::pair<std::wstring, std::string> cases[] = {
       {L"\\\\?\\C:\\Games\\ITEM.HIF", "C:\\Games\\ITEM.HIF"},
       {L"\\\\?\\UNC\\server\\share\\ITEM.HIF", "\\\\server\\share\\ITEM.HIF"},
-      {L"C:\\\u00c9P\u00c9E.HIF", "C:\\\xc3\x89P\xc3\x89" "E.HIF"},
+      {L"C:\\\u00c9P\u00c9E.HIF",
+       "C:\\\xc3\x89P\xc3\x89"
+       "E.HIF"},
   };
   for (const auto& [path, shown] : cases) EXPECT_EQ(ShownPath(path), shown);
 }

@@ -80,7 +80,8 @@ TEST_F(Batch, AFailedSaveLeavesItsFileAndTheOthersAreSaved) {
   std::filesystem::remove(folder.File("b.hif"));
   std::filesystem::create_directory(folder.File("b.hif"));
 
-  EXPECT_EQ(batch.Finish(), (Outcomes{std::nullopt, "Invalid filename", "File access denied", std::nullopt, std::nullopt}));
+  EXPECT_EQ(batch.Finish(),
+            (Outcomes{std::nullopt, "Invalid filename", "File access denied", std::nullopt, std::nullopt}));
   for (const char* name : {"a.hif", "c.hif", "c2.hif", "d.hif"}) {
     EXPECT_EQ(TempFolder::Read(folder.File(name)), Pattern(400, 2)) << name;
   }

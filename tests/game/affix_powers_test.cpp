@@ -17,7 +17,16 @@ namespace {
 
 // How a field changes, by the facts' table of powers: r is the roll, t a power's second roll.
 enum class By {
-  Roll, MinusRoll, Roll64, MinusRoll64, ToHit, MinusToHit, Set, Bits, PercentOfItself, MinusPercent,
+  Roll,
+  MinusRoll,
+  Roll64,
+  MinusRoll64,
+  ToHit,
+  MinusToHit,
+  Set,
+  Bits,
+  PercentOfItself,
+  MinusPercent,
   Crystalline,  // 140% and twice the roll more
 };
 
@@ -35,7 +44,7 @@ struct PowerCase {
   std::vector<Change> changes;
   In games = In::Both;
   std::pair<std::int32_t, std::int32_t> toHit{0, 0};  // the second roll's range, where the power has one
-  const char* spell = nullptr;                         // staff prefixes go on a staff with a spell
+  const char* spell = nullptr;                        // staff prefixes go on a staff with a spell
 };
 
 const std::vector<PowerCase>& Cases() {
@@ -55,10 +64,17 @@ const std::vector<PowerCase>& Cases() {
       {"Topaz", "Ring", {{F::ResFire, By::Roll}, {F::ResLightning, By::Roll}, {F::ResMagic, By::Roll}}},
       {"Angel's", "Long Staff", {{F::SpellLevel, By::Roll}}, In::Both, {}, "Firebolt"},
       // The staff's 80 charges of Firebolt, twice over.
-      {"Plentiful", "Long Staff", {{F::Charges, By::Set, 160}, {F::MaxCharges, By::Set, 160}}, In::Both, {}, "Firebolt"},
-      {"Flaming", "Short Sword",
+      {"Plentiful",
+       "Long Staff",
+       {{F::Charges, By::Set, 160}, {F::MaxCharges, By::Set, 160}},
+       In::Both,
+       {},
+       "Firebolt"},
+      {"Flaming",
+       "Short Sword",
        {{F::MagicSpec2, By::Bits, 0x10}, {F::FireDamageMin, By::Set, 1}, {F::FireDamageMax, By::Set, 10}}},
-      {"Lightning", "Short Sword",
+      {"Lightning",
+       "Short Sword",
        {{F::MagicSpec2, By::Bits, 0x20}, {F::LightningDamageMin, By::Set, 2}, {F::LightningDamageMax, By::Set, 20}}},
       {"of strength", "Short Sword", {{F::AddStr, By::Roll}}},
       {"of frailty", "Short Sword", {{F::AddStr, By::MinusRoll}}},
@@ -68,10 +84,15 @@ const std::vector<PowerCase>& Cases() {
       {"of paralysis", "Short Sword", {{F::AddDex, By::MinusRoll}}},
       {"of zest", "Short Sword", {{F::AddVit, By::Roll}}},
       {"of illness", "Short Sword", {{F::AddVit, By::MinusRoll}}},
-      {"of the sky", "Short Sword",
+      {"of the sky",
+       "Short Sword",
        {{F::AddStr, By::Roll}, {F::AddMag, By::Roll}, {F::AddDex, By::Roll}, {F::AddVit, By::Roll}}},
-      {"of trouble", "Short Sword",
-       {{F::AddStr, By::MinusRoll}, {F::AddMag, By::MinusRoll}, {F::AddDex, By::MinusRoll}, {F::AddVit, By::MinusRoll}}},
+      {"of trouble",
+       "Short Sword",
+       {{F::AddStr, By::MinusRoll},
+        {F::AddMag, By::MinusRoll},
+        {F::AddDex, By::MinusRoll},
+        {F::AddVit, By::MinusRoll}}},
       {"of pain", "Quilted Armor", {{F::DamageFromEnemies, By::Roll}}},
       {"of health", "Quilted Armor", {{F::DamageFromEnemies, By::MinusRoll}}},
       {"of the fox", "Quilted Armor", {{F::Life, By::Roll64}}},
@@ -84,9 +105,11 @@ const std::vector<PowerCase>& Cases() {
       {"of the ages", "Short Sword", {{F::MaxDurability, By::Set, 255}, {F::Durability, By::Set, 255}}},
       {"of light", "Short Sword", {{F::LightRadius, By::Set, 2}}},
       {"of the dark", "Short Sword", {{F::LightRadius, By::Set, -4}}},
-      {"of flame", "Short Bow",
+      {"of flame",
+       "Short Bow",
        {{F::MagicSpec2, By::Bits, 0x08}, {F::FireDamageMin, By::Set, 1}, {F::FireDamageMax, By::Set, 3}}},
-      {"of shock", "Short Bow",
+      {"of shock",
+       "Short Bow",
        {{F::AddDamageKind, By::Bits, 0x02}, {F::LightningDamageMin, By::Set, 1}, {F::LightningDamageMax, By::Set, 6}}},
       {"of thorns", "Quilted Armor", {{F::AddDamageKind, By::Bits, 0x04}}},
       {"of corruption", "Short Sword", {{F::AddDamageKind, By::Bits, 0x08}}},
@@ -109,11 +132,15 @@ const std::vector<PowerCase>& Cases() {
       {"of blocking", "Buckler", {{F::AddDamageKind, By::Bits, 0x01}}},
       {"of quality", "Short Sword", {{F::AddDamage2, By::Roll}}},
       {"Jester's", "Short Sword", {{F::HifOnly396, By::Bits, 0x08}}, In::Hellfire},
-      {"Crystalline", "Short Sword",
+      {"Crystalline",
+       "Short Sword",
        {{F::PctDamage, By::Crystalline}, {F::MaxDurability, By::MinusPercent}, {F::Durability, By::MinusPercent}},
        In::Hellfire},
-      {"Doppelganger's", "Short Sword",
-       {{F::HifOnly396, By::Bits, 0x10}, {F::PctDamage, By::Roll}, {F::PctToHit, By::ToHit}}, In::Hellfire, {21, 30}},
+      {"Doppelganger's",
+       "Short Sword",
+       {{F::HifOnly396, By::Bits, 0x10}, {F::PctDamage, By::Roll}, {F::PctToHit, By::ToHit}},
+       In::Hellfire,
+       {21, 30}},
       {"of devastation", "Short Sword", {{F::HifOnly396, By::Bits, 0x01}}, In::Hellfire},
       {"of decay", "Short Sword", {{F::HifOnly396, By::Bits, 0x02}, {F::PctDamage, By::Roll}}, In::Hellfire},
       {"of peril", "Short Sword", {{F::HifOnly396, By::Bits, 0x04}}, In::Hellfire},
@@ -121,9 +148,7 @@ const std::vector<PowerCase>& Cases() {
   return cases;
 }
 
-bool InGameOf(In games, ItemFormat game) {
-  return games == In::Both || (games == In::Diablo) == (game == diablo);
-}
+bool InGameOf(In games, ItemFormat game) { return games == In::Both || (games == In::Diablo) == (game == diablo); }
 
 // What the power's rule makes of the field, from its value on the plain item.
 std::int32_t Expected(const Change& change, std::int32_t plain, std::int32_t r, std::int32_t t) {
@@ -152,10 +177,8 @@ bool AffixOwnField(FieldId field) {
     case FieldId::Suffix:
     case FieldId::Pfv:
     case FieldId::Sfv:
-    case FieldId::Price:
-      return true;
-    default:
-      return false;
+    case FieldId::Price: return true;
+    default: return false;
   }
 }
 
@@ -224,7 +247,8 @@ TEST(AffixPowers, EachChangesTheFieldsItsRuleNamesAtBothEndsOfItsRoll) {
 // Hellfire's elemental powers clear the other element's flag and damage; Diablo's keep both.
 TEST(AffixPowers, HellfireClearsTheOtherElement) {
   for (const ItemFormat game : {diablo, hellfire}) {
-    ItemChoices arrows = MagicChoices(game, BaseNamed(game, "Short Bow"), {Suffix(game, "flame"), Suffix(game, "shock")});
+    ItemChoices arrows =
+        MagicChoices(game, BaseNamed(game, "Short Bow"), {Suffix(game, "flame"), Suffix(game, "shock")});
     arrows.force = true;
     Made bow = Make(arrows);
     const bool hellfireRules = game == hellfire;
@@ -233,7 +257,8 @@ TEST(AffixPowers, HellfireClearsTheOtherElement) {
     EXPECT_EQ(bow[FieldId::AddDamageKind] & 0x02, 0x02);
     EXPECT_EQ(bow[FieldId::LightningDamageMax], 6);
 
-    ItemChoices hits = MagicChoices(game, BaseNamed(game, "Short Sword"), {Prefix(game, "Lightning"), Prefix(game, "Flaming")});
+    ItemChoices hits =
+        MagicChoices(game, BaseNamed(game, "Short Sword"), {Prefix(game, "Lightning"), Prefix(game, "Flaming")});
     hits.force = true;
     Made sword = Make(hits);
     EXPECT_EQ(sword[FieldId::MagicSpec2], hellfireRules ? 0x10 : 0x30);

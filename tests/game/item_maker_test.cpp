@@ -215,8 +215,8 @@ TEST(ItemMaker, RollsTakeTheirEndsAndTheirOwnValues) {
 struct Refusal {
   const char* what;
   ItemChoices choices;
-  std::string reason;     // each, in order, joined by "; "
-  FieldId field;          // where the forced choice shows
+  std::string reason;  // each, in order, joined by "; "
+  FieldId field;       // where the forced choice shows
   std::int32_t forced;
 };
 
@@ -224,7 +224,8 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   const std::int32_t shortSword = BaseNamed(game, "Short Sword");
   const std::int32_t longStaff = BaseNamed(game, "Long Staff");
   std::vector<Refusal> refusals;
-  refusals.push_back({"an affix of another kind", MagicChoices(game, BaseNamed(game, "Quilted Armor"), {Suffix(game, "haste")}),
+  refusals.push_back({"an affix of another kind",
+                      MagicChoices(game, BaseNamed(game, "Quilted Armor"), {Suffix(game, "haste")}),
                       "'of haste' is not found on armour; it is found on weapons, staffs", FieldId::CombatSpec, 0x10});
   refusals.push_back({"a roll outside its range", MagicChoices(game, shortSword, {Prefix(game, "Bronze", Roll::Of(7))}),
                       "'Bronze' rolls 1 to 5, not 7", FieldId::PctToHit, 7});
@@ -233,8 +234,9 @@ std::vector<Refusal> Refusals(ItemFormat game) {
   refusals.push_back({"an evil prefix with a good suffix",
                       MagicChoices(game, shortSword, {Prefix(game, "Vicious"), Suffix(game, "vim")}),
                       "'Vicious' is evil and 'of vim' good: the game never puts them together", FieldId::AddVit, 15});
-  refusals.push_back({"a unique of another base", UniqueChoices(game, shortSword, UniqueNamed(game, "The Butcher's Cleaver")),
-                      "'The Butcher's Cleaver' is made from the base item 'Cleaver', not 'Short Sword'", FieldId::AddStr, 10});
+  refusals.push_back(
+      {"a unique of another base", UniqueChoices(game, shortSword, UniqueNamed(game, "The Butcher's Cleaver")),
+       "'The Butcher's Cleaver' is made from the base item 'Cleaver', not 'Short Sword'", FieldId::AddStr, 10});
   ItemChoices identify = PlainChoices(game, longStaff);
   identify.spell = SpellNamed(game, "Identify");
   refusals.push_back({"a spell the game puts on no staff", identify, "Identify is not a spell the game puts on staffs",
@@ -271,11 +273,9 @@ std::vector<Refusal> Refusals(ItemFormat game) {
                       MagicChoices(game, BaseNamed(game, "Ring"), {Prefix(game, "Brass"), Suffix(game, "the zodiac")}),
                       "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30",
                       FieldId::CheckCode, ordinary | 30});
-  refusals.push_back({"a prefix below the level",
-                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), 60),
+  refusals.push_back({"a prefix below the level", atLevel(MagicChoices(game, shortSword, {Prefix(game, "Tin")}), 60),
                       "'Tin' needs a level of 3 to 7, not 60", FieldId::CheckCode, ordinary | 60});
-  refusals.push_back({"a prefix above the level",
-                      atLevel(MagicChoices(game, shortSword, {Prefix(game, "King's")}), 1),
+  refusals.push_back({"a prefix above the level", atLevel(MagicChoices(game, shortSword, {Prefix(game, "King's")}), 1),
                       "'King's' needs a level of at least 28, not 1", FieldId::CheckCode, ordinary | 1});
   ItemChoices brassOfAUniqueMonster = MagicChoices(game, shortSword, {Prefix(game, "Brass")});
   brassOfAUniqueMonster.uniqueMonster = true;
@@ -298,10 +298,10 @@ std::vector<Refusal> Refusals(ItemFormat game) {
                       MagicChoices(game, BaseNamed(game, "Potion of Healing"),
                                    {Prefix(game, "Bronze", Roll::Of(3)), Suffix(game, "health")}),
                       "The game gives 'Potion of Healing' no prefix or suffix", FieldId::PctToHit, 3});
-  refusals.push_back({"a prefix on a quest's unique item",
-                      MagicChoices(game, BaseNamed(game, "Cleaver"), {Prefix(game, "Jagged")}),
-                      "The game makes 'Cleaver' only into its unique item; The game gives 'Cleaver' no prefix or suffix",
-                      FieldId::Prefix, 2});
+  refusals.push_back(
+      {"a prefix on a quest's unique item", MagicChoices(game, BaseNamed(game, "Cleaver"), {Prefix(game, "Jagged")}),
+       "The game makes 'Cleaver' only into its unique item; The game gives 'Cleaver' no prefix or suffix",
+       FieldId::Prefix, 2});
   ItemChoices plentiful = MagicChoices(game, longStaff, {Prefix(game, "Plentiful")});
   refusals.push_back({"spell charges on a staff without a spell", plentiful,
                       "'Plentiful' is found on staffs with a spell only", FieldId::Prefix, 15});

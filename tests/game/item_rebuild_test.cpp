@@ -37,8 +37,8 @@ ItemRecord PackedOf(const RecordView& item) {
                             item.Word(FieldId::CheckCode));
   RecordView record(bytes, item.Format());
   record.SetByte(FieldId::Quality, item.Byte(FieldId::Quality));
-  for (const FieldId field : {FieldId::Identified, FieldId::Durability, FieldId::MaxDurability, FieldId::Charges,
-                              FieldId::MaxCharges}) {
+  for (const FieldId field :
+       {FieldId::Identified, FieldId::Durability, FieldId::MaxDurability, FieldId::Charges, FieldId::MaxCharges}) {
     record.SetWord(field, item.Word(field));
   }
   return bytes;
@@ -57,18 +57,34 @@ struct HandWorked {
 // the armour roll takes a step even for a range of one; 32637 % 100 = 37 and 21785 % 100 = 85 give
 // no bonus level at level 2; the wear is 1090 % (MaxDurability / 2) + MaxDurability / 4 + 1.
 const HandWorked handWorked[] = {
-    {"a plain Short Sword", 114, 2, 1,
-     {{FieldId::Armor, 0}, {FieldId::Durability, 17}, {FieldId::Quality, 0}, {FieldId::Price, 120},
+    {"a plain Short Sword",
+     114,
+     2,
+     1,
+     {{FieldId::Armor, 0},
+      {FieldId::Durability, 17},
+      {FieldId::Quality, 0},
+      {FieldId::Price, 120},
       {FieldId::CheckCode, 2 | 0x100}},
      "Short Sword"},
-    {"a plain Cap, its armour 1 + 346 % 3", 48, 2, 1,
+    {"a plain Cap, its armour 1 + 346 % 3",
+     48,
+     2,
+     1,
      {{FieldId::Armor, 2}, {FieldId::Durability, 9}, {FieldId::Price, 15}},
      "Cap"},
     // Seed 9 at level 6: a bonus level, no unique (7 > 1), a prefix only (0 and 0, then 0 of 2), only
     // good affixes from then on, and the sixth of thirteen prefix entries between levels 3 and 6
     // (Iron twice, Steel twice, Jagged twice, ...): Jagged rolled 35, worth its most, 450, times 3.
-    {"a Short Sword with a prefix", 114, 6, 9,
-     {{FieldId::PctDamage, 35}, {FieldId::Prefix, 2}, {FieldId::Pfv, 450}, {FieldId::Sfv, 3}, {FieldId::Price, 810},
+    {"a Short Sword with a prefix",
+     114,
+     6,
+     9,
+     {{FieldId::PctDamage, 35},
+      {FieldId::Prefix, 2},
+      {FieldId::Pfv, 450},
+      {FieldId::Sfv, 3},
+      {FieldId::Price, 810},
       {FieldId::Durability, 12}},
      "Jagged Sword"},
 };
@@ -135,7 +151,8 @@ const DrawnCase drawnCases[] = {
     {"staff with a spell", hellfire, "Long Staff", 10, 1, false, ItemQuality::Normal, false, false, true},
     {"staff with a spell and a prefix", diablo, "War Staff", 50, 5, false, ItemQuality::Magic, true, false, true},
     {"staff with a spell and a prefix", hellfire, "War Staff", 50, 16, false, ItemQuality::Magic, true, false, true},
-    {"staff with a suffix instead of a spell", diablo, "Short Staff", 30, 3, false, ItemQuality::Magic, false, true, false},
+    {"staff with a suffix instead of a spell", diablo, "Short Staff", 30, 3, false, ItemQuality::Magic, false, true,
+     false},
     {"book, low", diablo, "Book of ", 4, 1, false, ItemQuality::Normal, false, false, true},
     {"book, high", diablo, "Book of ", 60, 1, false, ItemQuality::Normal, false, false, true},
     {"book, low", hellfire, "Book of ", 4, 1, false, ItemQuality::Normal, false, false, true},
@@ -176,8 +193,8 @@ TEST(ItemRebuild, ItemsTheGameDrawsComeBackUnchanged) {
 // again, and the maker makes again from the choices drawn.
 TEST(ItemRebuild, AnyDrawComesBackAndTheMakerMakesItAgain) {
   std::mt19937 random(20240611);
-  const char* bases[] = {"Short Sword", "Short Bow", "Buckler", "Quilted Armor", "Great Helm", "Long Staff",
-                         "War Staff", "Ring", "Amulet", "Book of ", "Potion of Healing", "Cleaver"};
+  const char* bases[] = {"Short Sword", "Short Bow", "Buckler", "Quilted Armor", "Great Helm",        "Long Staff",
+                         "War Staff",   "Ring",      "Amulet",  "Book of ",      "Potion of Healing", "Cleaver"};
   for (const ItemFormat game : {diablo, hellfire}) {
     for (const char* base : bases) {
       for (int draw = 0; draw < 60; ++draw) {
@@ -226,8 +243,9 @@ TEST(ItemRebuild, NamesEachFieldARebuildChangesWithItsValues) {
       {FieldId::Price, [](RecordView& r) { r.SetWord(FieldId::Price, 5000); }, "5000", "810"},
       {FieldId::Prefix, [](RecordView& r) { r.SetByte(FieldId::Prefix, 4); }, "4", "2"},
       {FieldId::PctDamage, [](RecordView& r) { r.SetWord(FieldId::PctDamage, 60); }, "60", "35"},
-      {FieldId::IdentifiedName, [](RecordView& r) { r.SetNameField(FieldId::IdentifiedName, StoreName("King's Sword")); },
-       "King's Sword", "Jagged Sword"},
+      {FieldId::IdentifiedName,
+       [](RecordView& r) { r.SetNameField(FieldId::IdentifiedName, StoreName("King's Sword")); }, "King's Sword",
+       "Jagged Sword"},
       {FieldId::Unknown251, [](RecordView& r) { r.SetByte(FieldId::Unknown251, 1); }, "1", "0"},
   };
   for (const Edit& edit : edits) {
@@ -263,17 +281,23 @@ TEST(ItemRebuild, PutsBackWhatItKeepsAtThePackedWidths) {
   const std::string oneByte = "the game keeps one byte", twoBytes = "the game keeps two bytes",
                     shared = "the game keeps Identified + 2 x Quality in one byte";
   const Cut cuts[] = {
-      {"durability past a byte", [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 275); },
+      {"durability past a byte",
+       [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 275); },
        {{FieldId::MaxDurability, "275", "19", oneByte}}},
-      {"durability of a byte", [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 256); },
+      {"durability of a byte",
+       [](RecordView& r) { r.SetWord(FieldId::MaxDurability, 256); },
        {{FieldId::MaxDurability, "256", "0", oneByte}}},
-      {"Identified 2 of a plain item", [](RecordView& r) { r.SetWord(FieldId::Identified, 2); },
+      {"Identified 2 of a plain item",
+       [](RecordView& r) { r.SetWord(FieldId::Identified, 2); },
        {{FieldId::Identified, "2", "0", shared}, {FieldId::Quality, "0", "1", shared}}},
-      {"charges below zero", [](RecordView& r) { r.SetWord(FieldId::Charges, -1); },
+      {"charges below zero",
+       [](RecordView& r) { r.SetWord(FieldId::Charges, -1); },
        {{FieldId::Charges, "-1", "255", oneByte}}},
-      {"CheckCode's upper bytes", [](RecordView& r) { r.SetWord(FieldId::CheckCode, 0x10000 | 2 | 0x100); },
+      {"CheckCode's upper bytes",
+       [](RecordView& r) { r.SetWord(FieldId::CheckCode, 0x10000 | 2 | 0x100); },
        {{FieldId::CheckCode, "65794", "258", twoBytes}}},
-      {"TransferCode past two bytes", [](RecordView& r) { r.SetWord(FieldId::TransferCode, 0x10000 + 114); },
+      {"TransferCode past two bytes",
+       [](RecordView& r) { r.SetWord(FieldId::TransferCode, 0x10000 + 114); },
        {{FieldId::TransferCode, "65650", "114", twoBytes}}},
   };
   DrawRequest request;
@@ -300,8 +324,8 @@ TEST(ItemRebuild, PutsBackWhatItKeepsAtThePackedWidths) {
   RecordView(gold, diablo).SetWord(FieldId::UnidPrice, 70000);
   const RecordView goldRecord(gold, diablo);
   const std::vector<FieldChange> changes = RebuildChanges(goldRecord, RebuildItem(goldRecord));
-  const auto amount = std::find_if(changes.begin(), changes.end(),
-                                   [](const FieldChange& c) { return c.field == FieldId::UnidPrice; });
+  const auto amount =
+      std::find_if(changes.begin(), changes.end(), [](const FieldChange& c) { return c.field == FieldId::UnidPrice; });
   ASSERT_NE(amount, changes.end());
   EXPECT_EQ(amount->after, "4464");
   EXPECT_EQ(amount->reason, twoBytes);
@@ -316,18 +340,22 @@ TEST(ItemRebuild, LeavesAloneTheKindsWhoseRulesAreNotKnownHere) {
     std::string reason;
   };
   const Unknown cases[] = {
-      {diablo, 114, 5, 0x400 | 10, "CheckCode 040A marks an item of a store, which the game rebuilds by that store's rules, "
-                                   "not known here"},
-      {diablo, 77, 5, 0x180 | 10, "CheckCode 018A marks a potion or scroll of the game's useful drops, which it rebuilds "
-                                  "by rules not known here"},
+      {diablo, 114, 5, 0x400 | 10,
+       "CheckCode 040A marks an item of a store, which the game rebuilds by that store's rules, "
+       "not known here"},
+      {diablo, 77, 5, 0x180 | 10,
+       "CheckCode 018A marks a potion or scroll of the game's useful drops, which it rebuilds "
+       "by rules not known here"},
       {diablo, 23, 5, 10, "the game rebuilds an ear from its hero's name, by rules not known here"},
       {diablo, 156, 5, 10, "TransferCode 156 is no place of Diablo's base items"},
       {hellfire, 170, 5, 10, "TransferCode 170 is no place of Hellfire's base items"},
-      {hellfire, -1, 5, 10, "the game keeps TransferCode in two bytes, and 65535 there marks an empty place: the hero "
-                            "loses the item"},
+      {hellfire, -1, 5, 10,
+       "the game keeps TransferCode in two bytes, and 65535 there marks an empty place: the hero "
+       "loses the item"},
       {diablo, 35, 5, 10, "TransferCode 35 is an empty place of Diablo's base items"},
-      {diablo, 6, 500, 0x200, "its base item is a quest's, made into the unique item its UniCode numbers, and the game "
-                              "has no unique item 500"},
+      {diablo, 6, 500, 0x200,
+       "its base item is a quest's, made into the unique item its UniCode numbers, and the game "
+       "has no unique item 500"},
       {hellfire, 86, 5, 20, "which of its two oils a multiplayer game's draw gives is not known here"},
   };
   for (const Unknown& c : cases) {
@@ -401,7 +429,8 @@ TEST(ItemRebuild, KeepsWhatAPowerTakesFromTheFinder) {
   record.SetWord(FieldId::Mana, 40 * 64);
   const RebuiltItem rebuilt = RebuildItem(record);
   EXPECT_TRUE(RebuildChanges(record, rebuilt).empty());
-  EXPECT_NE(std::find(rebuilt.keptUnknown.begin(), rebuilt.keptUnknown.end(), FieldId::Life), rebuilt.keptUnknown.end());
+  EXPECT_NE(std::find(rebuilt.keptUnknown.begin(), rebuilt.keptUnknown.end(), FieldId::Life),
+            rebuilt.keptUnknown.end());
 }
 
 }  // namespace

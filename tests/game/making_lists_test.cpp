@@ -120,8 +120,8 @@ TEST(MakingLists, FindsNamesInAnyCaseByIndexAndOffersNearNames) {
     std::vector<std::int32_t> matches;
   };
   const Numbered numbered[] = {
-      {"Short Sword #1", {1}}, {"short sword #114", {114}}, {"Ring #152", {152}}, {"Book of #109", {109}},
-      {"Short Sword #2", {}},  {"Short Sword #999", {}},
+      {"Short Sword #1", {1}}, {"short sword #114", {114}}, {"Ring #152", {152}},
+      {"Book of #109", {109}}, {"Short Sword #2", {}},      {"Short Sword #999", {}},
   };
   for (const Numbered& n : numbered) {
     EXPECT_EQ(FindBase(diablo, n.name).matches, n.matches) << n.name;

@@ -31,7 +31,8 @@ Decoded DecodedFiles(const std::string& archiveBytes) {
 PutPlace Place(const std::string& name) { return *PutPlaceOfName(name); }
 
 // Opens, puts and writes, as the command does.
-std::string PutAndWrite(const std::string& path, const std::string& place, const ItemRecord& record, ItemFormat format) {
+std::string PutAndWrite(const std::string& path, const std::string& place, const ItemRecord& record,
+                        ItemFormat format) {
   const HeroSave save = OpenHeroSave(path, "");
   const PutResult result = PutItem(save, Place(place), record, format);
   return ReplaceSave(path, save.archive.Bytes(), result.archive);
@@ -149,7 +150,8 @@ TEST(HeroPut, SavesTheGameWouldNotReadAreRefusedWithNothingWritten) {
     std::string save;
   } cases[] = {
       {"a truncated archive", "single_0.sv", good.substr(0, good.size() - 100)},
-      {"another layout", "single_0.sv", [&] {
+      {"another layout", "single_0.sv",
+       [&] {
          std::string bytes = good;
          bytes[16] = 0;  // the hash table elsewhere
          return bytes;
@@ -180,7 +182,8 @@ TEST(HeroPut, ASaveChangedSinceItWasReadIsRefused) {
   const test_hero::Hero made = test_hero::Equipped(ItemFormat::Itm);
   const std::string path = folder.WriteText("single_0.sv", test_hero::Save(made));
   const HeroSave save = OpenHeroSave(path, "");
-  const PutResult result = PutItem(save, Place("inventory"), test_hero::PlainItem(ItemFormat::Itm, 77, 9), ItemFormat::Itm);
+  const PutResult result =
+      PutItem(save, Place("inventory"), test_hero::PlainItem(ItemFormat::Itm, 77, 9), ItemFormat::Itm);
   test_hero::Hero played = made;
   played.level = 13;
   const std::string changed = folder.WriteText("single_0.sv", test_hero::Save(played));

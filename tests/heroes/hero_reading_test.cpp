@@ -29,8 +29,9 @@ std::vector<Listed> ListOf(const Hero& hero) {
 void ExpectEquipped(const Hero& hero, ItemFormat game) {
   const std::int32_t sword = game == ItemFormat::Itm ? 114 : 119;
   const std::vector<Listed> expected = {
-      {"head", {}, 48},          {"left-hand", {}, sword}, {"inv1", {0, 1, 10, 11}, 71}, {"inv2", {35}, 0},
-      {"inv3", {19, 29, 39}, sword}, {"belt1", {}, 77},       {"belt4", {}, 77},
+      {"head", {}, 48},  {"left-hand", {}, sword},      {"inv1", {0, 1, 10, 11}, 71},
+      {"inv2", {35}, 0}, {"inv3", {19, 29, 39}, sword}, {"belt1", {}, 77},
+      {"belt4", {}, 77},
   };
   const std::vector<Listed> listed = ListOf(hero);
   ASSERT_EQ(listed.size(), expected.size());
@@ -113,7 +114,8 @@ TEST(HeroReading, NamesWhereTheHeroFileDiffersFromTheGameFile) {
   const Hero read = ReadHero(OpenHeroSave(folder.WriteText("single_0.sv", test_hero::Save(made, hero, game)), ""));
   EXPECT_EQ(read.items[0].difference, "the hero file keeps Durability 3 (the game file 20)");
   EXPECT_EQ(read.items[4].difference, "the hero file holds no item here, so a new game starts without it");
-  EXPECT_EQ(read.differences, std::vector<std::string>{"the hero file counts 2 items in the inventory, the game file 3"});
+  EXPECT_EQ(read.differences,
+            std::vector<std::string>{"the hero file counts 2 items in the inventory, the game file 3"});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string Filled(std::size_t size, int seed) {
 
 const std::vector<test_save::File> files = {
     {"hero", test_save::Encode(Filled(1266, 1), "xrgyrkj1"), false},  // as random as an encoded hero
-    {"game", std::string(9000, 'g') + Filled(3000, 2), true},  // imploded sectors, and a raw last one
+    {"game", std::string(9000, 'g') + Filled(3000, 2), true},         // imploded sectors, and a raw last one
     {"perml01", Filled(10000, 3), true},
     {"perms02", std::string(5000, '\0'), true},
 };
@@ -43,8 +43,10 @@ TEST(SaveArchive, NameHashesAndTheTablesFirstBytesAreTheGames) {
   const std::string written = archive.Replaced({{"hero", files[0].bytes}});
   ASSERT_EQ(written.size(), 66936u);
   EXPECT_EQ(written.substr(0, 32), std::string("\x4d\x50\x51\x1a\x20\x00\x00\x00\x78\x05\x01\x00\x00\x00\x03\x00"
-                                               "\x68\x80\x00\x00\x68\x00\x00\x00\x00\x08\x00\x00\x00\x08\x00\x00", 32));
-  EXPECT_EQ(written.substr(104, 16), std::string("\xe3\x67\x49\x3d\xf9\xd6\x09\xca\x23\xcc\x56\xf8\x29\x51\x76\xec", 16));
+                                               "\x68\x80\x00\x00\x68\x00\x00\x00\x00\x08\x00\x00\x00\x08\x00\x00",
+                                               32));
+  EXPECT_EQ(written.substr(104, 16),
+            std::string("\xe3\x67\x49\x3d\xf9\xd6\x09\xca\x23\xcc\x56\xf8\x29\x51\x76\xec", 16));
   EXPECT_EQ(written.substr(65640, 8), std::string("\x08\x00\x00\x00\x10\x05\x00\x00", 8));
 }
 
@@ -75,15 +77,15 @@ TEST(SaveArchive, RefusesAnyOtherLayout) {
   const std::string stormMade = folder.File("storm.sv");
   WriteTestArchive(stormMade, {{"hero", {1, 2, 3}}});
   const std::string cases[] = {
-      good.substr(0, good.size() - 1),             // truncated: the header's size is not the file's
-      good.substr(0, 1000),                        // too short for the tables
-      Changed(good, 0, "MPQ\x1B"),                 // no signature
-      Changed(good, 12, std::string("\x01\x00", 2)),  // format version 1
-      Changed(good, 14, std::string("\x04\x00", 2)),  // sectors of 8192 bytes
+      good.substr(0, good.size() - 1),                        // truncated: the header's size is not the file's
+      good.substr(0, 1000),                                   // too short for the tables
+      Changed(good, 0, "MPQ\x1B"),                            // no signature
+      Changed(good, 12, std::string("\x01\x00", 2)),          // format version 1
+      Changed(good, 14, std::string("\x04\x00", 2)),          // sectors of 8192 bytes
       Changed(good, 16, std::string("\x00\x90\x00\x00", 4)),  // the hash table elsewhere
       Changed(good, 28, std::string("\x00\x04\x00\x00", 4)),  // 1024 blocks
-      Changed(good, 104, std::string(16, '\x55')),    // a spoilt block table
-      Changed(good, 65640, std::string("\x09", 1)),   // a spoilt sector table
+      Changed(good, 104, std::string(16, '\x55')),            // a spoilt block table
+      Changed(good, 65640, std::string("\x09", 1)),           // a spoilt sector table
       [&] {
         const std::vector<std::uint8_t> bytes = TempFolder::Read(stormMade);  // StormLib's own layout
         return std::string(bytes.begin(), bytes.end());

@@ -44,8 +44,10 @@ TEST(SaveCodec, WorkedExample) {
 
   const std::string encoded = EncodeSaveFile(Counting(16), "xrgyrkj1");
   EXPECT_EQ(Hex(encoded),
-            "626cf6284ae12593dab7c19c15184163" "36571323626df42b4ee42394d2becb97"
-            "19154f6c36571323626df42b4ee42394" "d2becb9719154f6c36571323626df42b"
+            "626cf6284ae12593dab7c19c15184163"
+            "36571323626df42b4ee42394d2becb97"
+            "19154f6c36571323626df42b4ee42394"
+            "d2becb9719154f6c36571323626df42b"
             "8b8e780900100000");
   EXPECT_EQ(DecodeSaveFile(encoded, "xrgyrkj1"), Counting(16));
   EXPECT_EQ(DecodeSaveFile(encoded, "szqnlsk1"), std::nullopt);
@@ -71,13 +73,13 @@ TEST(SaveCodec, RefusesWhatDoesNotDecode) {
     return bytes;
   };
   const std::string cases[] = {
-      good.substr(0, 8),                     // the trailer alone
-      good.substr(0, good.size() - 1),       // not whole blocks
-      good.substr(64),                       // a block missing
-      changed(100, static_cast<char>(good[100] ^ 1)),   // a changed byte
-      changed(good.size() - 4, 1),           // the trailer's error byte
-      changed(good.size() - 3, 0),           // no bytes in the last block
-      changed(good.size() - 3, 65),          // more than a block
+      good.substr(0, 8),                               // the trailer alone
+      good.substr(0, good.size() - 1),                 // not whole blocks
+      good.substr(64),                                 // a block missing
+      changed(100, static_cast<char>(good[100] ^ 1)),  // a changed byte
+      changed(good.size() - 4, 1),                     // the trailer's error byte
+      changed(good.size() - 3, 0),                     // no bytes in the last block
+      changed(good.size() - 3, 65),                    // more than a block
   };
   for (const std::string& bytes : cases) EXPECT_EQ(DecodeSaveFile(bytes, "xrgyrkj1"), std::nullopt);
 }

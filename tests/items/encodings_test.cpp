@@ -14,11 +14,23 @@ std::vector<int> BytesOf(std::int32_t word) {
 
 TEST(NumberTexts, ValidTextsGiveTheirNumber) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"0", 0},           {"42", 42},           {"-42", -42},          {"+7", 7},
-      {"   12", 12},      {"  -3", -3},         {"007", 7},            {"2147483647", 2147483647},
-      {"-2147483647", -2147483647},             {"-2147483648", -2147483647 - 1},      {"$FF", 255},          {"$ff", 255},
-      {"$FFFFFFFF", -1},  {"$000000000001", 1}, {"$80000000", -2147483647 - 1},
-      {"$0", 0},          {" $10", 16},
+      {"0", 0},
+      {"42", 42},
+      {"-42", -42},
+      {"+7", 7},
+      {"   12", 12},
+      {"  -3", -3},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483647", -2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"$FF", 255},
+      {"$ff", 255},
+      {"$FFFFFFFF", -1},
+      {"$000000000001", 1},
+      {"$80000000", -2147483647 - 1},
+      {"$0", 0},
+      {" $10", 16},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(ParseNumber(text), value) << text;
@@ -26,8 +38,8 @@ TEST(NumberTexts, ValidTextsGiveTheirNumber) {
 }
 
 TEST(NumberTexts, OtherTextsFailWithTheirText) {
-  for (const char* text : {"", " ", "-", "+", "$", "12 ", "1.5", "2147483648", "-2147483649", "$100000000",
-                           "$G", "- 1", "+-1", "-$1", "0x10", "1e3", "\t1", "１"}) {
+  for (const char* text : {"", " ", "-", "+", "$", "12 ", "1.5", "2147483648", "-2147483649", "$100000000", "$G", "- 1",
+                           "+-1", "-$1", "0x10", "1e3", "\t1", "１"}) {
     try {
       ParseNumber(text);
       ADD_FAILURE() << "accepted '" << text << "'";
@@ -57,9 +69,9 @@ TEST(HexCodes, ShowTwoUpperCaseDigitsAndLargeCodesAsNumberTexts) {
 
 TEST(HexCodes, ParseTheFirstTwoCharactersOfTheDigitTable) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"00", 0},  {"1F", 31}, {"FF", 255}, {"0x", -1},         {"G1", -15}, {"1f - x", 15},
-      {"0C - Fireball", 12},  {"A", 159},  {"a", -17},          {"", 0},     {"ff", -17},
-      {"$100", 256},          {"$FFFFFFFF", -1}, {"$F - x", -1}, {"$", -17},
+      {"00", 0},  {"1F", 31}, {"FF", 255}, {"0x", -1},  {"G1", -15},   {"1f - x", 15},    {"0C - Fireball", 12},
+      {"A", 159}, {"a", -17}, {"", 0},     {"ff", -17}, {"$100", 256}, {"$FFFFFFFF", -1}, {"$F - x", -1},
+      {"$", -17},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(ParseHexCode(text), value) << text;
@@ -84,11 +96,11 @@ TEST(FixedPoint, ShowsTheWholeAmount) {
 
 TEST(FixedPoint, StoresTheNumberAndTakesTheSignFromIt) {
   const std::pair<const char*, std::vector<int>> cases[] = {
-      {"-5", {0xC0, 0xFE, 0xFF, 0xFF}},  {"5", {0x40, 0x01, 0x00, 0x00}},
-      {" -5", {0xC0, 0xFE, 0xFF, 0xFF}}, {"-0", {0x00, 0x00, 0x00, 0x00}},
-      {"1024", {0x00, 0x00, 0x00, 0x00}}, {"1023", {0xC0, 0xFF, 0x00, 0x00}},
-      {"-1024", {0x00, 0x00, 0xFF, 0xFF}}, {"-1025", {0xC0, 0x00, 0xFF, 0xFF}},
-      {"7", {0xC0, 0x01, 0x00, 0x00}},   {"2147483647", {0xC0, 0xFF, 0x00, 0x00}},
+      {"-5", {0xC0, 0xFE, 0xFF, 0xFF}},          {"5", {0x40, 0x01, 0x00, 0x00}},
+      {" -5", {0xC0, 0xFE, 0xFF, 0xFF}},         {"-0", {0x00, 0x00, 0x00, 0x00}},
+      {"1024", {0x00, 0x00, 0x00, 0x00}},        {"1023", {0xC0, 0xFF, 0x00, 0x00}},
+      {"-1024", {0x00, 0x00, 0xFF, 0xFF}},       {"-1025", {0xC0, 0x00, 0xFF, 0xFF}},
+      {"7", {0xC0, 0x01, 0x00, 0x00}},           {"2147483647", {0xC0, 0xFF, 0x00, 0x00}},
       {"-2147483647", {0x40, 0x01, 0xFF, 0xFF}},
   };
   for (const auto& [text, bytes] : cases) EXPECT_EQ(BytesOf(StoreFixed(text)), bytes) << text;
@@ -101,11 +113,11 @@ TEST(FixedPoint, StoresTheNumberAndTakesTheSignFromIt) {
 }
 
 TEST(SpellLevel, IsBiasedIntoOneByte) {
-  const std::pair<std::int32_t, const char*> shown[] = {{255, "-1"}, {126, "-130"}, {125, "125"},
-                                                        {200, "-56"}, {0, "0"},     {56, "56"}};
+  const std::pair<std::int32_t, const char*> shown[] = {{255, "-1"},  {126, "-130"}, {125, "125"},
+                                                        {200, "-56"}, {0, "0"},      {56, "56"}};
   for (const auto& [value, text] : shown) EXPECT_EQ(SpellLevelText(value), text) << value;
-  const std::pair<const char*, std::int32_t> stored[] = {
-      {"-1", 255}, {"-3", 253}, {"5", 5}, {"-200", 56}, {" -1", 255}, {"-0", 0}};
+  const std::pair<const char*, std::int32_t> stored[] = {{"-1", 255},  {"-3", 253},  {"5", 5},
+                                                         {"-200", 56}, {" -1", 255}, {"-0", 0}};
   for (const auto& [text, value] : stored) EXPECT_EQ(StoreSpellLevel(text), value) << text;
   EXPECT_THROW(StoreSpellLevel("-"), UserError);
 }

@@ -20,11 +20,15 @@ TEST(FieldEditing, AGivenTextBecomesWhatTheFieldsBoxHoldsAndSaysWhatChanged) {
       {FieldId::TransferCode, "1f", "1F", {A::Capitalised}},
       {FieldId::TransferCode, "$1F", "$1F", {}},
       {FieldId::CheckCode, "\u00E9\u0131", "\xC9I", {A::Capitalised}},  // dotless i: its capital is ASCII
-      {FieldId::Price, "ff", "ff", {}},                                   // no capitals here
+      {FieldId::Price, "ff", "ff", {}},                                 // no capitals here
       {FieldId::Name, std::string(70, 'x'), std::string(NameLength, 'x'), {A::Shortened}},
       // Only the characters kept count, so a character cut off is no unheld one.
       {FieldId::Name, std::string(NameLength, 'x') + "\u6F22", std::string(NameLength, 'x'), {A::Shortened}},
-      {FieldId::Name, "\u00C9p\u00E9e \u6F22", "\xC9p\xE9" "e ?", {A::UnheldAsQuestionMarks}},
+      {FieldId::Name,
+       "\u00C9p\u00E9e \u6F22",
+       "\xC9p\xE9"
+       "e ?",
+       {A::UnheldAsQuestionMarks}},
       {FieldId::Name, "a\xC3", "a?", {A::UnheldAsQuestionMarks}},  // not UTF-8
       {FieldId::Prefix, "\u0151", "\xF5", {}},                     // East European
       {FieldId::Suffix, "\u00F5", "?", {A::UnheldAsQuestionMarks}},

@@ -79,10 +79,12 @@ TEST(FieldTexts, ShownTexts) {
   record.SetByte(FieldId::Quality, 1);
   record.SetWord(FieldId::UseAllowed, 1);
   const std::pair<FieldId, std::optional<std::string>> cases[] = {
-      {FieldId::Mana, "-5"},          {FieldId::SpellLevel, "-56"},     {FieldId::TransferCode, "1F"},
-      {FieldId::ItemType, "$FFFFFFFF"}, {FieldId::Prefix, "0A"},        {FieldId::Price, "-2147483648"},
-      {FieldId::Name, "Ring"},        {FieldId::Quality, "Magic"},      {FieldId::UseAllowed, "1"},
-      {FieldId::Identified, "0"},     {FieldId::ItmOnly28, "0"},
+      {FieldId::Mana, "-5"},         {FieldId::SpellLevel, "-56"},
+      {FieldId::TransferCode, "1F"}, {FieldId::ItemType, "$FFFFFFFF"},
+      {FieldId::Prefix, "0A"},       {FieldId::Price, "-2147483648"},
+      {FieldId::Name, "Ring"},       {FieldId::Quality, "Magic"},
+      {FieldId::UseAllowed, "1"},    {FieldId::Identified, "0"},
+      {FieldId::ItmOnly28, "0"},
   };
   for (const auto& [field, text] : cases) EXPECT_EQ(ShownText(record, field), text) << FieldOf(field).name;
 

@@ -175,10 +175,10 @@ TEST(ItemDocumentHistory, UndoAndRedoWalkTheStepsAndTheSavedStateIsUnmodified) {
   EXPECT_FALSE(document.Modified());
   document.Undo();
   EXPECT_TRUE(document.Modified()) << "the file holds the price of 3 now";
-  EXPECT_EQ(told, (std::vector<DocumentChange>{DocumentChange::Replaced, DocumentChange::Edited, DocumentChange::Edited,
-                                               DocumentChange::Replaced, DocumentChange::Replaced,
-                                               DocumentChange::Replaced, DocumentChange::Replaced,
-                                               DocumentChange::Saved, DocumentChange::Replaced}));
+  EXPECT_EQ(told,
+            (std::vector<DocumentChange>{DocumentChange::Replaced, DocumentChange::Edited, DocumentChange::Edited,
+                                         DocumentChange::Replaced, DocumentChange::Replaced, DocumentChange::Replaced,
+                                         DocumentChange::Replaced, DocumentChange::Saved, DocumentChange::Replaced}));
 }
 
 TEST(ItemDocumentHistory, EditsWithOneKeyAreOneStepUntilTheStepIsClosed) {
@@ -230,7 +230,8 @@ TEST(ItemDocumentHistory, AFileOfNoFormatKeepsTheRecordsAndIsNeverModified) {
   EXPECT_FALSE(document.Modified());
   EXPECT_EQ(document.Origin().shownName, folder.File("a.hif"));
   EXPECT_EQ(document.Origin().saveName, folder.File("ITEM.TXT"));
-  EXPECT_EQ(RecordView(const_cast<ItemRecord&>(document.Record(ItemFormat::Hif)), ItemFormat::Hif).Value(FieldId::Price), 5);
+  EXPECT_EQ(
+      RecordView(const_cast<ItemRecord&>(document.Record(ItemFormat::Hif)), ItemFormat::Hif).Value(FieldId::Price), 5);
   SetPrice(document, 6);
   EXPECT_EQ(document.Format(), ItemFormat::None);
   document.Undo();

@@ -20,10 +20,17 @@ class ItemFiles : public ::testing::Test {
 
 TEST(ItemFileNames, TheLastThreeCharactersTellTheFormat) {
   const std::pair<const char*, ItemFormat> cases[] = {
-      {"C:\\items\\Sword.Hif", ItemFormat::Hif}, {"c:\\x.hIf", ItemFormat::Hif}, {"x.HIF", ItemFormat::Hif},
-      {"/home/p/ring.itm", ItemFormat::Itm},     {"ITM", ItemFormat::Itm},      {"xhif", ItemFormat::Hif},
-      {"x.txt", ItemFormat::None},               {"x.hif.bak", ItemFormat::None}, {"x.hi", ItemFormat::None},
-      {"", ItemFormat::None},                    {"if", ItemFormat::None},
+      {"C:\\items\\Sword.Hif", ItemFormat::Hif},
+      {"c:\\x.hIf", ItemFormat::Hif},
+      {"x.HIF", ItemFormat::Hif},
+      {"/home/p/ring.itm", ItemFormat::Itm},
+      {"ITM", ItemFormat::Itm},
+      {"xhif", ItemFormat::Hif},
+      {"x.txt", ItemFormat::None},
+      {"x.hif.bak", ItemFormat::None},
+      {"x.hi", ItemFormat::None},
+      {"", ItemFormat::None},
+      {"if", ItemFormat::None},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfFileName(name), format) << name;
 }

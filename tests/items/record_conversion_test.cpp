@@ -14,7 +14,8 @@ namespace {
 // Each "Unknown values" box keeps its value in the other layout: widened without sign into a word,
 // cut to its low 8 bits into a byte. Every other shared field goes to itself.
 TEST(RecordConversion, EachBoxKeepsItsValueAndEveryOtherFieldGoesToItself) {
-  for (const auto& [source, target] : {std::pair{ItemFormat::Itm, ItemFormat::Hif}, std::pair{ItemFormat::Hif, ItemFormat::Itm}}) {
+  for (const auto& [source, target] :
+       {std::pair{ItemFormat::Itm, ItemFormat::Hif}, std::pair{ItemFormat::Hif, ItemFormat::Itm}}) {
     ItemRecord fromBytes{};
     RecordView from(fromBytes, source);
     for (std::size_t slot = 0; slot < SlotTable.size(); ++slot) {

@@ -215,7 +215,8 @@ TEST_F(Apply, HostileDocumentsAreRefusedAndWriteNothing) {
             "kelvorn-item: a.hif: Name: The text holds a NUL byte, which no text of a field can hold\n"},
            {R"([{"file": "a.hif", "fields": {"Price": {"text": "1", "offset": 1e400}}}])",
             item + "Not a JSON document: number overflow parsing '1e400'\n"},
-           {R"([{"file": "a.hif", "fields": {}}, -1e999])", item + "Not a JSON document: number overflow parsing '-1e999'\n"},
+           {R"([{"file": "a.hif", "fields": {}}, -1e999])",
+            item + "Not a JSON document: number overflow parsing '-1e999'\n"},
            {R"([{"file": "a.hif", "record": "00", "fields": {"Price": {"text": "7"}}}])",
             "kelvorn-item: a.hif: \"record\" must be 400 bytes in hexadecimal\n"},
            {R"([{"file": "a.hif", "record": 7, "fields": {"Price": {"text": "7"}}}])",
@@ -231,8 +232,10 @@ TEST_F(Apply, HostileDocumentsAreRefusedAndWriteNothing) {
   EXPECT_EQ(FileBytes("victim"), victim);
   EXPECT_EQ(FileBytes("a.hif"), a);
   // A byte-order mark, as editors on Windows write one, is no hostile start.
-  const ProgramRun marked = Run({"apply"}, {}, "\xEF\xBB\xBF" R"([{"file": "a.hif", "record": ")" + aRecord +
-                                                   R"(", "fields": {"Price": {"text": "7"}}}])");
+  const ProgramRun marked = Run({"apply"}, {},
+                                "\xEF\xBB\xBF"
+                                R"([{"file": "a.hif", "record": ")" +
+                                    aRecord + R"(", "fields": {"Price": {"text": "7"}}}])");
   EXPECT_EQ(marked.status, 0) << marked.err;
   EXPECT_EQ(FieldBytes("a.hif", FieldId::Price, ItemFormat::Hif), Word(7));
 }
@@ -247,7 +250,8 @@ TEST_F(Apply, AStaleDocumentUndoesNoLaterChange) {
   ASSERT_EQ(Run({"set", "a.hif", "Armor=9", "MinDamage=3"}).status, 0);
   const std::string later = FileBytes("a.hif");
   const std::string refusal =
-      "kelvorn-item: a.hif: MinDamage, Armor changed since the document was made; --force applies its edits over them\n";
+      "kelvorn-item: a.hif: MinDamage, Armor changed since the document was made; --force applies its edits over "
+      "them\n";
   Expect({{{"apply", "edits.json"}, 1, "", refusal}, {{"apply", "--dry-run", "edits.json"}, 1, "", refusal}});
   EXPECT_EQ(FileBytes("a.hif"), later);
 
@@ -310,7 +314,8 @@ TEST_F(Apply, EveryFailedSaveFailsTheRunAndBatchesFitTheFreeDescriptors) {
     for (Json& item : document) item["fields"]["Price"]["text"] = "77";
     folder.WriteText("edits.json", document.dump());
     const std::string script = "ulimit -n " + std::to_string(c.limit) + " && for fd in $(seq 10 " +
-                               std::to_string(9 + c.heldOpen) + "); do eval \"exec $fd</dev/null\"; done; exec \"$0\" apply edits.json";
+                               std::to_string(9 + c.heldOpen) +
+                               "); do eval \"exec $fd</dev/null\"; done; exec \"$0\" apply edits.json";
     const ProgramRun run = RunProgram("/bin/bash", {"-c", script, KELVORN_ITEM}, folder.Path());
     EXPECT_EQ(run.status, c.failing < 0 ? 0 : 1) << run.err;
     EXPECT_EQ(run.err, c.failing < 0 ? "" : "kelvorn-item: " + names[c.failing] + ": File larger than 64 MiB\n");

@@ -16,23 +16,50 @@ class Card : public ItemTool {
  protected:
   void SetUp() override {
     WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& record) {
-      Set(record, {{F::Identified, 1}, {F::Quality, 1}, {F::ItemClass, 1}, {F::MinDamage, 2}, {F::MaxDamage, 6},
-                   {F::Durability, 20}, {F::MaxDurability, 20}, {F::Prefix, 2}, {F::PctDamage, 25},
-                   {F::Suffix, 0xFF}, {F::StrRequired, 18}});
+      Set(record, {{F::Identified, 1},
+                   {F::Quality, 1},
+                   {F::ItemClass, 1},
+                   {F::MinDamage, 2},
+                   {F::MaxDamage, 6},
+                   {F::Durability, 20},
+                   {F::MaxDurability, 20},
+                   {F::Prefix, 2},
+                   {F::PctDamage, 25},
+                   {F::Suffix, 0xFF},
+                   {F::StrRequired, 18}});
       record.SetNameField(F::Name, StoreName("Short Sword"));
       record.SetNameField(F::IdentifiedName, StoreName("Jagged Short Sword"));
     });
     WriteItem("cleaver.hif", ItemFormat::Hif, [](RecordView& record) {
-      Set(record, {{F::Identified, 1}, {F::Quality, 2}, {F::ItemClass, 1}, {F::MinDamage, 4}, {F::MaxDamage, 24},
-                   {F::Durability, 10}, {F::MaxDurability, 10}, {F::Prefix, 0xFF}, {F::Suffix, 0xFF},
-                   {F::UniqueNumber, 0}, {F::AddStr, 10}});
+      Set(record, {{F::Identified, 1},
+                   {F::Quality, 2},
+                   {F::ItemClass, 1},
+                   {F::MinDamage, 4},
+                   {F::MaxDamage, 24},
+                   {F::Durability, 10},
+                   {F::MaxDurability, 10},
+                   {F::Prefix, 0xFF},
+                   {F::Suffix, 0xFF},
+                   {F::UniqueNumber, 0},
+                   {F::AddStr, 10}});
       record.SetNameField(F::IdentifiedName, StoreName("Cleaver"));
     });
     // Damage, charges, prefix and suffix fill the game's four lines; the requirement is lost.
     WriteItem("staff.itm", ItemFormat::Itm, [](RecordView& record) {
-      Set(record, {{F::Identified, 1}, {F::Quality, 1}, {F::ItemClass, 1}, {F::MinDamage, 2}, {F::MaxDamage, 4},
-                   {F::Durability, 25}, {F::MaxDurability, 25}, {F::MagicStuff, 0x17}, {F::Charges, 38},
-                   {F::MaxCharges, 40}, {F::Prefix, 0}, {F::PctToHit, 10}, {F::Suffix, 8}, {F::ResFire, 20},
+      Set(record, {{F::Identified, 1},
+                   {F::Quality, 1},
+                   {F::ItemClass, 1},
+                   {F::MinDamage, 2},
+                   {F::MaxDamage, 4},
+                   {F::Durability, 25},
+                   {F::MaxDurability, 25},
+                   {F::MagicStuff, 0x17},
+                   {F::Charges, 38},
+                   {F::MaxCharges, 40},
+                   {F::Prefix, 0},
+                   {F::PctToHit, 10},
+                   {F::Suffix, 8},
+                   {F::ResFire, 20},
                    {F::MagRequired, 20}});
       record.SetNameField(F::IdentifiedName, StoreName("Staff of Fire"));
     });
@@ -42,16 +69,20 @@ class Card : public ItemTool {
     });
     // A pile of 1500 as the game makes it, which a rebuild leaves as it is.
     WriteItem("gold.itm", ItemFormat::Itm, [](RecordView& record) {
-      Set(record, {{F::ItemType, 11}, {F::UnidPrice, 1500}, {F::EquipPlace, 7}, {F::ItemClass, 4}, {F::Graphic, 5},
-                   {F::Prefix, 0xFF}, {F::Suffix, 0xFF}});
+      Set(record, {{F::ItemType, 11},
+                   {F::UnidPrice, 1500},
+                   {F::EquipPlace, 7},
+                   {F::ItemClass, 4},
+                   {F::Graphic, 5},
+                   {F::Prefix, 0xFF},
+                   {F::Suffix, 0xFF}});
       record.SetNameField(F::Name, StoreName("Gold"));
       record.SetNameField(F::IdentifiedName, StoreName("Gold"));
     });
     WriteItem("empty.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(F::ItemType, -1); });
     // A name that would clear the screen, ring the bell and hold a C1 control, then an "É".
-    WriteItem("evil.hif", ItemFormat::Hif, [](RecordView& record) {
-      record.SetNameField(F::Name, StoreName("Evil\x1B[2J\x07\x9D\xC9"));
-    });
+    WriteItem("evil.hif", ItemFormat::Hif,
+              [](RecordView& record) { record.SetNameField(F::Name, StoreName("Evil\x1B[2J\x07\x9D\xC9")); });
   }
 
   static void Set(RecordView& record, std::initializer_list<std::pair<FieldId, std::int32_t>> values) {
@@ -79,15 +110,15 @@ const std::string swordRebuildNote = RebuildNote(
 const std::string cleaverRebuildNote = RebuildNote(
     {"ItemType: 00 -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Cleaver\" -> \"Gold\"", "EquipPlace: 00 -> 07",
      "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 4 -> 0", "MaxDamage: 24 -> 0", "AddStr: 10 -> 0"});
-const std::string staffRebuildNote = RebuildNote(
-    {"ItemType: 00 -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Staff of Fire\" -> \"Gold\"",
-     "EquipPlace: 00 -> 07", "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 2 -> 0", "MaxDamage: 4 -> 0",
-     "MagicStuff: 17 -> 00", "PctToHit: 10 -> 0", "ResFire: 20 -> 0", "Prefix: 00 -> FF", "Suffix: 08 -> FF",
-     "MagRequired: 20 -> 0"});
-const std::string armorRebuildNote = RebuildNote(
-    {"ItemType: 00 -> 0B", "Name: \"Leather Armor\" -> \"Gold\"", "IdentifiedName: \"\" -> \"Gold\"",
-     "EquipPlace: 00 -> 07", "ItemClass: 02 -> 04", "Graphic: 00 -> 04", "Armor: 10 -> 0", "Prefix: 00 -> FF",
-     "Suffix: 00 -> FF"});
+const std::string staffRebuildNote =
+    RebuildNote({"ItemType: 00 -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Staff of Fire\" -> \"Gold\"",
+                 "EquipPlace: 00 -> 07", "ItemClass: 01 -> 04", "Graphic: 00 -> 04", "MinDamage: 2 -> 0",
+                 "MaxDamage: 4 -> 0", "MagicStuff: 17 -> 00", "PctToHit: 10 -> 0", "ResFire: 20 -> 0",
+                 "Prefix: 00 -> FF", "Suffix: 08 -> FF", "MagRequired: 20 -> 0"});
+const std::string armorRebuildNote =
+    RebuildNote({"ItemType: 00 -> 0B", "Name: \"Leather Armor\" -> \"Gold\"", "IdentifiedName: \"\" -> \"Gold\"",
+                 "EquipPlace: 00 -> 07", "ItemClass: 02 -> 04", "Graphic: 00 -> 04", "Armor: 10 -> 0",
+                 "Prefix: 00 -> FF", "Suffix: 00 -> FF"});
 
 const std::string swordText =
     "sword.itm: ITM item\n"
@@ -201,12 +232,13 @@ TEST_F(Card, JsonHoldsTheLinesTheirColoursAndMarksTheUniqueBoxAndTheNotes) {
   };
   expected[0]["notes"].push_back(
       {{"text", noteText(staffRebuildNote)},
-       {"fields", {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic", "MinDamage", "MaxDamage",
-                   "MagicStuff", "PctToHit", "ResFire", "Prefix", "Suffix", "MagRequired"}}});
-  expected[1]["notes"].push_back(
-      {{"text", noteText(cleaverRebuildNote)},
-       {"fields", {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic", "MinDamage", "MaxDamage",
-                   "AddStr"}}});
+       {"fields",
+        {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic", "MinDamage", "MaxDamage",
+         "MagicStuff", "PctToHit", "ResFire", "Prefix", "Suffix", "MagRequired"}}});
+  expected[1]["notes"].push_back({{"text", noteText(cleaverRebuildNote)},
+                                  {"fields",
+                                   {"ItemType", "Name", "IdentifiedName", "EquipPlace", "ItemClass", "Graphic",
+                                    "MinDamage", "MaxDamage", "AddStr"}}});
   EXPECT_EQ(nlohmann::ordered_json::parse(run.out), expected) << run.out;
 }
 
@@ -226,8 +258,8 @@ TEST_F(Card, NoControlCharacterOfARecordReachesTheTerminal) {
   };
   for (const std::string file : {"wide.itm", "evil.hif"}) {
     for (const bool json : {false, true}) {
-      const ProgramRun run = Run(json ? std::vector<std::string>{"card", "--json", file}
-                                      : std::vector<std::string>{"card", file});
+      const ProgramRun run =
+          Run(json ? std::vector<std::string>{"card", "--json", file} : std::vector<std::string>{"card", file});
       ASSERT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(rawControl(run.out), std::string::npos) << run.out;
     }
@@ -247,7 +279,11 @@ TEST_F(Card, NoControlCharacterOfARecordReachesTheTerminal) {
 // where the editor looks is no fault of the card's; one named with --catalogue must be there.
 TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
   WriteItem("ring.itm", ItemFormat::Itm, [](RecordView& record) {
-    Set(record, {{F::Identified, 1}, {F::Quality, 1}, {F::ItemClass, 3}, {F::ItemType, 12}, {F::Prefix, 0x0C},
+    Set(record, {{F::Identified, 1},
+                 {F::Quality, 1},
+                 {F::ItemClass, 3},
+                 {F::ItemType, 12},
+                 {F::Prefix, 0x0C},
                  {F::Suffix, 0xFF}});
     record.SetNameField(F::IdentifiedName, StoreName("Ring"));
   });
@@ -260,7 +296,9 @@ TEST_F(Card, NotesNameFieldsAndWriteCodesAsTheBoxesShowThem) {
       RebuildNote({"ItemType: 0C -> 0B", "Name: \"\" -> \"Gold\"", "IdentifiedName: \"Ring\" -> \"Gold\"",
                    "EquipPlace: 00 -> 07", "ItemClass: 03 -> 04", "Graphic: 00 -> 04", "Prefix: 0C -> FF"});
   Expect({{{"card", "ring.itm"}, 0, withDigits, ""},
-          {{"--catalogue", "missing.txt", "card", "ring.itm"}, 1, withDigits,
+          {{"--catalogue", "missing.txt", "card", "ring.itm"},
+           1,
+           withDigits,
            "kelvorn-item: Cannot open file missing.txt\n"}});
   folder.WriteText("Data.txt", CatalogueText(ShapedCatalogue(55, 89, 16, 110)));
   const ProgramRun run = Run({"card", "ring.itm"});
@@ -295,9 +333,10 @@ TEST_F(Card, SaysWhatAMultiplayerGameRebuildsOfTheItem) {
       << text.out;
   const auto notes = nlohmann::json::parse(Run({"card", "--json", "edited.itm", "store.itm"}).out);
   EXPECT_EQ(notes[0]["notes"], nlohmann::json::array({{{"text", edited}, {"fields", {"Price", "Prefix"}}}}));
-  EXPECT_EQ(notes[1]["notes"][0]["text"],
-            "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
-            "here (CheckCode 0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
+  EXPECT_EQ(
+      notes[1]["notes"][0]["text"],
+      "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+      "here (CheckCode 0406 marks an item of a store, which the game rebuilds by that store's rules, not known here).");
   EXPECT_EQ(notes[1]["notes"][0]["fields"], nlohmann::json::array({"TransferCode", "UniCode", "CheckCode"}));
 }
 

@@ -30,8 +30,7 @@ TEST_F(ChangedMeanwhile, ASaveUndoesNothingAnotherProgramDidMeanwhile) {
     bool stays;  // the file is still there, with the other program's bytes
   };
   const std::vector<Case> cases{
-      {"bytes written in place", [this] { WriteItem("a.hif", ItemFormat::Hif, {}, 7); },
-       changed, true},
+      {"bytes written in place", [this] { WriteItem("a.hif", ItemFormat::Hif, {}, 7); }, changed, true},
       {"the same bytes written in place, its times kept",
        [this] {
          const auto written = std::filesystem::last_write_time(folder.File("a.hif"));
@@ -40,11 +39,12 @@ TEST_F(ChangedMeanwhile, ASaveUndoesNothingAnotherProgramDidMeanwhile) {
        },
        changed, true},
       {"replaced by another save",
-       [this] { EXPECT_EQ(Run({"set", "a.hif", "Armor=3"}).status, 0); }, gone, true},
+       [this] {
+         EXPECT_EQ(Run({"set", "a.hif", "Armor=3"}).status, 0);
+       },
+       gone, true},
       {"removed", [this] { std::filesystem::remove(folder.File("a.hif")); }, gone, false},
-      {"moved away",
-       [this] { std::filesystem::rename(folder.File("a.hif"), folder.File("b.hif")); },
-       gone, false},
+      {"moved away", [this] { std::filesystem::rename(folder.File("a.hif"), folder.File("b.hif")); }, gone, false},
   };
   const std::string path = folder.File("a.hif");
   for (const bool linked : {false, true}) {
@@ -60,8 +60,9 @@ TEST_F(ChangedMeanwhile, ASaveUndoesNothingAnotherProgramDidMeanwhile) {
         nlohmann::json document = nlohmann::json::parse(shown.out);
         document[0]["fields"]["Price"]["text"] = "5";
         folder.WriteText("edits.json", document.dump());
-        const std::vector<std::string> words = command == "set" ? std::vector<std::string>{"set", path, "Price=5"}
-                                                                : std::vector<std::string>{"apply", folder.File("edits.json")};
+        const std::vector<std::string> words = command == "set"
+                                                   ? std::vector<std::string>{"set", path, "Price=5"}
+                                                   : std::vector<std::string>{"apply", folder.File("edits.json")};
         HeldSave save(KELVORN_ITEM, "KELVORN_WAIT_AT_FIRST_FILE_SYNC", words);
         ASSERT_TRUE(save.Reached());
         const std::string before = FileBytes("a.hif");

@@ -17,8 +17,8 @@ TEST_F(Check, EveryItemTheWindowSavesUnchangedPasses) {
   std::vector<std::string> arguments{"check"};
   for (int item = 0; item < 300; ++item) {
     const ItemFormat format = item % 2 == 0 ? ItemFormat::Hif : ItemFormat::Itm;
-    arguments.push_back(WriteRecord("item" + std::to_string(item) + (format == ItemFormat::Hif ? ".hif" : ".itm"),
-                                    items.Next(format)));
+    arguments.push_back(
+        WriteRecord("item" + std::to_string(item) + (format == ItemFormat::Hif ? ".hif" : ".itm"), items.Next(format)));
   }
   const ProgramRun run = Run(arguments);
   EXPECT_EQ(run.status, 0);

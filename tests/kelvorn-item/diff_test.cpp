@@ -54,9 +54,11 @@ TEST_F(Diff, FieldsAreMatchedByNameAcrossFormats) {
       {{"diff", "a.hif", "b.itm"},
        1,
        "ItmOnly28: only in b.itm: 0 (00000000)\n"
-       "Name: Sword -> Axe (" + HexOf(NameBytesOf("Sword")) + " -> " + HexOf(NameBytesOf("Axe")) + ")\n"
-       "Price: 0 -> 100 (00000000 -> 64000000)\n"
-       "HifOnly396: only in a.hif: 9 (09000000)\n",
+       "Name: Sword -> Axe (" +
+           HexOf(NameBytesOf("Sword")) + " -> " + HexOf(NameBytesOf("Axe")) +
+           ")\n"
+           "Price: 0 -> 100 (00000000 -> 64000000)\n"
+           "HifOnly396: only in a.hif: 9 (09000000)\n",
        ""},
       {{"diff", "a.hif", "c.itm"}, 2, "", "kelvorn-item: c.itm: File not found\n"},
       {{"diff", "a.hif"}, 2, "", "kelvorn-item: B is required\nRun with --help for more information.\n"},

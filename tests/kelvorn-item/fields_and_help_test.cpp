@@ -72,7 +72,8 @@ TEST_F(FieldsAndHelp, EveryCommandHasItsHelp) {
         if (name.rfind("--", 0) != 0 || name == "--help") continue;
         std::string roff;
         for (const char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
-        const bool listed = lines.find(roff + "\n") != std::string::npos || lines.find(roff + " ]") != std::string::npos;
+        const bool listed =
+            lines.find(roff + "\n") != std::string::npos || lines.find(roff + " ]") != std::string::npos;
         EXPECT_TRUE(listed) << command << " " << name;
       }
     }

@@ -36,7 +36,9 @@ TEST_F(Get, Failures) {
   Expect({
       {{"get", "a.hif", "Price", "Colour"}, 2, "", "kelvorn-item: 'Colour' is not a field of an item\n"},
       {{"get", "a.hif", "Price", "ItmOnly28"},
-       1, "", "kelvorn-item: a.hif: 'ItmOnly28' is not a field of a HIF item\n"},
+       1,
+       "",
+       "kelvorn-item: a.hif: 'ItmOnly28' is not a field of a HIF item\n"},
       {{"get", "b.hif", "Price"}, 1, "", "kelvorn-item: b.hif: File not found\n"},
       {{"get", "a.txt", "Price"}, 1, "", "kelvorn-item: a.txt: Not ITM or HIF file !\n"},
       {{"get", "a.hif"}, 2, "", "kelvorn-item: FIELD is required\nRun with --help for more information.\n"},

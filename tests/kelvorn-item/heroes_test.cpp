@@ -58,7 +58,10 @@ TEST_F(HeroCommands, TakesAnItemAsTheGamesBytesAfterAHeaderOfZeros) {
        "",
        "kelvorn-item: Cannot write an ITM item as sword.hif, a HIF file; kelvorn-item convert changes an item's "
        "format\n"},
-      {{"take", "single_0.sv", "belt2", "-o", "potion.itm"}, 1, "", "kelvorn-item: single_0.sv: its hero has no item at belt2\n"},
+      {{"take", "single_0.sv", "belt2", "-o", "potion.itm"},
+       1,
+       "",
+       "kelvorn-item: single_0.sv: its hero has no item at belt2\n"},
   });
   const ItemRecord sword = *test_hero::Equipped(ItemFormat::Itm).body[4];
   EXPECT_EQ(FileBytes("sword.itm"), std::string(32, '\0') + std::string(sword.begin() + 32, sword.end()));
@@ -88,7 +91,8 @@ TEST_F(HeroCommands, PutsAnItemInAndKeepsTheOldSave) {
   EXPECT_EQ(Save("single_0.sv"), before);
   const ProgramRun put = Run({"put", "single_0.sv", "belt2", "potion.itm"});
   ASSERT_EQ(put.status, 0) << put.err;
-  const std::string prefix = "single_0.sv: put Potion of Healing into belt2; the old save is kept as single_0.sv.kelvorn-";
+  const std::string prefix =
+      "single_0.sv: put Potion of Healing into belt2; the old save is kept as single_0.sv.kelvorn-";
   EXPECT_EQ(put.out.substr(0, prefix.size()), prefix);
   const std::string copy = put.out.substr(prefix.size() - std::string("single_0.sv.kelvorn-").size());
   EXPECT_EQ(Save(copy.substr(0, copy.size() - 1)), before);

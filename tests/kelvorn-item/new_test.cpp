@@ -67,21 +67,31 @@ TEST_F(New, WritesWhatTheMakerMakesAndShowReadsItBack) {
   const NewCase cases[] = {
       // Names as they are typed: spaces, and a typographic apostrophe.
       {{"new", "a.itm", "--base", " short  sword", "--prefix", "king\u2019s", "--suffix", "OF HASTE", "--seed", "5"},
-       kings, "King's Sword of haste", 57480,
+       kings,
+       "King's Sword of haste",
+       57480,
        "kelvorn-item: note: ' short  sword' is #114 Short Sword; also of that name: #1 Short Sword (never dropped)\n"},
-      {{"new", "a.itm", "--base", "Short Sword #114", "--prefix", "King's", "--suffix", "haste", "--seed", "5"}, kings,
-       "King's Sword of haste", 57480},
+      {{"new", "a.itm", "--base", "Short Sword #114", "--prefix", "King's", "--suffix", "haste", "--seed", "5"},
+       kings,
+       "King's Sword of haste",
+       57480},
       {{"new", "a.itm", "--base", "#114", "--prefix", "King's", "--prefix-roll", "160", "--suffix", "haste", "--roll",
         "min", "--unidentified", "--seed", "5"},
-       least, "King's Sword of haste", 50613},
+       least,
+       "King's Sword of haste",
+       50613},
       {{"new", "a.hif", "--base", "long staff", "--spell", "firebolt", "--charges", "50", "--prefix", "Plentiful",
         "--seed", "5"},
-       staff, "Plentiful Staff of Firebolt", 2 * 600 + 2000},
+       staff,
+       "Plentiful Staff of Firebolt",
+       2 * 600 + 2000},
       {{"new", "a.hif", "--base", "Large Axe", "--unique", "the mangler", "--seed", "5"}, mangler, "The Mangler", 2850},
       {{"new", "a.itm", "--base", "gold", "--gold", "2000", "--seed", "5"}, gold, "Gold", 0},
       {{"new", "a.itm", "--base", "#71", "--worn", "6", "--armor", "2", "--level", "9", "--unique-monster", "--seed",
         "5"},
-       worn, "Buckler", 30},
+       worn,
+       "Buckler",
+       30},
   };
   for (const NewCase& c : cases) {
     std::string command;
@@ -112,7 +122,8 @@ TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
       {{"--base", "#151", "--prefix", "Brass", "--suffix", "the zodiac"},
        "No level makes all of these: 'Brass' needs a level of 1 to 3, 'of the zodiac' of at least 30"},
       {{"--base", "Short Sword #114", "--prefix", "Tin", "--level", "60"}, "'Tin' needs a level of 3 to 7, not 60"},
-      {{"--base", "Short Sword #114", "--prefix", "King's", "--level", "1"}, "'King's' needs a level of at least 28, not 1"},
+      {{"--base", "Short Sword #114", "--prefix", "King's", "--level", "1"},
+       "'King's' needs a level of at least 28, not 1"},
       {{"--base", "Long Sword", "--unique", "Ice Shank", "--level", "1"},
        "'Ice Shank' needs a level of at least 3, not 1"},
       {{"--base", "Long Staff", "--spell", "Firebolt", "--suffix", "haste"},
@@ -129,7 +140,9 @@ TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
     Expect({{command, 0, "", "kelvorn-item: a.itm: made anyway: " + c.reason + "\n"}});
     std::remove(folder.File("a.itm").c_str());
   }
-  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"}, 0, "",
+  Expect({{{"new", "a.itm", "--base", "Quilted Armor", "--suffix", "haste", "--force"},
+           0,
+           "",
            "kelvorn-item: a.itm: made anyway: 'of haste' is not found on armour; it is found on weapons, staffs\n"}});
   EXPECT_EQ(FieldBytes("a.itm", FieldId::Suffix, ItemFormat::Itm), "\x3A");
 }
@@ -137,7 +150,10 @@ TEST_F(New, RefusesWhatTheGameWouldNeverMakeUnlessForced) {
 TEST_F(New, ReplacesAFileOnlyWhenForced) {
   WriteItem("a.hif", ItemFormat::Hif, {}, 0x77);
   const std::string before = FileBytes("a.hif");
-  Expect({{{"new", "a.hif", "--base", "Cap"}, 1, "", "kelvorn-item: a.hif: The file is there already; --force replaces it\n"}});
+  Expect({{{"new", "a.hif", "--base", "Cap"},
+           1,
+           "",
+           "kelvorn-item: a.hif: The file is there already; --force replaces it\n"}});
   EXPECT_EQ(FileBytes("a.hif"), before);
   Expect({{{"new", "a.hif", "--base", "Cap", "--force"}, 0, "", ""}});
   EXPECT_NE(FileBytes("a.hif"), before);
@@ -163,12 +179,16 @@ TEST_F(New, NamesThatFitNoneOrSeveralListTheCandidates) {
       {{"new", "a.itm", "--base", "#51", "--prefix", "crimson"},
        2,
        "",
-       "kelvorn-item: 'crimson' names 2 prefixes of Diablo: #48 Crimson (weapons, staffs, bows, armour, shields, rings and "
+       "kelvorn-item: 'crimson' names 2 prefixes of Diablo: #48 Crimson (weapons, staffs, bows, armour, shields, rings "
+       "and "
        "amulets), #49 Crimson (weapons, staffs, bows, armour, shields, rings and amulets); give one by its number, as "
        "'#48'\n"},
       {{"new", "a.itm", "--base", "Zweihander"}, 2, "", "kelvorn-item: 'Zweihander' names no base item of Diablo\n"},
       {{"new", "a.txt", "--base", "Cap"}, 1, "", "kelvorn-item: a.txt: Not ITM or HIF file !\n"},
-      {{"new", "a.itm", "--base", "#114", "--roll", "most"}, 2, "", "kelvorn-item: 'most' is not a valid integer value\n"},
+      {{"new", "a.itm", "--base", "#114", "--roll", "most"},
+       2,
+       "",
+       "kelvorn-item: 'most' is not a valid integer value\n"},
       {{"new", "a.itm", "--base", "#109"}, 1, "", "kelvorn-item: a.itm: 'Book of ' needs its spell\n"},
   });
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Data.txt"});

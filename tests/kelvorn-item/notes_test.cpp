@@ -84,7 +84,8 @@ TEST_F(Notes, QuietSilencesNotesAndChangesNothingElse) {
   EXPECT_NE(told.err, "");
   const std::string stored = FileBytes("a.hif");
   const std::string blank(RecordSize, '\0');
-  for (const auto& options : {std::vector<std::string>{"--quiet", "set", "a.hif"}, {"set", "-q", "a.hif"},
+  for (const auto& options : {std::vector<std::string>{"--quiet", "set", "a.hif"},
+                              {"set", "-q", "a.hif"},
                               {"set", "--dry-run", "--quiet", "a.hif"}}) {
     WriteItem("a.hif", ItemFormat::Hif);
     const ProgramRun quiet = Run(setting(options));

@@ -34,7 +34,8 @@ Png ReadPng(const std::string& path) {
   }
   image.format = PNG_FORMAT_RGBA;
   Png png{static_cast<int>(image.width), static_cast<int>(image.height), Bytes(PNG_IMAGE_SIZE(image))};
-  if (!png_image_finish_read(&image, nullptr, png.rgba.data(), 0, nullptr)) ADD_FAILURE() << path << ": " << image.message;
+  if (!png_image_finish_read(&image, nullptr, png.rgba.data(), 0, nullptr))
+    ADD_FAILURE() << path << ": " << image.message;
   return png;
 }
 
@@ -57,9 +58,9 @@ class Pictures : public ItemTool {
   }
 
   ProgramRun RunHere(const std::vector<std::string>& arguments) const {
-    return Run(arguments, {"HOME=" + folder.File("home"), "XDG_CONFIG_HOME=" + folder.File("config"),
-                           "XDG_DATA_HOME=" + folder.File("data"), "XDG_DATA_DIRS=" + folder.File("shared"),
-                           "WINEPREFIX="});
+    return Run(arguments,
+               {"HOME=" + folder.File("home"), "XDG_CONFIG_HOME=" + folder.File("config"),
+                "XDG_DATA_HOME=" + folder.File("data"), "XDG_DATA_DIRS=" + folder.File("shared"), "WINEPREFIX="});
   }
   void ExpectRun(const ToolCase& c) const {
     std::string command;
@@ -118,8 +119,9 @@ TEST_F(Pictures, PicturesWritesEveryGraphicOfTheGameNamedByCodeAndCatalogueName)
   constexpr int graphics = 53;  // the catalogue line of Graphic 00
   lines[graphics + 0x0C] = "0C - Ring, \"of\" Truth (1x1)";
   lines[graphics + 0x3C] = "3C - ../../evil";
-  lines[graphics + 0x3D] = "3D - a/b\x01"
-                           "c\x81";
+  lines[graphics + 0x3D] =
+      "3D - a/b\x01"
+      "c\x81";
   lines[graphics + 0x3E] = "-- no line names 3E";
   lines[graphics + 0x3F] = "3F - " + std::string(300, '\xE9');
   folder.WriteText("Data.txt", CatalogueText(lines));
@@ -134,8 +136,8 @@ TEST_F(Pictures, PicturesWritesEveryGraphicOfTheGameNamedByCodeAndCatalogueName)
       {0x3F, longName + ".png"},
   };
 
-  ExpectRun({{"--catalogue", "Data.txt", "pictures", "-o", "sheet", "--game", "diablo", "--game-files", "game"}, 0,
-             "", ""});
+  ExpectRun(
+      {{"--catalogue", "Data.txt", "pictures", "-o", "sheet", "--game", "diablo", "--game-files", "game"}, 0, "", ""});
   const std::map<int, std::string> diablo = PicturesIn(folder.File("sheet"), 1);
   EXPECT_EQ(diablo.size(), 168u);
   EXPECT_EQ(diablo.rbegin()->first, 0xA7);
@@ -164,17 +166,29 @@ TEST_F(Pictures, WhereTheGameFilesAreLookedForAndFailures) {
       {{"picture", "sword.itm", "-o", "out.png"}, 1, "", none + looked + "\n"},
       {{"pictures", "-o", "sheet"}, 1, "", none + looked + "\n"},
       {{"picture", "sword.itm", "-o", "out.png", "--game-files", "nowhere"}, 1, "", none + "nowhere\n"},
-      {{"picture", "far.hif", "-o", "out.png", "--game-files", "game"}, 1, "",
+      {{"picture", "far.hif", "-o", "out.png", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: far.hif: The game files have no picture for Graphic E5\n"},
-      {{"picture", "sword.itm", "-o", "none/out.png", "--game-files", "game"}, 1, "",
+      {{"picture", "sword.itm", "-o", "none/out.png", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: none/out.png: Invalid filename\n"},
-      {{"picture", "missing.itm", "-o", "out.png", "--game-files", "game"}, 1, "",
+      {{"picture", "missing.itm", "-o", "out.png", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: missing.itm: File not found\n"},
-      {{"pictures", "-o", "plain", "--game-files", "game"}, 1, "",
+      {{"pictures", "-o", "plain", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: plain: This is a file, not a folder: -o names the folder to write the pictures in\n"},
-      {{"picture", "sword.itm", "-o", "game", "--game-files", "game"}, 1, "",
+      {{"picture", "sword.itm", "-o", "game", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: game: This is a folder, not a file: -o names the PNG file to write\n"},
-      {{"pictures", "-o", "sheet", "--game", "doom", "--game-files", "game"}, 2, "",
+      {{"pictures", "-o", "sheet", "--game", "doom", "--game-files", "game"},
+       2,
+       "",
        "kelvorn-item: --game: doom not in {hellfire,diablo}\nRun with --help for more information.\n"},
       {{"picture", "sword.itm"}, 2, "", "kelvorn-item: --output is required\nRun with --help for more information.\n"},
   };
@@ -208,7 +222,8 @@ TEST_F(Pictures, PictureGoesToStandardOutputForADash) {
   Item("sword.itm", ItemFormat::Itm, 0x3C, true);
   ExpectRun({{"picture", "sword.itm", "-o", "out.png", "--game-files", "game"}, 0, "", ""});
   const Bytes file = TempFolder::Read(folder.File("out.png"));
-  ExpectRun({{"picture", "sword.itm", "-o", "-", "--game-files", "game"}, 0, std::string(file.begin(), file.end()), ""});
+  ExpectRun(
+      {{"picture", "sword.itm", "-o", "-", "--game-files", "game"}, 0, std::string(file.begin(), file.end()), ""});
   EXPECT_FALSE(std::filesystem::exists(folder.File("-")));
 }
 
@@ -237,8 +252,8 @@ TEST_F(Pictures, PicturesNameAnArchiveThatCannotBeUsedOnce) {
 
   // hellfire.mpq holds only the second file: the first is looked for in DIABDAT.MPQ too.
   std::filesystem::remove(folder.File("game/hellfire.mpq"));
-  WriteTestArchive(folder.File("game/hellfire.mpq"), {{Objcurs2, CelFileOf(CelFile::Objcurs2, 2)},
-                                                       {TownPal, PaletteFile(2)}});
+  WriteTestArchive(folder.File("game/hellfire.mpq"),
+                   {{Objcurs2, CelFileOf(CelFile::Objcurs2, 2)}, {TownPal, PaletteFile(2)}});
   ExpectRun({{"pictures", "-o", "hellfire", "--game-files", "game"},
              1,
              "",
@@ -270,7 +285,11 @@ TEST_F(Pictures, ASettingsFileThatNamesNoPlaceSaysWhy) {
        "has more than one game-files= line"},
       {"a relative place", "game-files=game\n", "names no full path: game-files=game"},
       {"a control character", "game-files=/ga\tme\n", "has a control character in its game-files= line"},
-      {"no text", std::string("\x7F" "ELF\x02\x01\0\0", 8), "is not a text file"},
+      {"no text",
+       std::string("\x7F"
+                   "ELF\x02\x01\0\0",
+                   8),
+       "is not a text file"},
   };
   for (const auto& c : cases) {
     folder.WriteText("config/kelvorn/kelvorn.conf", c.text);
@@ -298,13 +317,17 @@ TEST_F(Pictures, CardPngIsTheGamesDrawingOfTheBoxes) {
   for (const TestArchiveFile& file : box_art::BoxArtFiles()) files.push_back(file);
   WriteTestArchive(folder.File("boxes/DIABDAT.MPQ"), files);
   WriteItem("cap.itm", ItemFormat::Itm, [](RecordView& record) {
-    for (const auto& [field, value] : {std::pair(FieldId::ItemClass, 2), {FieldId::Armor, 3}, {FieldId::Durability, 15}})
+    for (const auto& [field, value] :
+         {std::pair(FieldId::ItemClass, 2), {FieldId::Armor, 3}, {FieldId::Durability, 15}})
       record.SetValue(field, value);
     record.SetNameField(FieldId::Name, StoreName("Cap"));
   });
   WriteItem("cleaver.itm", ItemFormat::Itm, [](RecordView& record) {
-    for (const auto& [field, value] : {std::pair(FieldId::Identified, 1), {FieldId::Quality, 2}, {FieldId::ItemClass, 1},
-                                       {FieldId::UniqueNumber, 0}, {FieldId::AddStr, 10}})
+    for (const auto& [field, value] : {std::pair(FieldId::Identified, 1),
+                                       {FieldId::Quality, 2},
+                                       {FieldId::ItemClass, 1},
+                                       {FieldId::UniqueNumber, 0},
+                                       {FieldId::AddStr, 10}})
       record.SetValue(field, value);
   });
 
@@ -336,15 +359,25 @@ TEST_F(Pictures, CardPngIsTheGamesDrawingOfTheBoxes) {
   EXPECT_EQ(unique.height, 303);
 
   const ToolCase refused[] = {
-      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "game"}, 1, "",
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "game"},
+       1,
+       "",
        "kelvorn-item: cap.itm: CtrlPan\\SmalText.CEL is in none of the archives searched (DIABDAT.MPQ in game)\n"},
-      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "nowhere"}, 1, "",
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--game-files", "nowhere"},
+       1,
+       "",
        "kelvorn-item: No game archive (DIABDAT.MPQ or hellfire.mpq) was found; looked in nowhere\n"},
-      {{"card", "cap.itm", "cleaver.itm", "--png", "-o", "out.png"}, 2, "",
+      {{"card", "cap.itm", "cleaver.itm", "--png", "-o", "out.png"},
+       2,
+       "",
        "kelvorn-item: --png: draws the box of one FILE\nRun with --help for more information.\n"},
-      {{"card", "cap.itm", "--png"}, 2, "",
+      {{"card", "cap.itm", "--png"},
+       2,
+       "",
        "kelvorn-item: --png requires --output\nRun with --help for more information.\n"},
-      {{"card", "cap.itm", "--png", "-o", "out.png", "--scale", "9"}, 2, "",
+      {{"card", "cap.itm", "--png", "-o", "out.png", "--scale", "9"},
+       2,
+       "",
        "kelvorn-item: --scale: Value 9 not in range 1 to 8\nRun with --help for more information.\n"},
   };
   for (const ToolCase& c : refused) ExpectRun(c);

@@ -19,8 +19,8 @@ namespace {
 
 // Short strings of the bytes that escapes are made of and of those that are escaped.
 std::string RandomBytes(std::mt19937& random) {
-  static constexpr char alphabet[] = {'\\', 'x', '0', '7', 'a', 'F', 'g', ' ', '\0', '\x07', '\x1B', '\x7F',
-                                      '\x81', '\x9D', '\xC3', '\xA9', '\xE9', '\xFF'};
+  static constexpr char alphabet[] = {'\\',   'x',    '0',    '7',    'a',    'F',    'g',    ' ',    '\0',
+                                      '\x07', '\x1B', '\x7F', '\x81', '\x9D', '\xC3', '\xA9', '\xE9', '\xFF'};
   std::uniform_int_distribution<std::size_t> length(0, 6);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
   std::string bytes(length(random), '\0');
@@ -49,9 +49,13 @@ TEST(PrintedText, DifferentBytesPrintDifferentlyAndTypeBackAsTheyWere) {
 
 // A backslash that starts no escape stays as typed.
 TEST(PrintedText, OtherBackslashesStayAsTyped) {
-  for (const auto& [typed, text] : std::vector<std::pair<std::string, std::string>>{
-           {"C:\\games", "C:\\games"}, {"\\", "\\"}, {"\\x4", "\\x4"}, {"\\xg0", "\\xg0"},
-           {"a\\\\b", "a\\b"}, {"\\x41\\x4a", "AJ"}, {"\\\\x41", "\\x41"}}) {
+  for (const auto& [typed, text] : std::vector<std::pair<std::string, std::string>>{{"C:\\games", "C:\\games"},
+                                                                                    {"\\", "\\"},
+                                                                                    {"\\x4", "\\x4"},
+                                                                                    {"\\xg0", "\\xg0"},
+                                                                                    {"a\\\\b", "a\\b"},
+                                                                                    {"\\x41\\x4a", "AJ"},
+                                                                                    {"\\\\x41", "\\x41"}}) {
     EXPECT_EQ(UnescapedFieldText(typed, CodePage::Western1252), text) << typed;
   }
 }

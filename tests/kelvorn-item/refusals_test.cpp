@@ -97,8 +97,11 @@ TEST_F(Refusals, OutputIntoAFullDeviceFails) {
   WriteItem("a.hif", ItemFormat::Hif);
   WriteItem("other.hif", ItemFormat::Hif, [](RecordView& record) { record.SetWord(FieldId::Price, 9); });
   WriteItem("odd.hif", ItemFormat::Hif, [](RecordView& record) { record.SetByte(FieldId::Quality, 7); });
-  for (const auto& [command, status] : std::vector<std::pair<std::string, int>>{
-           {"--help", 1}, {"--version", 1}, {"get a.hif Price", 1}, {"diff a.hif other.hif", 2}, {"check odd.hif", 2}}) {
+  for (const auto& [command, status] : std::vector<std::pair<std::string, int>>{{"--help", 1},
+                                                                                {"--version", 1},
+                                                                                {"get a.hif Price", 1},
+                                                                                {"diff a.hif other.hif", 2},
+                                                                                {"check odd.hif", 2}}) {
     const ProgramRun run =
         RunProgram("/bin/sh", {"-c", "exec \"$0\" " + command + " >/dev/full", KELVORN_ITEM}, folder.Path());
     EXPECT_EQ(run.status, status) << command;

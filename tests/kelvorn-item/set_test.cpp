@@ -48,7 +48,9 @@ TEST_F(Set, OneRefusedAssignmentWritesNothing) {
   WriteItem("a.hif", ItemFormat::Hif, {}, 0x11);
   const std::string before = FileBytes("a.hif");
   Expect({
-      {{"set", "a.hif", "Price=100", "Armor=many", "Name=Sword", "Quality=Rare", "ItmOnly28=1"}, 1, "",
+      {{"set", "a.hif", "Price=100", "Armor=many", "Name=Sword", "Quality=Rare", "ItmOnly28=1"},
+       1,
+       "",
        "kelvorn-item: a.hif: Armor: 'many' is not a valid integer value\n"
        "kelvorn-item: a.hif: Quality: 'Rare' is not one of Normal, Magic, Unique\n"
        "kelvorn-item: a.hif: 'ItmOnly28' is not a field of a HIF item\n"},
@@ -71,7 +73,9 @@ TEST_F(Set, StoresEveryAssignmentInOrderAndTouchesNoOtherByte) {
   expected.replace(*OffsetOf(FieldId::Price, ItemFormat::Itm), 4, Word(0, 1));
   expected.replace(28, 4, Word(0xFF, 0xFF, 0xFF, 0xFF));
   // Windows-1252 holds the accents and the euro sign, not the ideograph.
-  expected.replace(*OffsetOf(FieldId::Name, ItemFormat::Itm), NameSize, NameBytesOf("\xC9p\xE9" "e \x80 ?"));
+  expected.replace(*OffsetOf(FieldId::Name, ItemFormat::Itm), NameSize,
+                   NameBytesOf("\xC9p\xE9"
+                               "e \x80 ?"));
   EXPECT_EQ(FileBytes("a.itm"), expected);
 }
 
@@ -114,7 +118,9 @@ TEST_F(Set, OutputGoesToAnotherFile) {
   Expect({
       {{"set", "-o", "b.hif", "a.hif", "Price=7"}, 0, "", ""},
       {{"set", "--output", "missing/b.hif", "a.hif", "Price=7"},
-       1, "", "kelvorn-item: missing/b.hif: Invalid filename\n"},
+       1,
+       "",
+       "kelvorn-item: missing/b.hif: Invalid filename\n"},
   });
   EXPECT_EQ(FileBytes("a.hif"), before);
   EXPECT_EQ(FieldBytes("b.hif", FieldId::Price, ItemFormat::Hif), Word(7));

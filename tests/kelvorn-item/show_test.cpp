@@ -15,7 +15,7 @@ class Show : public ItemTool {
  protected:
   void SetUp() override {
     std::vector<std::string> lines = ShapedCatalogue(55, 89, 16, 110);
-    lines[12] = "02 - \x8C";  // a class, shown through Windows-1252
+    lines[12] = "02 - \x8C";                    // a class, shown through Windows-1252
     lines[334 + 1 + 55 + 1 + 5] = "05 - \x8C";  // a prefix, shown through Windows-1250
     folder.WriteText("Data.txt", CatalogueText(lines));
     WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) {
@@ -80,8 +80,8 @@ TEST_F(Show, JsonHoldsEveryFieldOfTheLayoutInOrder) {
       EXPECT_EQ(value.contains("entry"), name == "ItemType" || name == "ItemClass" || name == "Prefix" ||
                                              name == "Graphic" || name == "UniqueNumber" || name == "Spell" ||
                                              name == "EquipPlace" || name == "MagicSpec1" || name == "MagicSpec2" ||
-                                             name == "CombatSpec" || name == "AddDamageKind" ||
-                                             name == "MagicStuff" || name == "Suffix")
+                                             name == "CombatSpec" || name == "AddDamageKind" || name == "MagicStuff" ||
+                                             name == "Suffix")
           << name;
     }
     std::vector<std::string> layout;
@@ -239,9 +239,16 @@ TEST_F(Show, AnItemOnStandardInput) {
   };
   for (const Case& c : std::vector<Case>{
            {{"show", "--tsv", "--fields", "Price", "--format", "HIF", "-"}, item, 0, "-\t77\n", ""},
-           {{"show", "--tsv", "--fields", "Price", "--format", "itm", "-"}, item.substr(0, 399), 1, "",
+           {{"show", "--tsv", "--fields", "Price", "--format", "itm", "-"},
+            item.substr(0, 399),
+            1,
+            "",
             "kelvorn-item: standard input: Read beyond end of file\n"},
-           {{"show", "--tsv", "-"}, item, 2, "", "kelvorn-item: An item on standard input (-) needs --format itm or hif\n"},
+           {{"show", "--tsv", "-"},
+            item,
+            2,
+            "",
+            "kelvorn-item: An item on standard input (-) needs --format itm or hif\n"},
        }) {
     const ProgramRun run = Run(c.arguments, {}, c.input);
     EXPECT_EQ(run.status, c.status) << run.err;

@@ -122,8 +122,8 @@ TEST(ArchiveChecks, RefuseWhatNoArchiveCanBe) {
       {"a block beyond the file", WithPlainWord(good, blocks, blockWords, blockKey, 0, 0x7FFFFFF0),
        "is damaged: block 0 lies outside the file"},
       {"a stored file larger than its block",
-       WithPlainWord(WithPlainWord(good, blocks, blockWords, blockKey, 7, 0x80000000), blocks, blockWords, blockKey,
-                     6, 0x00100000),
+       WithPlainWord(WithPlainWord(good, blocks, blockWords, blockKey, 7, 0x80000000), blocks, blockWords, blockKey, 6,
+                     0x00100000),
        "is damaged: block 1 holds fewer bytes than its file"},
       {"more sectors than the block can hold offsets for",
        WithPlainWord(good, blocks, blockWords, blockKey, 2, 0x7FFFFFFF),
@@ -131,8 +131,8 @@ TEST(ArchiveChecks, RefuseWhatNoArchiveCanBe) {
       {"a hash entry of a block it does not have",
        WithPlainWord(good, hashes, WordAt(good, 24) * 4, hashKey, objcursEntry + 3, 99),
        "is damaged: the hash entry of Data\\Inv\\Objcurs.CEL names block 99, which it does not have"},
-      {"sector offsets that start inside their own table",
-       WithPlainWord(good, block0, sectors + 1, sectorKey, 0, 4), offsets + "start inside their own table"},
+      {"sector offsets that start inside their own table", WithPlainWord(good, block0, sectors + 1, sectorKey, 0, 4),
+       offsets + "start inside their own table"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.archive), c.error) << c.what;
 }

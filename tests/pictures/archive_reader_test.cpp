@@ -29,7 +29,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Implode(const Bytes& plain) {
   Bytes packed(plain.size() * 2 + 64);
   int size = static_cast<int>(packed.size());
-  EXPECT_TRUE(SCompImplode(packed.data(), &size, const_cast<std::uint8_t*>(plain.data()), static_cast<int>(plain.size())));
+  EXPECT_TRUE(
+      SCompImplode(packed.data(), &size, const_cast<std::uint8_t*>(plain.data()), static_cast<int>(plain.size())));
   packed.resize(static_cast<std::size_t>(size));
   return packed;
 }

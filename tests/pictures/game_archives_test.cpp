@@ -189,8 +189,12 @@ TEST(DefaultGameFolders, FollowTheDataFoldersThenDevilutionThenWine) {
 
 TEST(WindowsGameFolders, TheWorkingAndDataFoldersThenDevilutionThenTheInstallFolders) {
   const std::pair<WindowsGameFolderEnvironment, Paths> cases[] = {
-      {{"D:\\items", {"D:\\Kelvorn", "C:\\Users\\p\\AppData\\Roaming\\Kelvorn"}, "C:\\Users\\p\\AppData\\Roaming", "C:",
-        "C:\\Program Files (x86)", "C:\\Program Files"},
+      {{"D:\\items",
+        {"D:\\Kelvorn", "C:\\Users\\p\\AppData\\Roaming\\Kelvorn"},
+        "C:\\Users\\p\\AppData\\Roaming",
+        "C:",
+        "C:\\Program Files (x86)",
+        "C:\\Program Files"},
        {"D:\\items", "D:\\Kelvorn", "C:\\Users\\p\\AppData\\Roaming\\Kelvorn",
         "C:\\Users\\p\\AppData\\Roaming\\diasurgical\\devilution", "C:\\GOG Games\\Diablo", "C:\\Diablo",
         "C:\\Program Files (x86)\\Diablo", "C:\\Program Files\\Diablo",

@@ -213,7 +213,8 @@ TEST(GameBoxDrawing, InfoBoxesArePaintedPixelForPixel) {
       {"Short Sword", {"damage: 2-6  Dur: 20/20", "Required: 18 Str"}, TextColour::White},
       {"1 gold piece", {}, TextColour::White},
       {"Godly Full Plate Mail of the Whale", {}, TextColour::Blue},
-      {"Staff of Fire Bolt", {"damage: 2-4  Dur: 25/25", "Charges: 40/40", "chance to hit : +20%", "+5 to strength"},
+      {"Staff of Fire Bolt",
+       {"damage: 2-4  Dur: 25/25", "Charges: 40/40", "chance to hit : +20%", "+5 to strength"},
        TextColour::Blue},
       {"Ring", {"Not Identified"}, TextColour::Gold},
       {"Cap", {"armor: 1  Dur: 15/15", "Required: 0 Str", "one more"}, TextColour::Gold},
@@ -230,7 +231,8 @@ TEST(GameBoxDrawing, InfoBoxesArePaintedPixelForPixel) {
     ASSERT_EQ(box.height, 60);
     InfoBoxText asTheGameReads = text;
     asTheGameReads.name = text.name.c_str();
-    EXPECT_EQ(box.indexes, ExpectedInfoBox(asTheGameReads)) << text.name << ": " << Differences(box, ExpectedInfoBox(asTheGameReads));
+    EXPECT_EQ(box.indexes, ExpectedInfoBox(asTheGameReads))
+        << text.name << ": " << Differences(box, ExpectedInfoBox(asTheGameReads));
   }
 }
 

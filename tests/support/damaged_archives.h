@@ -21,8 +21,8 @@ namespace kelvorn {
 struct DamagedArchive {
   const char* what;
   Bytes bytes;
-  std::string reason;       // what is said after the archive's name
-  std::uint64_t size = 0;   // when more than the bytes: the file's size, zeros after the bytes
+  std::string reason;      // what is said after the archive's name
+  std::uint64_t size = 0;  // when more than the bytes: the file's size, zeros after the bytes
 };
 
 // Writes the archive, its zeros as a hole in the file where it has them.
@@ -44,7 +44,7 @@ inline Bytes SmallObjcurs() {
   std::vector<Bytes> frames;
   for (int frame = 1; frame <= 179; ++frame) {
     frames.push_back(frame == GraphicPlaceOf(0x3C)->frameInFile ? EncodeCelFrame(PicturePixels(0x3C, 3), 28)
-                                                               : EncodeCelFrame({frame}, 1));
+                                                                : EncodeCelFrame({frame}, 1));
   }
   return EncodeCel(frames);
 }
@@ -66,7 +66,7 @@ inline std::size_t FirstBlock(const Bytes& archive) {
 
 // The header of an archive whose hash table of 4 Mi empty entries follows it, and no block.
 inline Bytes HugeHashTable() {
-  Bytes header = {'M', 'P', 'Q', 0x1A, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0,
+  Bytes header = {'M', 'P', 'Q', 0x1A, 32, 0, 0, 0, 0, 0, 0,    0, 0, 0, 3, 0,
                   32,  0,   0,   0,    32, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0};
   return header;
 }

@@ -14,7 +14,7 @@ namespace kelvorn {
 
 struct FieldTextCase {
   FieldId field;
-  std::string text;  // UTF-8
+  std::string text;   // UTF-8
   std::string bytes;  // the field's bytes after storing, when the text is taken
   std::string error;  // the message, when it is not ("" when taken)
 };
@@ -33,7 +33,10 @@ inline std::vector<FieldTextCase> FieldTextCases() {
   const std::string longName(70, 'x');
   return {
       {FieldId::Name, "Short Sword", NameBytesOf("Short Sword"), ""},
-      {FieldId::Name, "\u00C9p\u00E9e \u0151", NameBytesOf("\xC9p\xE9" "e ?"), ""},  // in Windows-1252
+      {FieldId::Name, "\u00C9p\u00E9e \u0151",
+       NameBytesOf("\xC9p\xE9"
+                   "e ?"),
+       ""},                                                            // in Windows-1252
       {FieldId::IdentifiedName, longName, NameBytesOf(longName), ""},  // 63 bytes and a zero
       {FieldId::IdentifiedName, "", NameBytesOf(""), ""},
       {FieldId::StrRequired, "300", "\x2C", ""},  // a byte keeps the low 8 bits
@@ -55,10 +58,10 @@ inline std::vector<FieldTextCase> FieldTextCases() {
       {FieldId::ItemType, "$FFFFFFFF", Word(0xFF, 0xFF, 0xFF, 0xFF), ""},
       {FieldId::AddDamageKind, "1f - x", "\x0F", ""},
       {FieldId::Prefix, "\u00E91 - x", "\xF1", ""},  // one character, which counts -1, then a digit
-      {FieldId::Prefix, "0x", "\xFF", ""},  // -1 in a byte
+      {FieldId::Prefix, "0x", "\xFF", ""},           // -1 in a byte
       {FieldId::Mana, "-5", Word(0xC0, 0xFE, 0xFF, 0xFF), ""},
       {FieldId::Mana, "5", Word(0x40, 0x01), ""},
-      {FieldId::Mana, "-0", Word(0), ""},            // the sign comes from the number
+      {FieldId::Mana, "-0", Word(0), ""},  // the sign comes from the number
       {FieldId::Mana, " -5", Word(0xC0, 0xFE, 0xFF, 0xFF), ""},
       {FieldId::Life, "1024", Word(0), ""},
       {FieldId::Life, "-", "", "'-' is not a valid integer value"},

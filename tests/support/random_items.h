@@ -19,7 +19,8 @@
 namespace kelvorn {
 
 inline std::uint32_t SeedOfThisRun() {
-  if (const char* given = std::getenv("KELVORN_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  if (const char* given = std::getenv("KELVORN_SEED"))
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   return std::random_device()();
 }
 

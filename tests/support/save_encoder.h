@@ -157,7 +157,8 @@ inline std::string Archive(const std::vector<File>& files) {
   Encrypt(hashes, Hash("(hash table)", 3));
   std::memcpy(&out[104], blocks.data(), 32768);
   std::memcpy(&out[32872], hashes.data(), 32768);
-  const std::uint32_t header[] = {0x1A51504D, 32, static_cast<std::uint32_t>(out.size()), 0x00030000, 32872, 104, 2048, 2048};
+  const std::uint32_t header[] = {0x1A51504D, 32,  static_cast<std::uint32_t>(out.size()), 0x00030000, 32872, 104,
+                                  2048,       2048};
   std::memcpy(&out[0], header, sizeof header);
   return out;
 }

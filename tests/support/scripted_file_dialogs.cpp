@@ -21,8 +21,8 @@ std::optional<std::string> ScriptedFileDialogs::Choose(const toolkit::FileDialog
 namespace toolkit {
 
 void PrintTo(const FileDialogRequest& request, std::ostream* out) {
-  *out << (request.mode == FileDialogMode::Open ? "open" : "save") << " dialog \"" << request.title
-       << "\", filter \"" << request.filter << "\", file name \"" << request.fileName << "\", default extension \""
+  *out << (request.mode == FileDialogMode::Open ? "open" : "save") << " dialog \"" << request.title << "\", filter \""
+       << request.filter << "\", file name \"" << request.fileName << "\", default extension \""
        << request.defaultExtension << '"';
 }
 

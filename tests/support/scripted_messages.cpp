@@ -41,8 +41,7 @@ void PrintTo(const Message& message, std::ostream* out) {
                      : message.kind == MessageKind::Question     ? "question"
                      : message.kind == MessageKind::SaveQuestion ? "question to save"
                                                                  : "message box";
-  *out << kind << " titled \"" << message.title
-       << "\": \"" << message.text << '"';
+  *out << kind << " titled \"" << message.title << "\": \"" << message.text << '"';
 }
 
 }  // namespace toolkit

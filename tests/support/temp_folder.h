@@ -42,8 +42,8 @@ class TempFolder {
   std::string File(const std::string& name) const { return (path_ / std::filesystem::u8path(name)).u8string(); }
 
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(std::filesystem::u8path(File(name)), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(std::filesystem::u8path(File(name)), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return File(name);
   }
   std::string WriteText(const std::string& name, const std::string& text) const {
@@ -61,7 +61,8 @@ class TempFolder {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().u8string());
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().u8string());
     return names;
   }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct TerminalRun {
-  int status = -1;  // the exit status, or -1 when the program did not exit by itself
+  int status = -1;    // the exit status, or -1 when the program did not exit by itself
   std::string shown;  // standard output and error as they reached the terminal
 };
 

@@ -65,7 +65,8 @@ inline TestPixels UniqueFramePixels() {
 inline Bytes PanelFile() { return EncodeCel({EncodeCelFrame(PanelPixels(), PanelWidth, false)}); }
 inline Bytes FontFile() {
   std::vector<Bytes> frames;
-  for (int frame = 1; frame <= FontFrames; ++frame) frames.push_back(EncodeCelFrame(GlyphPixels(frame), GlyphWidth, false));
+  for (int frame = 1; frame <= FontFrames; ++frame)
+    frames.push_back(EncodeCelFrame(GlyphPixels(frame), GlyphWidth, false));
   return EncodeCel(frames);
 }
 inline Bytes UniqueFrameFile() { return EncodeCel({EncodeCelFrame(UniqueFramePixels(), FrameWidth, false)}); }

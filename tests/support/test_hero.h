@@ -61,12 +61,14 @@ struct Places {
 };
 inline const Places heroFile{16, 48, 49, 50, 51, 53, 59, 124, 257, 1057, 1017, 1058, 1266, 1, 1, 19};
 inline Places GameFile(ItemFormat game) {
-  if (game == ItemFormat::Itm) return {499, 531, 535, 543, 551, 619, 639, 1071, 3647, 18367, 18371, 18411, 179 + 21680, 4, 4, 368};
+  if (game == ItemFormat::Itm)
+    return {499, 531, 535, 543, 551, 619, 639, 1071, 3647, 18367, 18371, 18411, 179 + 21680, 4, 4, 368};
   return {563, 595, 599, 607, 615, 683, 703, 1151, 3755, 18635, 18639, 18679, 243 + 21920, 4, 4, 372};
 }
 
 inline void Put(std::string& bytes, std::size_t at, std::int64_t value, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(static_cast<std::uint64_t>(value) >> (8 * i));
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[at + i] = static_cast<char>(static_cast<std::uint64_t>(value) >> (8 * i));
 }
 
 inline int Gold(const Hero& hero) {
@@ -89,7 +91,8 @@ inline std::array<std::int8_t, 40> Grid(const Hero& hero) {
         grid[static_cast<std::size_t>(row * 10 + column)] = static_cast<std::int8_t>(-(static_cast<int>(n) + 1));
       }
     }
-    grid[static_cast<std::size_t>(hero.inventory[n].row * 10 + hero.inventory[n].column)] = static_cast<std::int8_t>(n + 1);
+    grid[static_cast<std::size_t>(hero.inventory[n].row * 10 + hero.inventory[n].column)] =
+        static_cast<std::int8_t>(n + 1);
   }
   return grid;
 }
@@ -121,7 +124,8 @@ inline std::string Lay(const Hero& hero, const Places& at, std::string bytes, bo
   };
   for (std::size_t k = 0; k < 7; ++k) lay(at.body, k, hero.body[k]);
   for (std::size_t k = 0; k < 40; ++k) {
-    lay(at.inventory, k, k < hero.inventory.size() ? std::optional<ItemRecord>(hero.inventory[k].record) : std::nullopt);
+    lay(at.inventory, k,
+        k < hero.inventory.size() ? std::optional<ItemRecord>(hero.inventory[k].record) : std::nullopt);
   }
   for (std::size_t k = 0; k < 8; ++k) lay(at.belt, k, hero.belt[k]);
   Put(bytes, at.count, static_cast<std::int64_t>(hero.inventory.size()), at.countSize);
@@ -163,13 +167,13 @@ inline Hero Equipped(ItemFormat game) {
   Hero hero;
   hero.game = game;
   const std::int32_t sword = game == ItemFormat::Itm ? 114 : 119;
-  hero.body[0] = PlainItem(game, 48, 1001);       // Cap
-  hero.body[4] = PlainItem(game, sword, 1002);    // Short Sword
+  hero.body[0] = PlainItem(game, 48, 1001);     // Cap
+  hero.body[4] = PlainItem(game, sword, 1002);  // Short Sword
   hero.body[6] = std::nullopt;
-  hero.inventory = {{PlainItem(game, 71, 1003), 0, 1},   // Buckler, 2 x 2 at the top left
+  hero.inventory = {{PlainItem(game, 71, 1003), 0, 1},       // Buckler, 2 x 2 at the top left
                     {PlainItem(game, 0, 1004, 1200), 5, 3},  // a pile of gold
-                    {PlainItem(game, sword, 1005), 9, 3}};  // 1 x 3 at the right
-  hero.belt[0] = PlainItem(game, 77, 1006);       // Potion of Healing
+                    {PlainItem(game, sword, 1005), 9, 3}};   // 1 x 3 at the right
+  hero.belt[0] = PlainItem(game, 77, 1006);                  // Potion of Healing
   hero.belt[3] = PlainItem(game, 77, 1007);
   return hero;
 }

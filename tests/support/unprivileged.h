@@ -66,7 +66,8 @@ inline int RunAs(const TestUser& user, const std::string& folder, const std::fun
 
 // Only root can become another user, and only where the two users' numbers exist (a user namespace
 // may map none but root's). The reason a test that needs them gives when it cannot run:
-constexpr char cannotBecomeOtherUsers[] = "the tests cannot become other users (only root can, where their numbers exist)";
+constexpr char cannotBecomeOtherUsers[] =
+    "the tests cannot become other users (only root can, where their numbers exist)";
 inline bool CanBecomeOtherUsers() {
   static const bool can = ::geteuid() == 0 && RunAs(firstUser, {}, [] { return true; }) == 0 &&
                           RunAs(secondUser, {}, [] { return true; }) == 0;

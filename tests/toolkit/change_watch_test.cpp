@@ -43,13 +43,19 @@ TEST_F(ChangeWatches, AnswerEveryKindOfChangeOnceAtTheNextTurn) {
   const std::function<void()> changes[] = {
       [&] { edit.SetText("12"); },
       [&] { combo.SetText("05 - x"); },
-      [&] { combo.AddItems({"00 - a", "01 - b"}); combo.setCurrentIndex(1); },
+      [&] {
+        combo.AddItems({"00 - a", "01 - b"});
+        combo.setCurrentIndex(1);
+      },
       [&] { first.SetChecked(true); },
       [&] { second.SetChecked(true); },
       [&] { check.SetChecked(true); },
       [&] { watch.Request(); },
       // A command that sets many texts.
-      [&] { for (int i = 0; i < 20; ++i) edit.SetText(std::to_string(i)); check.SetChecked(false); },
+      [&] {
+        for (int i = 0; i < 20; ++i) edit.SetText(std::to_string(i));
+        check.SetChecked(false);
+      },
   };
   int index = 0;
   for (const auto& change : changes) {

@@ -27,8 +27,8 @@ class ChoiceControls : public testing::Test {
   static void TurnWheelOver(QWidget& box) {
     QWidget* window = box.window();
     const QPointF at = box.mapTo(window, box.rect().center());
-    QWheelEvent wheel(at, window->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, window->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::instance()->notify(window->windowHandle(), &wheel);
   }

@@ -144,8 +144,8 @@ TEST_F(ComboBoxes, TheWheelAndTheArrowKeysStepFromTheEntryShown) {
     std::string after;
   };
   const Case cases[] = {
-      {"02 - Amulet", 1, "03 - Staff"},  {"02 - Amulet", -1, "01 - Ring"}, {"03 - Staff", 1, "03 - Staff"},
-      {"00 - None", -1, "00 - None"},    {"typed", 1, "00 - None"},        {"typed", -1, "00 - None"},
+      {"02 - Amulet", 1, "03 - Staff"}, {"02 - Amulet", -1, "01 - Ring"}, {"03 - Staff", 1, "03 - Staff"},
+      {"00 - None", -1, "00 - None"},   {"typed", 1, "00 - None"},        {"typed", -1, "00 - None"},
       {"02 - amulet", 1, "00 - None"},
   };
   for (const auto& step : steps) {
@@ -189,7 +189,8 @@ TEST_F(ComboBoxes, TheListIsAsWideAsItsWidestEntryWithinTheScreen) {
   combo.AddItems({"00 - None", wide});
   combo.showPopup();
   QWidget* popup = combo.view()->window();
-  EXPECT_GE(combo.view()->viewport()->width(), combo.view()->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
+  EXPECT_GE(combo.view()->viewport()->width(),
+            combo.view()->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
   EXPECT_EQ(combo.width(), 113);
   combo.hidePopup();
 

@@ -30,9 +30,9 @@ TEST(Controls, SitAtTheirPlacesInTheClientCoordinatesOfTheirParent) {
   Bevel bevel(&form, 8, 8, 673, 73);
 
   const std::pair<QWidget*, QRect> cases[] = {
-      {&panel, {488, 344, 185, 81}},  {&edit, {80, 16, 337, 21}},   {&combo, {480, 216, 193, 21}},
-      {&button, {512, 16, 41, 25}},   {&radio, {496, 376, 57, 17}}, {&check, {496, 352, 97, 17}},
-      {&inPanel, {552, 392, 113, 21}}, {&wrapped, {8, 8, 265, 39}}, {&bevel, {8, 8, 673, 73}},
+      {&panel, {488, 344, 185, 81}},   {&edit, {80, 16, 337, 21}},   {&combo, {480, 216, 193, 21}},
+      {&button, {512, 16, 41, 25}},    {&radio, {496, 376, 57, 17}}, {&check, {496, 352, 97, 17}},
+      {&inPanel, {552, 392, 113, 21}}, {&wrapped, {8, 8, 265, 39}},  {&bevel, {8, 8, 673, 73}},
   };
   for (const auto& [control, place] : cases) {
     EXPECT_EQ(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()), place) << place.x() << ", " << place.y();
@@ -60,7 +60,10 @@ TEST(Controls, AnAutoSizedLabelFitsItsText) {
 
 class EditBoxes : public testing::Test {
  protected:
-  EditBoxes() { ShowActive(form); edit.setFocus(); }
+  EditBoxes() {
+    ShowActive(form);
+    edit.setFocus();
+  }
   Form form;
   EditBox edit{&form, 80, 16, 337};
 };
@@ -96,9 +99,9 @@ TEST_F(EditBoxes, APasteKeepsAsMuchOfItsStartAsFits) {
     int cursorAfter;
   };
   const Case cases[] = {
-      {"", 0, 0, "abcdefgh", "abcde", 5},   {"12", 1, 0, "abcdefgh", "1abc2", 4},
+      {"", 0, 0, "abcdefgh", "abcde", 5},      {"12", 1, 0, "abcdefgh", "1abc2", 4},
       {"12345", 0, 5, "abcdefgh", "abcde", 5}, {"12345", 1, 2, "abcdefgh", "1ab45", 3},
-      {"12", 2, 0, "ab", "12ab", 4},        {"1234567", 0, 7, "abcdefgh", "abcde", 5},
+      {"12", 2, 0, "ab", "12ab", 4},           {"1234567", 0, 7, "abcdefgh", "abcde", 5},
       {"1234567", 7, 0, "ab", "1234567", 7},
   };
   edit.SetMaxLength(5);
@@ -152,7 +155,9 @@ TEST_F(EditBoxes, TextsAreBytesInTheirCodePage) {
 
 TEST_F(EditBoxes, CountTheCharactersTheirCodePageCannotHold) {
   edit.setText(QString::fromUtf8("\u0141\u00F3d\u017A ?\U0001F600"));
-  EXPECT_EQ(edit.Text(), "?\xF3" "d? ??");
+  EXPECT_EQ(edit.Text(),
+            "?\xF3"
+            "d? ??");
   EXPECT_EQ(edit.UnheldCharacters(), 3);
   edit.SetCodePage(CodePage::EastEuropean1250);
   EXPECT_EQ(edit.UnheldCharacters(), 1);

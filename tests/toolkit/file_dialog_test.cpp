@@ -169,7 +169,8 @@ TEST_F(QtFileDialogs, OfferTheFoldersOfTheRecentFilesAndOpenInTheNewestsWithoutA
     const QStringList folders{folder.path(), folder.filePath("older")};
     EXPECT_EQ(dialog.history(), folders);
     EXPECT_EQ(dialog.directory().absolutePath(), folder.path());
-    for (const QString& place : folders) EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(place))) << place.toStdString();
+    for (const QString& place : folders)
+      EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(place))) << place.toStdString();
     dialog.reject();
   }));
 }

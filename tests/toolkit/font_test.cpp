@@ -9,7 +9,8 @@ namespace {
 TEST(Fonts, TheProgramFontIsANarrowSansOfElevenPixels) {
   const QFontInfo used(QApplication::font());
   EXPECT_EQ(used.pixelSize(), 11);
-  EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans Narrow") << used.family().toStdString();
+  EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans Narrow")
+      << used.family().toStdString();
 }
 
 TEST(Fonts, BoldArialAndSerifKeepTheirPixelSize) {
@@ -22,8 +23,7 @@ TEST(Fonts, BoldArialAndSerifKeepTheirPixelSize) {
   const QFontInfo serif(toolkit::SerifFont(16, true));
   EXPECT_EQ(serif.pixelSize(), 16);
   EXPECT_TRUE(serif.bold());
-  EXPECT_TRUE(serif.family() == "DejaVu Serif" || serif.family() == "Liberation Serif")
-      << serif.family().toStdString();
+  EXPECT_TRUE(serif.family() == "DejaVu Serif" || serif.family() == "Liberation Serif") << serif.family().toStdString();
 }
 
 }  // namespace

@@ -52,9 +52,8 @@ TEST_F(MessageBoxes, TheGuardShowsWhatAHandlerThrows) {
   toolkit::RunGuarded([] { throw 42; });
   toolkit::RunGuarded([] {});
   toolkit::RunGuarded(nullptr);
-  EXPECT_EQ(messages.Shown(),
-            (std::vector<Message>{{MessageKind::Error, "Kelvorn v1.5", "Cannot open file Data.txt."},
-                                  {MessageKind::Error, "Kelvorn v1.5", "Unexpected error."}}));
+  EXPECT_EQ(messages.Shown(), (std::vector<Message>{{MessageKind::Error, "Kelvorn v1.5", "Cannot open file Data.txt."},
+                                                    {MessageKind::Error, "Kelvorn v1.5", "Unexpected error."}}));
 }
 
 TEST_F(MessageBoxes, AThrowingClickHandlerShowsTheErrorBoxEachTime) {
@@ -114,18 +113,10 @@ TEST(QtMessageBoxes, TheQuestionAsksYesOrNoAndAnswersNoUnlessYesIsChosen) {
       EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
       EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
       switch (answer) {
-        case Answer::Yes:
-          box->button(QMessageBox::Yes)->click();
-          break;
-        case Answer::No:
-          box->button(QMessageBox::No)->click();
-          break;
-        case Answer::Enter:
-          QTest::keyClick(box, Qt::Key_Return);
-          break;
-        case Answer::Close:
-          box->close();
-          break;
+        case Answer::Yes: box->button(QMessageBox::Yes)->click(); break;
+        case Answer::No: box->button(QMessageBox::No)->click(); break;
+        case Answer::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Answer::Close: box->close(); break;
       }
     });
     EXPECT_EQ(toolkit::AskYesNo("Replace it?"), answer == Answer::Yes) << static_cast<int>(answer);

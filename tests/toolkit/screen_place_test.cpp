@@ -38,9 +38,15 @@ TEST(SideWindowPlaces, StandBesideTheMainWindowWhereTheScreenHasRoom) {
       {"on the left where the right has no room", QRect(500, 50, 703, 556), {328, 556}, {}, {172, 50}},
       {"under it where neither side has room", QRect(300, 0, 703, 400), {500, 300}, {}, {300, 400}},
       {"level with the screen's top where the main window's is above it",
-       QRect(100, -20, 703, 556), {328, 556}, {}, {803, 0}},
-      {"on the left where another side window stands on the right", QRect(400, 50, 500, 556), {328, 556},
-       {QRect(900, 50, 328, 556)}, {72, 50}},
+       QRect(100, -20, 703, 556),
+       {328, 556},
+       {},
+       {803, 0}},
+      {"on the left where another side window stands on the right",
+       QRect(400, 50, 500, 556),
+       {328, 556},
+       {QRect(900, 50, 328, 556)},
+       {72, 50}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SideWindowPlace(c.side, {c.main, {}}, c.others, screen), c.place) << c.what;

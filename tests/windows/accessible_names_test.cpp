@@ -89,17 +89,18 @@ TEST_F(AccessibleNames, EachChoiceOfTheMakeItemWindowIsNamedOrLabelledByItsCapti
     EXPECT_EQ(labels, std::vector<std::string>{caption});
   }
   const std::pair<QWidget*, std::string> named[] = {
-      {MakeWindow->BaseSearch, "Base item"}, {MakeWindow->BaseList, "Base items"},
+      {MakeWindow->BaseSearch, "Base item"},   {MakeWindow->BaseList, "Base items"},
       {MakeWindow->PrefixRoll, "Prefix roll"}, {MakeWindow->PrefixToHit, "Prefix roll to hit"},
       {MakeWindow->SuffixRoll, "Suffix roll"}, {MakeWindow->SuffixToHit, "Suffix roll to hit"},
-      {MakeWindow->ChargesRoll, "Charges"}, {MakeWindow->GoldAmount, "Gold"},
+      {MakeWindow->ChargesRoll, "Charges"},    {MakeWindow->GoldAmount, "Gold"},
   };
   for (const auto& [box, name] : named) EXPECT_EQ(Said(box, QAccessible::Name), name);
 }
 
 // What a reader can reach in the window, with the names it passes on the way there. Frames, texts
 // (a label's name is its text) and the insides of a text viewer are no controls.
-void Walk(QAccessibleInterface* at, const std::string& path, std::vector<std::pair<std::string, QAccessibleInterface*>>& found) {
+void Walk(QAccessibleInterface* at, const std::string& path,
+          std::vector<std::pair<std::string, QAccessibleInterface*>>& found) {
   for (int i = 0; i < at->childCount(); ++i) {
     QAccessibleInterface* child = at->child(i);
     if (child == nullptr || child->state().invisible) continue;
@@ -138,8 +139,8 @@ TEST_F(AccessibleNames, AListIsNamedByItsLabelWithTheEntryItShowsAsItsValue) {
 }
 
 TEST_F(AccessibleNames, TheUnknownValuesBoxesAreNamedByTheFieldAndOffsetOfTheirFormat) {
-  const std::pair<kelvorn::ItemFormat, std::string> cases[] = {
-      {kelvorn::ItemFormat::Hif, "HifOnly396, offset 396"}, {kelvorn::ItemFormat::Itm, "Unknown254, offset 258"}};
+  const std::pair<kelvorn::ItemFormat, std::string> cases[] = {{kelvorn::ItemFormat::Hif, "HifOnly396, offset 396"},
+                                                               {kelvorn::ItemFormat::Itm, "Unknown254, offset 258"}};
   for (const auto& [format, name] : cases) {
     Load(WriteItem(format == kelvorn::ItemFormat::Hif ? "a.hif" : "a.itm", format));
     WithModal<TForm4>(Form1->Button6, [&](TForm4& window) {

@@ -70,11 +70,11 @@ TEST_F(ControlsInMainWindow, TheWheelOverABoxWithoutTheFocusChangesNothing) {
   const std::string item = WriteItem("magic.hif", ItemFormat::Hif, FillMagicItem);
   Load(item);
   Form1->Edit24->setFocus();
-  for (const CatalogueList list : {CatalogueList::EquipPlace, CatalogueList::ItemClass, CatalogueList::Graphic,
-                                   CatalogueList::Prefix, CatalogueList::Suffix, CatalogueList::MagicStuff,
-                                   CatalogueList::Spell, CatalogueList::MagicSpec1, CatalogueList::MagicSpec2,
-                                   CatalogueList::CombatSpec, CatalogueList::AddDamageKind, CatalogueList::ItemType,
-                                   CatalogueList::UniqueNumber}) {
+  for (const CatalogueList list :
+       {CatalogueList::EquipPlace, CatalogueList::ItemClass, CatalogueList::Graphic, CatalogueList::Prefix,
+        CatalogueList::Suffix, CatalogueList::MagicStuff, CatalogueList::Spell, CatalogueList::MagicSpec1,
+        CatalogueList::MagicSpec2, CatalogueList::CombatSpec, CatalogueList::AddDamageKind, CatalogueList::ItemType,
+        CatalogueList::UniqueNumber}) {
     toolkit::ComboBox* box = Form1->ComboBoxOf(list);
     const std::string shown = box->Text();
     TurnWheel(*box, 1);
@@ -175,9 +175,8 @@ TEST_F(ControlsInMainWindow, ALoadedNameOf64CharactersCanShrinkButNotGrow) {
 }
 
 TEST_F(ControlsInMainWindow, ALongPasteIntoANameKeepsItsFirst63Characters) {
-  Load(WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) {
-    record.SetNameField(FieldId::Name, StoreName("Short Sword"));
-  }));
+  Load(WriteItem("a.hif", ItemFormat::Hif,
+                 [](RecordView& record) { record.SetNameField(FieldId::Name, StoreName("Short Sword")); }));
   std::string pasted;
   for (int i = 0; i < 100; ++i) pasted += static_cast<char>('A' + i % 26);
   QApplication::clipboard()->setText(QString::fromStdString(pasted));

@@ -35,9 +35,9 @@ class HeroesWindowTest : public WindowTest {
 TEST_F(HeroesWindowTest, ShowsTheHeroAndTakesAnItemIntoTheMainWindow) {
   OpenWithSave();
   ASSERT_NE(HeroesForm->ShownHero(), nullptr);
-  const std::vector<std::string> entries = {"head: Cap", "left-hand: Short Sword", "inv1: Buckler",
-                                            "inv2: 1200 gold pieces", "inv3: Short Sword", "belt1: Potion of Healing",
-                                            "belt4: Potion of Healing"};
+  const std::vector<std::string> entries = {
+      "head: Cap",         "left-hand: Short Sword",   "inv1: Buckler",           "inv2: 1200 gold pieces",
+      "inv3: Short Sword", "belt1: Potion of Healing", "belt4: Potion of Healing"};
   ASSERT_EQ(HeroesForm->ItemList->Count(), static_cast<int>(entries.size()));
   for (int i = 0; i < HeroesForm->ItemList->Count(); ++i) EXPECT_EQ(HeroesForm->ItemList->ItemText(i), entries[i]);
   // A click on the grid's cell chooses the item there: the Buckler at the top left.
@@ -74,7 +74,8 @@ TEST_F(HeroesWindowTest, PutBackWritesTheItemWhereItCameFromOnceAsked) {
   ASSERT_EQ(folder.Names().size(), 4u) << "the save, its kept copy, Data.txt and Help.txt";
   const std::vector<std::string> shown = MessageTexts();
   ASSERT_FALSE(shown.empty());
-  const std::string said = "Put Short Sword into inv3 (column 10, row 4). The old save is kept as " + save + ".kelvorn-";
+  const std::string said =
+      "Put Short Sword into inv3 (column 10, row 4). The old save is kept as " + save + ".kelvorn-";
   EXPECT_EQ(shown.back().substr(0, said.size()), said);
   const Hero hero = ReadHero(OpenHeroSave(save, ""));
   EXPECT_EQ(ItemAt(hero, {SlotArea::Inventory, 2})->cells, (std::vector<std::size_t>{19, 29, 39}));

@@ -180,7 +180,8 @@ TEST_F(ItemCard, F2OpensTheCardOfTheLoadedItemBesideTheMainWindowAndClosesIt) {
 TEST_F(ItemCard, EachSurpriseNamesItsFieldsByTheirLabels) {
   StartWithTheShippedCatalogue();
   const ItemRecord plainBytes = card_note_cases::Sword(ItemFormat::Itm, 0).View().Bytes();
-  const std::string plain = WriteItem("plain.itm", ItemFormat::Itm, [&](RecordView& item) { item.Bytes() = plainBytes; });
+  const std::string plain =
+      WriteItem("plain.itm", ItemFormat::Itm, [&](RecordView& item) { item.Bytes() = plainBytes; });
   LoadAndOpen(plain);
   ASSERT_EQ(NoteLinesBesidesRebuild(), std::vector<std::string>{}) << NotesText();
   for (const card_note_cases::NoteCase& note : card_note_cases::Cases()) {
@@ -216,10 +217,12 @@ TEST_F(ItemCard, SaysWhatAMultiplayerGameRebuildsOfAnEditedItemByTheLabels) {
                              "Prefix: 04 - +% to hit and +% damage -> 02 - +% damage"});
 
   TypeOver(Form1->Edit33, "1034");
-  EXPECT_EQ(NoteLines(), std::vector<std::string>{
-                             "A multiplayer game, or a new single-player game, rebuilds this item from its seed; "
-                             "this kind is not rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
-                             "store's rules, not known here)."});
+  EXPECT_EQ(
+      NoteLines(),
+      std::vector<std::string>{
+          "A multiplayer game, or a new single-player game, rebuilds this item from its seed; "
+          "this kind is not rebuilt here (CheckCode 040A marks an item of a store, which the game rebuilds by that "
+          "store's rules, not known here)."});
 }
 
 TEST_F(ItemCard, EveryFieldOfBothLayoutsIsWordedWithoutAControlName) {
@@ -259,10 +262,11 @@ TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
   // The box's last text that could be stored, typed on the way, is the item's until the box holds one again.
   EXPECT_EQ(InfoBoxTexts(),
             (std::vector<std::string>{"?uk", "damage: 2-9  Dur: 20/20", "chance to hit : +25%", "Required: 12 Mag"}));
-  EXPECT_EQ(NoteLinesBesidesRebuild(),
-            (std::vector<std::string>{
-                "Mag req: '12x' is not a valid integer value.",
-                "Name & Price: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\"."}));
+  EXPECT_EQ(
+      NoteLinesBesidesRebuild(),
+      (std::vector<std::string>{
+          "Mag req: '12x' is not a valid integer value.",
+          "Name & Price: 1 character is not in the game's code page (Windows-1252); the save stores it as \"?\"."}));
   EXPECT_EQ(Form1->Document.Current().Value(FieldId::MaxDamage), 9) << "each edit goes into the item";
 
   TypeOver(Form1->Edit3, "12");
@@ -288,7 +292,10 @@ TEST_F(ItemCard, BeforeAnItemOnlyASingleNoteThenTheEmptyBoxesByTheirLabels) {
   const std::vector<std::string> notes = NoteLinesBesidesRebuild();
   ASSERT_EQ(notes.size(), 2u) << NotesText();
   EXPECT_EQ(notes[0].rfind("Empty, so the save stops at the first of them with \"'' is not a valid integer value\": "
-                           "Str required, Mag req, Dex req, Vit Req, +/- Str,", 0), 0u) << notes[0];
+                           "Str required, Mag req, Dex req, Vit Req, +/- Str,",
+                           0),
+            0u)
+      << notes[0];
   EXPECT_EQ(notes[0].find("Min Dmg"), std::string::npos) << notes[0];
   EXPECT_EQ(notes[1], "Min Dmg: 'abc' is not a valid integer value.");
   for (const std::string& note : NoteLines()) EXPECT_EQ(ControlNameIn(note), std::nullopt) << note;

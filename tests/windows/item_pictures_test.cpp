@@ -232,8 +232,7 @@ TEST_F(ItemPictureWindows, AChoiceThatCannotBeRememberedIsTakenForThisRunAndSays
   LoadAndOpenCard(Sword());
   ChooseGameFiles(game.File("DIABDAT.MPQ"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The choice cannot be remembered in " +
-                                                     home.File("config/kelvorn/kelvorn.conf") +
-                                                     ": Invalid filename."});
+                                                     home.File("config/kelvorn/kelvorn.conf") + ": Invalid filename."});
   EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 5, false));
 }
 
@@ -256,8 +255,8 @@ TEST_F(ItemPictureWindows, ADamagedArchiveIsNamedOnTheCardAndTheEditorGoesOnWith
     CardWindow->GameFilesButton->click();
     // The card draws its lines before the picture comes, and the main window answers while the
     // reader works (on a damaged archive that stops it, for 2 seconds).
-    const std::string said = "The game files have no picture for Graphic 3C: " + game.File("DIABDAT.MPQ") + " " +
-                             damaged.reason;
+    const std::string said =
+        "The game files have no picture for Graphic 3C: " + game.File("DIABDAT.MPQ") + " " + damaged.reason;
     const QDeadlineTimer drawn(60000);
     while (!CardWindow->AwaitingPicture() && NotesText().find(said) == std::string::npos && !drawn.hasExpired()) {
       QApplication::processEvents();
@@ -359,8 +358,8 @@ TEST_F(ItemPictureWindows, ADamagedFontShowsThePlainCardAndSaysWhy) {
   EXPECT_FALSE(CardWindow->GameDrawing->isVisibleTo(CardWindow));
   EXPECT_TRUE(CardWindow->Boxes.InfoBox->isVisibleTo(CardWindow));
   EXPECT_NE(NotesText().find("The game's drawing of the box cannot be shown, so the card shows its plain text: "
-                             "CtrlPan\\SmalText.CEL in " + game.File("DIABDAT.MPQ") +
-                             " is damaged: frame 1 ends inside a run"),
+                             "CtrlPan\\SmalText.CEL in " +
+                             game.File("DIABDAT.MPQ") + " is damaged: frame 1 ends inside a run"),
             std::string::npos)
       << NotesText();
   EXPECT_TRUE(MessageTexts().empty());

@@ -18,25 +18,43 @@ struct Shown {
 
 // One value per shown field, and the text its control must show for it.
 const Shown shownFields[] = {
-    {"Edit2", FieldId::StrRequired, 18, "18"},         {"Edit3", FieldId::MagRequired, 255, "255"},
-    {"Edit4", FieldId::DexRequired, 3, "3"},           {"Edit36", FieldId::VitRequired, 4, "4"},
-    {"Edit5", FieldId::AddStr, -5, "-5"},              {"Edit6", FieldId::AddMag, 6, "6"},
-    {"Edit7", FieldId::AddDex, 7, "7"},                {"Edit8", FieldId::AddVit, 8, "8"},
-    {"Edit9", FieldId::MinDamage, 9, "9"},             {"Edit10", FieldId::MaxDamage, 10, "10"},
-    {"Edit11", FieldId::Durability, 11, "11"},         {"Edit12", FieldId::MaxDurability, 12, "12"},
-    {"Edit13", FieldId::Charges, 13, "13"},            {"Edit14", FieldId::MaxCharges, 14, "14"},
-    {"Edit15", FieldId::Armor, 15, "15"},              {"Edit16", FieldId::ResFire, 16, "16"},
-    {"Edit17", FieldId::ResLightning, 17, "17"},       {"Edit18", FieldId::ResMagic, -18, "-18"},
-    {"Edit1", FieldId::PctDamage, 101, "101"},         {"Edit21", FieldId::PctToHit, 21, "21"},
-    {"Edit22", FieldId::PctArmor, 22, "22"},           {"Edit23", FieldId::LightRadius, 23, "23"},
-    {"Edit39", FieldId::AddDamage2, 39, "39"},         {"Edit37", FieldId::FireDamageMin, 37, "37"},
-    {"Edit38", FieldId::FireDamageMax, 38, "38"},      {"Edit27", FieldId::LightningDamageMin, 27, "27"},
-    {"Edit28", FieldId::LightningDamageMax, 28, "28"}, {"Edit26", FieldId::TransferCode, 0x2A, "2A"},
+    {"Edit2", FieldId::StrRequired, 18, "18"},
+    {"Edit3", FieldId::MagRequired, 255, "255"},
+    {"Edit4", FieldId::DexRequired, 3, "3"},
+    {"Edit36", FieldId::VitRequired, 4, "4"},
+    {"Edit5", FieldId::AddStr, -5, "-5"},
+    {"Edit6", FieldId::AddMag, 6, "6"},
+    {"Edit7", FieldId::AddDex, 7, "7"},
+    {"Edit8", FieldId::AddVit, 8, "8"},
+    {"Edit9", FieldId::MinDamage, 9, "9"},
+    {"Edit10", FieldId::MaxDamage, 10, "10"},
+    {"Edit11", FieldId::Durability, 11, "11"},
+    {"Edit12", FieldId::MaxDurability, 12, "12"},
+    {"Edit13", FieldId::Charges, 13, "13"},
+    {"Edit14", FieldId::MaxCharges, 14, "14"},
+    {"Edit15", FieldId::Armor, 15, "15"},
+    {"Edit16", FieldId::ResFire, 16, "16"},
+    {"Edit17", FieldId::ResLightning, 17, "17"},
+    {"Edit18", FieldId::ResMagic, -18, "-18"},
+    {"Edit1", FieldId::PctDamage, 101, "101"},
+    {"Edit21", FieldId::PctToHit, 21, "21"},
+    {"Edit22", FieldId::PctArmor, 22, "22"},
+    {"Edit23", FieldId::LightRadius, 23, "23"},
+    {"Edit39", FieldId::AddDamage2, 39, "39"},
+    {"Edit37", FieldId::FireDamageMin, 37, "37"},
+    {"Edit38", FieldId::FireDamageMax, 38, "38"},
+    {"Edit27", FieldId::LightningDamageMin, 27, "27"},
+    {"Edit28", FieldId::LightningDamageMax, 28, "28"},
+    {"Edit26", FieldId::TransferCode, 0x2A, "2A"},
     {"Edit35", FieldId::UniCode, -2147483647 - 1, "-2147483648"},
-    {"Edit33", FieldId::CheckCode, 33, "33"},          {"Edit30", FieldId::Price, 30000, "30000"},
-    {"Edit31", FieldId::UnidPrice, 31, "31"},          {"Edit32", FieldId::DamageFromEnemies, -32, "-32"},
-    {"Edit40", FieldId::Pfv, 40, "40"},                {"Edit41", FieldId::Sfv, 41, "41"},
-    {"Edit42", FieldId::Pfn, 42, "42"},                {"Edit43", FieldId::Sfn, 43, "43"},
+    {"Edit33", FieldId::CheckCode, 33, "33"},
+    {"Edit30", FieldId::Price, 30000, "30000"},
+    {"Edit31", FieldId::UnidPrice, 31, "31"},
+    {"Edit32", FieldId::DamageFromEnemies, -32, "-32"},
+    {"Edit40", FieldId::Pfv, 40, "40"},
+    {"Edit41", FieldId::Sfv, 41, "41"},
+    {"Edit42", FieldId::Pfn, 42, "42"},
+    {"Edit43", FieldId::Sfn, 43, "43"},
     {"Edit29", FieldId::SpellLevel, 255, "-1"},
     {"Edit19", FieldId::Mana, static_cast<std::int32_t>(0xFFFFFEC0), "-5"},
     {"Edit20", FieldId::Life, 7 * 64, "7"},
@@ -107,7 +125,7 @@ TEST_F(Loading, AnItmItemShowsTheSameFieldsFromItsOwnOffsets) {
 TEST_F(Loading, EachFormatGetsItsOwnLists) {
   const std::tuple<const char*, const char*, int, int> sizes[] = {
       // box, its first entry, HIF entries, ITM entries
-      {"ComboBox1", "00 - line 2", 7, 7},     {"ComboBox2", "00 - line 10", 6, 6},
+      {"ComboBox1", "00 - line 2", 7, 7},      {"ComboBox2", "00 - line 10", 6, 6},
       {"ComboBox3", "00 - line 53", 227, 168}, {"ComboBox7", "00 - line 280", 53, 38},
       {"ComboBox6", "00 - %0", 55, 36},        {"ComboBox4", "00 - #0", 89, 79},
       {"ComboBox5", "00 - #0", 89, 79},        {"ComboBox12", "00 - $0", 16, 16},
@@ -138,7 +156,7 @@ TEST_F(Loading, EachFormatGetsItsOwnLists) {
 // their entries through the East European code page, as kelvorn-item does.
 TEST_F(Loading, EachListShowsItsEntriesThroughItsFieldsCodePage) {
   std::vector<std::string> lines = StandardCatalogue();
-  lines[12] = "02 - \x8C";                   // a class
+  lines[12] = "02 - \x8C";                    // a class
   lines[334 + 1 + 55 + 1 + 5] = "05 - \x8C";  // a prefix and a suffix
   DestroyWindows();
   Start(&lines);

@@ -21,12 +21,14 @@ TEST_F(MainWindow, StartsWithItsTitleAndTheControlsWhereTheyBelong) {
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5");
   EXPECT_EQ(Form1->size(), QSize(695 - 8, 556 - 27));
   const std::tuple<QWidget*, QRect> places[] = {
-      {Form1->Edit24, {80, 16, 337, 21}},   {Form1->BitBtn1, {512, 16, 41, 25}}, {Form1->Edit29, {64, 464, 33, 21}},
-      {Form1->Edit37, {352, 216, 57, 21}},  {Form1->ComboBox4, {288, 296, 385, 21}},
-      {Form1->Panel1, {488, 344, 185, 81}}, {Form1->ComboBox13, {64, 48, 113, 21}},
-      {Form1->RadioButton3, {8, 56, 57, 17}}, {Form1->CheckBox2, {8, 32, 97, 17}},
+      {Form1->Edit24, {80, 16, 337, 21}},      {Form1->BitBtn1, {512, 16, 41, 25}},
+      {Form1->Edit29, {64, 464, 33, 21}},      {Form1->Edit37, {352, 216, 57, 21}},
+      {Form1->ComboBox4, {288, 296, 385, 21}}, {Form1->Panel1, {488, 344, 185, 81}},
+      {Form1->ComboBox13, {64, 48, 113, 21}},  {Form1->RadioButton3, {8, 56, 57, 17}},
+      {Form1->CheckBox2, {8, 32, 97, 17}},
   };
-  for (const auto& [control, place] : places) EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
+  for (const auto& [control, place] : places)
+    EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
   EXPECT_EQ(Form1->ComboBox13->parentWidget(), Form1->Panel1);
   EXPECT_FALSE(Form1->RadioButton1->Checked() || Form1->RadioButton2->Checked() || Form1->RadioButton3->Checked());
   EXPECT_EQ(Form1->HelpFilePath, folder.File("Help.txt"));
@@ -34,9 +36,8 @@ TEST_F(MainWindow, StartsWithItsTitleAndTheControlsWhereTheyBelong) {
 }
 
 TEST_F(MainWindow, TabOrderFollowsTheDesignersPositions) {
-  const std::vector<QWidget*> expected = {Form1->Edit24, Form1->Edit30, Form1->Edit25, Form1->Edit31,
-                                          Form1->BitBtn1, Form1->BitBtn2, Form1->Button1, Form1->Button2,
-                                          Form1->Edit9};
+  const std::vector<QWidget*> expected = {Form1->Edit24,  Form1->Edit30,  Form1->Edit25,  Form1->Edit31, Form1->BitBtn1,
+                                          Form1->BitBtn2, Form1->Button1, Form1->Button2, Form1->Edit9};
   QWidget* at = Form1->Edit24;
   for (std::size_t i = 1; i < expected.size(); ++i) {
     at = at->nextInFocusChain();

@@ -107,8 +107,9 @@ TEST_F(MakeItemWindowTest, WhatUseShowsIsSavedAsTheMakerMakesIt) {
        },
        [](ItemChoices& c) {
          c.quality = ItemQuality::Magic;
-         c.affixes = {{AffixKind::Prefix, Affix(c.game, AffixKind::Prefix, "King's", c.base), Roll::Of(160), Roll::Of(80)},
-                      {AffixKind::Suffix, Affix(c.game, AffixKind::Suffix, "haste", c.base), Roll::Of(4), std::nullopt}};
+         c.affixes = {
+             {AffixKind::Prefix, Affix(c.game, AffixKind::Prefix, "King's", c.base), Roll::Of(160), Roll::Of(80)},
+             {AffixKind::Suffix, Affix(c.game, AffixKind::Suffix, "haste", c.base), Roll::Of(4), std::nullopt}};
        }},
       {"staff with a spell and a prefix, unidentified", ItemFormat::Hif, "long staff", "Long Staff",
        [] {
@@ -283,8 +284,9 @@ TEST_F(MakeItemWindowTest, RollsStartAtTheMostAndRefusalsAreShownInTheWindow) {
   // A good prefix and an evil suffix never come together.
   Choose(MakeWindow->SuffixBox, "of frailty");
   const ItemFormat game = ItemFormat::Itm;
-  const std::string clash = AlignmentsClashText(*AffixOf(AffixKind::Prefix, Affix(game, AffixKind::Prefix, "Silver", 0), game),
-                                                *AffixOf(AffixKind::Suffix, Affix(game, AffixKind::Suffix, "frailty", 0), game));
+  const std::string clash =
+      AlignmentsClashText(*AffixOf(AffixKind::Prefix, Affix(game, AffixKind::Prefix, "Silver", 0), game),
+                          *AffixOf(AffixKind::Suffix, Affix(game, AffixKind::Suffix, "frailty", 0), game));
   EXPECT_NE(MakeWindow->RefusalLine->Text().find(clash), std::string::npos) << MakeWindow->RefusalLine->Text();
   EXPECT_FALSE(MakeWindow->UseButton->isEnabled());
   EXPECT_TRUE(MessageTexts().empty());
@@ -372,7 +374,8 @@ TEST_F(MakeItemWindowTest, GoldPastAPileIsTheMostAPileHolds) {
 namespace {
 
 TEST_F(MakeItemWindowTest, UseAsksBeforeUnsavedEditsAreLost) {
-  const std::string path = WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) { item.SetValue(FieldId::Price, 3); });
+  const std::string path =
+      WriteItem("sword.itm", ItemFormat::Itm, [](RecordView& item) { item.SetValue(FieldId::Price, 3); });
   Load(path);
   Form1->Edit30->SetText("4");
   Open();

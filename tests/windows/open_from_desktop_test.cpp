@@ -50,9 +50,8 @@ class OpeningFromTheDesktop : public WindowTest {
 
 TEST_F(OpeningFromTheDesktop, AFileNamedAtStartLoadsAsTheLoadButtonWould) {
   for (const auto& [name, format] : {std::pair{"sword.hif", ItemFormat::Hif}, std::pair{"RING.ITM", ItemFormat::Itm}}) {
-    const std::string path = WriteItem(name, format, [](RecordView& record) {
-      record.SetNameField(FieldId::Name, StoreName("Short Sword"));
-    });
+    const std::string path = WriteItem(
+        name, format, [](RecordView& record) { record.SetNameField(FieldId::Name, StoreName("Short Sword")); });
     LoadAtStartAndWait(path);
     EXPECT_TRUE(messages.Shown().empty()) << name;
     EXPECT_EQ(Form1->Document.Format(), format);
@@ -78,7 +77,8 @@ TEST_F(OpeningFromTheDesktop, AWrongOrMissingFileNamedAtStartIsReportedAndChange
 }
 
 TEST_F(OpeningFromTheDesktop, OneFileDroppedOnTheWindowOrABoxLoads) {
-  const std::string path = WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) { record.SetValue(FieldId::Price, 77); });
+  const std::string path =
+      WriteItem("a.hif", ItemFormat::Hif, [](RecordView& record) { record.SetValue(FieldId::Price, 77); });
   Form1->Edit24->SetText("typed");
   Drop(*Form1->Edit24, {FileUrl(path)});
   EXPECT_TRUE(messages.Shown().empty());
@@ -101,7 +101,8 @@ TEST_F(OpeningFromTheDesktop, SeveralFilesOrAWebAddressDroppedChangeNothing) {
 }
 
 TEST_F(OpeningFromTheDesktop, ARefusedDropIsAnsweredAsACopyBeforeItsMessageAppears) {
-  const QList<QUrl> twoFiles = {FileUrl(WriteItem("a.hif", ItemFormat::Hif)), FileUrl(WriteItem("b.hif", ItemFormat::Hif))};
+  const QList<QUrl> twoFiles = {FileUrl(WriteItem("a.hif", ItemFormat::Hif)),
+                                FileUrl(WriteItem("b.hif", ItemFormat::Hif))};
   const DropAnswer answer = DropOnly(*Form1, twoFiles);
   EXPECT_TRUE(answer.accepted);
   EXPECT_EQ(answer.action, Qt::CopyAction);

@@ -22,7 +22,8 @@ std::string Differences(const ItemRecord& loaded, const ItemRecord& saved, ItemF
   std::ostringstream out;
   for (const RecordField& field : RecordFields()) {
     const auto offset = OffsetOf(field.id, format);
-    if (!offset || std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
+    if (!offset ||
+        std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
       continue;
     }
     ItemRecord loadedCopy = loaded;
@@ -31,7 +32,8 @@ std::string Differences(const ItemRecord& loaded, const ItemRecord& saved, ItemF
     const RecordView after(savedCopy, format);
     out << "\n  " << field.name << ": ";
     if (field.size == NameSize) {
-      out << '"' << ReadName(before.NameField(field.id)) << "\" became \"" << ReadName(after.NameField(field.id)) << '"';
+      out << '"' << ReadName(before.NameField(field.id)) << "\" became \"" << ReadName(after.NameField(field.id))
+          << '"';
     } else {
       out << before.Value(field.id) << " became " << after.Value(field.id);
     }
@@ -44,7 +46,8 @@ std::vector<FieldId> ChangedFields(const ItemRecord& loaded, const ItemRecord& s
   std::vector<FieldId> changed;
   for (const RecordField& field : RecordFields()) {
     const auto offset = OffsetOf(field.id, format);
-    if (offset && !std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
+    if (offset &&
+        !std::equal(loaded.begin() + *offset, loaded.begin() + *offset + field.size, saved.begin() + *offset)) {
       changed.push_back(field.id);
     }
   }

@@ -14,7 +14,6 @@ using namespace kelvorn;
 
 namespace {
 
-
 std::vector<int> WordBytes(const std::vector<std::uint8_t>& file, std::size_t offset) {
   return {file[offset], file[offset + 1], file[offset + 2], file[offset + 3]};
 }
@@ -234,8 +233,7 @@ void SetControlText(FieldId field, const std::string& text) {
     case FieldKind::CatalogueCode:
       Form1->ComboBoxOf(*ListOfField(field))->setEditText(QString::fromStdString(text));
       return;
-    default:
-      Form1->EditBoxOf(field)->setText(QString::fromStdString(text));
+    default: Form1->EditBoxOf(field)->setText(QString::fromStdString(text));
   }
 }
 

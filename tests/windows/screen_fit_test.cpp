@@ -74,8 +74,8 @@ class ScreenFit : public kelvorn::WindowTest {
   // Where the screen leaves room under the main window's name row and file buttons for the side
   // window, it covers none of them.
   void ExpectOffTheNameRowAndFileButtons(QWidget& side) {
-    const std::vector<QRect> kept{GlobalRect(*Form1->Edit24), GlobalRect(*Form1->Edit30),
-                                  GlobalRect(*Form1->BitBtn1), GlobalRect(*Form1->BitBtn2)};
+    const std::vector<QRect> kept{GlobalRect(*Form1->Edit24), GlobalRect(*Form1->Edit30), GlobalRect(*Form1->BitBtn1),
+                                  GlobalRect(*Form1->BitBtn2)};
     int keptBottom = 0;
     for (const QRect& rect : kept) keptBottom = std::max(keptBottom, rect.bottom());
     if (Available().bottom() - keptBottom < side.frameGeometry().height()) return;

@@ -69,7 +69,8 @@ TEST_F(UnknownValues, SaveAndExitStoresEverySlotAndTheNextOpeningShowsIt) {
     EXPECT_FALSE(window.isVisible());
   });
   EXPECT_EQ(Form1->Document.Record(ItemFormat::Hif)[219], 44);
-  EXPECT_EQ(WordAt({Form1->Document.Record(ItemFormat::Hif).begin(), Form1->Document.Record(ItemFormat::Hif).end()}, 0), -1);
+  EXPECT_EQ(WordAt({Form1->Document.Record(ItemFormat::Hif).begin(), Form1->Document.Record(ItemFormat::Hif).end()}, 0),
+            -1);
   WithWindow([](TForm4& window) {
     EXPECT_EQ(window.Edits[18]->Text(), "44");
     window.Edits[18]->SetText("7");
@@ -145,8 +146,8 @@ TEST_F(Conversion, TheButtonsOfferTheOtherFormat) {
 }
 
 TEST_F(Conversion, ItmToHifCopiesTheItemAndProposesAHifName) {
-  const std::string path = folder.Write("ring.itm", ItemBytes({{257, 7}, {28, 0x34}, {29, 0x12}, {93, 'R'}, {316, 0x40},
-                                                              {319, 0xFF}, {40, 3}}));
+  const std::string path = folder.Write(
+      "ring.itm", ItemBytes({{257, 7}, {28, 0x34}, {29, 0x12}, {93, 'R'}, {316, 0x40}, {319, 0xFF}, {40, 3}}));
   Load(path);
   const ItemRecord itm = Form1->Document.Record(ItemFormat::Itm);
   WithWindow([](TForm5& window) {
@@ -160,14 +161,15 @@ TEST_F(Conversion, ItmToHifCopiesTheItemAndProposesAHifName) {
   EXPECT_EQ(Form1->SaveDialog1.FileName(), proposed);
   EXPECT_EQ(Form1->SaveDialog1.Filter(), "HellFire Item File (HIF)|*.hif");
   EXPECT_EQ(Form1->Caption(), "Kelvorn v1.5   [ " + proposed + " ]");
-  const std::vector<std::uint8_t> hif(Form1->Document.Record(ItemFormat::Hif).begin(), Form1->Document.Record(ItemFormat::Hif).end());
-  EXPECT_EQ(WordAt(hif, 392), 7);            // ITM Unknown253 -> HIF Unknown392 (slot 23)
-  EXPECT_EQ(hif[89], 'R');                   // the name, 4 bytes earlier
+  const std::vector<std::uint8_t> hif(Form1->Document.Record(ItemFormat::Hif).begin(),
+                                      Form1->Document.Record(ItemFormat::Hif).end());
+  EXPECT_EQ(WordAt(hif, 392), 7);                                      // ITM Unknown253 -> HIF Unknown392 (slot 23)
+  EXPECT_EQ(hif[89], 'R');                                             // the name, 4 bytes earlier
   EXPECT_EQ(WordAt(hif, 312), static_cast<std::int32_t>(0xFF000040));  // Mana, its four bytes
-  EXPECT_EQ(WordAt(hif, 36), 3);             // ItemType
-  EXPECT_EQ(WordAt(hif, 396), 0);            // HifOnly396 <- ITM Unknown254 (slot 24)
-  EXPECT_EQ(hif[255], 0x34);                 // HIF Unknown255 <- ITM ItmOnly28, low 8 bits (slot 30)
-  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itm);                 // the source stays as it was
+  EXPECT_EQ(WordAt(hif, 36), 3);                                       // ItemType
+  EXPECT_EQ(WordAt(hif, 396), 0);                                      // HifOnly396 <- ITM Unknown254 (slot 24)
+  EXPECT_EQ(hif[255], 0x34);                                // HIF Unknown255 <- ITM ItmOnly28, low 8 bits (slot 30)
+  EXPECT_EQ(Form1->Document.Record(ItemFormat::Itm), itm);  // the source stays as it was
 }
 
 TEST_F(Conversion, HifToItmNarrowsWordsToTheirLow8Bits) {
@@ -250,7 +252,8 @@ TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
       if (label->Text().rfind("An editor", 0) == 0) description = label->Text();
     }
     EXPECT_NE(description.find("HIF files are taken out of the game and put back with a separate trainer tool"),
-              std::string::npos) << description;
+              std::string::npos)
+        << description;
     EXPECT_NE(description.find("ITM files cannot be saved as HIF, nor HIF files as ITM."), std::string::npos)
         << description;
     about.Button1->click();

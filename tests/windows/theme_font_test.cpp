@@ -57,8 +57,8 @@ std::string CutCaption(const QWidget& control) {
     return "";
   }
   if (needed <= room) return "";
-  return control.objectName().toStdString() + " \"" + control.property("text").toString().toStdString() +
-         "\" needs " + std::to_string(needed) + " pixels and has " + std::to_string(room);
+  return control.objectName().toStdString() + " \"" + control.property("text").toString().toStdString() + "\" needs " +
+         std::to_string(needed) + " pixels and has " + std::to_string(room);
 }
 
 // Sets the application's font for a while, as a theme does, and puts the old one back. Qt hands the

@@ -18,7 +18,8 @@ using toolkit::SaveAnswer;
 class UnsavedChanges : public WindowTest {
  protected:
   std::string LoadPriced(const std::string& name, std::int32_t price) {
-    const std::string path = WriteItem(name, ItemFormat::Hif, [price](RecordView& item) { item.SetValue(FieldId::Price, price); });
+    const std::string path =
+        WriteItem(name, ItemFormat::Hif, [price](RecordView& item) { item.SetValue(FieldId::Price, price); });
     Load(path);
     return path;
   }
@@ -39,17 +40,20 @@ struct LosingWay {
 
 TEST_F(UnsavedChanges, EveryWayOfLosingEditsAsksAndEachAnswerDoesWhatItSays) {
   const LosingWay ways[] = {
-      {"Exit", [](ScriptedFileDialogs&, const std::string&) {
+      {"Exit",
+       [](ScriptedFileDialogs&, const std::string&) {
          Form1->Button2->click();
          return !Form1->isVisible();
        }},
       {"closing", [](ScriptedFileDialogs&, const std::string&) { return Form1->close(); }},
-      {"Load", [](ScriptedFileDialogs& dialogs, const std::string& other) {
+      {"Load",
+       [](ScriptedFileDialogs& dialogs, const std::string& other) {
          dialogs.PickNext(other);
          Form1->BitBtn1->click();
          return Form1->Document.Origin().saveName == other;
        }},
-      {"a drop", [](ScriptedFileDialogs&, const std::string& other) {
+      {"a drop",
+       [](ScriptedFileDialogs&, const std::string& other) {
          Form1->FormDropFiles({{other}, 0});
          return Form1->Document.Origin().saveName == other;
        }},

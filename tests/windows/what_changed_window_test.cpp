@@ -44,7 +44,8 @@ TEST_F(WhatChanged, ShowsEachFieldThenAndNowByItsLabelAndItsBytesOnDemand) {
   EXPECT_FALSE(ChangesWindow->RevertAllButton->isEnabled());
   Form1->Edit30->SetText("250");
   Form1->Edit24->SetText("Edge");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Name & Price: \"Blade\" -> \"Edge\"", "Price of identified item: 100 -> 250"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"Name & Price: \"Blade\" -> \"Edge\"", "Price of identified item: 100 -> 250"}));
   ChangesWindow->BytesBox->click();
   EXPECT_EQ(Lines().at(1), "Price of identified item: 100 -> 250   [64 00 00 00 -> FA 00 00 00]");
   QTest::keyClick(Form1, Qt::Key_F5);
@@ -59,7 +60,8 @@ TEST_F(WhatChanged, RevertFieldAndRevertAllAreStepsThatUndoTakesBack) {
   Lines();
   toolkit::ListBox* list = ChangesWindow->Changes;
   EXPECT_FALSE(ChangesWindow->RevertFieldButton->isEnabled()) << "no line chosen";
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());  // Str required
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());  // Str required
   ChangesWindow->RevertFieldButton->click();
   EXPECT_EQ(Form1->Edit2->Text(), "0");
   EXPECT_EQ(Lines(), std::vector<std::string>{"Price of identified item: 100 -> 250"});

@@ -52,8 +52,7 @@ class WindowTest : public ::testing::Test {
   }
 
   // An item file of a format, made by setting fields by name on an empty record.
-  std::string WriteItem(const std::string& name, ItemFormat format,
-                        const std::function<void(RecordView&)>& fill = {}) {
+  std::string WriteItem(const std::string& name, ItemFormat format, const std::function<void(RecordView&)>& fill = {}) {
     ItemRecord bytes{};
     RecordView record(bytes, format);
     if (fill) fill(record);

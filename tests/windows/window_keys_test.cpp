@@ -28,9 +28,7 @@ namespace {
 class WindowKeys : public WindowTest {};
 
 // The windows that stand open beside the main window, once their keys have opened them.
-std::vector<toolkit::Form*> SideWindows() {
-  return {CardWindow, MakeWindow, ChangesWindow, HeroesForm};
-}
+std::vector<toolkit::Form*> SideWindows() { return {CardWindow, MakeWindow, ChangesWindow, HeroesForm}; }
 
 // Escape where the focus is, as the user presses it.
 void PressEscape(QWidget& window) {
