@@ -1,7 +1,8 @@
 #pragma once
 // Windows' own folders, in UTF-8: where the program is, the user's application data that moves with
 // them (%APPDATA%) and that stays on the machine (%LOCALAPPDATA%), the folders programs are
-// installed to and the drive of the system ("C:"). "" where one cannot be told.
+// installed to, the Windows folder (%WINDIR%) and the drive of the system ("C:"). "" where one cannot
+// be told.
 
 #include <string>
 
@@ -16,6 +17,7 @@ std::string RoamingAppData();
 std::string LocalAppData();
 std::string ProgramFiles();
 std::string ProgramFilesX86();
+std::string WindowsFolder();
 std::string SystemDrive();
 #endif
 

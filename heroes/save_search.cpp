@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "files/known_folders.h"
 #include "heroes/save_kinds.h"
 
 namespace kelvorn {
@@ -21,6 +22,12 @@ std::vector<std::string> SavesIn(const std::string& folder) {
 }
 
 std::vector<std::string> WindowsFolders(const GameFolderEnvironment& environment) {
+#ifdef _WIN32
+  // The computer's own Windows folder; Wine's prefixes are no concern of a Windows program.
+  static_cast<void>(environment);
+  const std::string windows = WindowsFolder();
+  return windows.empty() ? std::vector<std::string>{} : std::vector<std::string>{windows};
+#else
   std::vector<std::string> folders;
   const std::string windows = "/drive_c/windows";
   // A relative path in a variable is passed over, as for the game folders.
@@ -28,6 +35,7 @@ std::vector<std::string> WindowsFolders(const GameFolderEnvironment& environment
     folders.push_back(environment.winePrefix + windows);
   if (!environment.home.empty() && environment.home[0] == '/') folders.push_back(environment.home + "/.wine" + windows);
   return folders;
+#endif
 }
 
 std::vector<std::string> SaveFolders(const std::optional<std::string>& gameFolder,

@@ -14,7 +14,8 @@ namespace kelvorn {
 // for a folder that cannot be read.
 std::vector<std::string> SavesIn(const std::string& folder);
 
-// The Windows folders of the Wine prefixes: $WINEPREFIX's, then ~/.wine's.
+// The Windows folders of the Wine prefixes: $WINEPREFIX's, then ~/.wine's; on Windows, the
+// computer's own (%WINDIR%).
 std::vector<std::string> WindowsFolders(const GameFolderEnvironment& environment);
 
 // The folders the saves are looked for in without one given: the folder of the game's archives

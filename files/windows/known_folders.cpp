@@ -42,6 +42,12 @@ std::string ProgramFiles() { return Known(FOLDERID_ProgramFilesX64); }
 
 std::string ProgramFilesX86() { return Known(FOLDERID_ProgramFilesX86); }
 
+std::string WindowsFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetSystemWindowsDirectoryW(folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? Utf8Text(std::wstring(folder, length)) : "";
+}
+
 std::string SystemDrive() {
   wchar_t folder[MAX_PATH] = {};
   const UINT length = GetSystemWindowsDirectoryW(folder, MAX_PATH);
