@@ -1,16 +1,24 @@
 #include "game/oils.h"
 
 #include "game/rows_by_index.h"
+#include "game/tables/misc_ids.h"
 #include "game/tables/oils.h"
 
 namespace kelvorn {
 
 namespace {
 
+std::string_view MiscNameOf(std::int32_t miscId) {
+  for (const facts::MiscIdsRow& row : facts::MiscIdsRows) {
+    if (row.id == miscId) return row.enumName;
+  }
+  return {};
+}
+
 std::vector<Oil> ReadOils() {
   std::vector<Oil> oils;
   for (const facts::OilsRow& row : facts::OilsRows)
-    oils.push_back({row.index, row.name, row.level, row.value, row.misc});
+    oils.push_back({row.index, row.name, row.level, row.value, row.misc, MiscNameOf(row.misc)});
   return RowsByIndex(oils, [](const Oil& oil) { return std::optional<std::int32_t>(oil.index); });
 }
 

@@ -2,6 +2,7 @@
 // The item powers (the game's effect types) by id, and the text each prints (item_powers.tsv).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,10 @@ constexpr std::string_view CatchAllPowerText = "Another ability (NW)";
 // The text of a power id (a signed byte) in the game, compiled once. Ids without a text of their
 // own get the game's catch-all text.
 const GameText& PowerText(std::int32_t id, ItemFormat game);
+
+// The power's line for lists of powers, as the item box words it in that game, with N for each
+// number it prints ("+N% damage") and "spell" for a spell's name; "(blank)" or "(no line)" for a
+// power that prints no words.
+std::string PowerTitle(std::int32_t id, ItemFormat game);
 
 }  // namespace kelvorn

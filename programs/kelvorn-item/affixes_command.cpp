@@ -10,6 +10,7 @@
 #include "game/base_items.h"
 #include "game/making_lists.h"
 #include "game/making_texts.h"
+#include "game/powers.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/choice_names.h"
 #include "programs/kelvorn-item/commands.h"
@@ -50,14 +51,15 @@ std::string TextsOf(const AffixOffer& offer) {
   return offer.leastText == offer.mostText ? offer.leastText : offer.leastText + " .. " + offer.mostText;
 }
 
-nlohmann::ordered_json JsonOf(const AffixOffer& offer) {
+nlohmann::ordered_json JsonOf(const AffixOffer& offer, ItemFormat game) {
   const Affix& affix = *offer.affix;
   nlohmann::ordered_json toHit = nullptr;
   if (offer.toHit) toHit = {{"least", offer.toHit->least}, {"most", offer.toHit->most}};
   return {{"kind", affix.kind == AffixKind::Prefix ? "prefix" : "suffix"},
           {"index", affix.index},
           {"name", AffixTitle(affix)},
-          {"power", affix.powerName},
+          {"power", PowerTitle(affix.powerId, game)},
+          {"powerConstant", affix.powerName},
           {"roll", {{"least", offer.roll.least}, {"most", offer.roll.most}}},
           {"toHit", toHit},
           {"minLevel", affix.minLevel},
@@ -86,7 +88,7 @@ int ListAffixes(const AffixesRequest& request, Output& out) {
   }
   if (request.json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const AffixOffer& offer : offers) list.push_back(JsonOf(offer));
+    for (const AffixOffer& offer : offers) list.push_back(JsonOf(offer, request.game));
     out << list.dump(2) << '\n';
     return Success;
   }

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "game/base_items.h"
+#include "game/item_types.h"
 #include "game/making_lists.h"
+#include "game/uniques.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
@@ -29,6 +31,12 @@ std::string DropText(const BaseItem& base) {
   return "dropped from level " + std::to_string(base.minMonsterLevel);
 }
 
+nlohmann::ordered_json UniqueNames(ItemFormat game, std::int32_t base) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const std::int32_t unique : UniquesFor(game, base)) names.push_back(UniqueOf(unique, game)->name);
+  return names;
+}
+
 int ListBases(const BasesRequest& request, Output& out) {
   const std::vector<std::int32_t> bases = MakeableBases(request.game);
   if (request.names) {
@@ -41,11 +49,15 @@ int ListBases(const BasesRequest& request, Output& out) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const std::int32_t index : bases) {
       const BaseItem& base = *BaseItemOf(index, request.game);
+      const ItemTypeNames itemType = ItemTypeNamesOf(base.itemType);
       list.push_back({{"index", index},
                       {"name", base.name},
+                      {"constant", base.enumName},
                       {"shortName", base.shortName},
-                      {"itemType", base.itemType},
-                      {"uniqueBaseType", base.uniqueBaseType},
+                      {"itemType", itemType.words},
+                      {"itemTypeConstant", itemType.constant},
+                      {"uniques", UniqueNames(request.game, index)},
+                      {"uniqueBaseTypeConstant", base.uniqueBaseType},
                       {"dropped", base.dropRate != DropRate::Never},
                       {"minLevel", base.minMonsterLevel},
                       {"value", base.value}});

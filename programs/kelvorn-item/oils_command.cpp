@@ -32,7 +32,11 @@ int ListOils(const OilsRequest& request, Output& out) {
   if (request.json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Oil& oil : Oils()) {
-      list.push_back({{"index", oil.index}, {"name", oil.name}, {"minLevel", oil.level}, {"value", oil.value}});
+      list.push_back({{"index", oil.index},
+                      {"name", oil.name},
+                      {"constant", oil.miscName},
+                      {"minLevel", oil.level},
+                      {"value", oil.value}});
     }
     out << list.dump(2) << '\n';
     return Success;

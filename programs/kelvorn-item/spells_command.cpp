@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/making_lists.h"
+#include "game/spells.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
@@ -48,6 +49,13 @@ std::map<std::int32_t, SpellChoice> SpellChoices(ItemFormat game) {
   return choices;
 }
 
+std::string_view SpellConstant(std::int32_t spell) {
+  for (const Spell& row : Spells()) {
+    if (row.id == spell) return row.enumName;
+  }
+  return {};
+}
+
 std::string LevelText(const std::optional<SpellOffer>& offer) { return offer ? std::to_string(offer->level) : ""; }
 
 int ListSpells(const SpellsRequest& request, Output& out) {
@@ -68,7 +76,11 @@ int ListSpells(const SpellsRequest& request, Output& out) {
       }
       nlohmann::ordered_json book = nullptr;
       if (choice.book) book = {{"level", choice.book->level}};
-      list.push_back({{"index", spell}, {"name", choice.name}, {"staff", staff}, {"book", book}});
+      list.push_back({{"index", spell},
+                      {"name", choice.name},
+                      {"constant", SpellConstant(spell)},
+                      {"staff", staff},
+                      {"book", book}});
     }
     out << list.dump(2) << '\n';
     return Success;

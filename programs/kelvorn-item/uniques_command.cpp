@@ -7,6 +7,7 @@
 
 #include "game/base_items.h"
 #include "game/making_lists.h"
+#include "game/powers.h"
 #include "game/uniques.h"
 #include "programs/kelvorn-item/commands.h"
 #include "programs/kelvorn-item/exit_status.h"
@@ -66,7 +67,8 @@ int ListUniques(const UniquesRequest& request, Output& out) {
     nlohmann::ordered_json powers = nlohmann::ordered_json::array();
     for (std::size_t place = 0; place < unique.powers.size(); ++place) {
       const UniquePower& power = unique.powers[place];
-      powers.push_back({{"power", power.enumName},
+      powers.push_back({{"power", PowerTitle(power.id, game)},
+                        {"powerConstant", power.enumName},
                         {"param1", power.param1},
                         {"param2", power.param2},
                         {"roll", RangeJson(rolls[place])}});

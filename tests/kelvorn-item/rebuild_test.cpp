@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "game/item_maker.h"
 #include "game/item_rebuild.h"
 #include "item_tool_fixture.h"
@@ -180,6 +182,57 @@ TEST_F(Rebuild, ListsTheChoicesOfAGame) {
            2,
            "",
            "kelvorn-item: --game: doom not in {diablo,hellfire}\nRun with --help for more information.\n"}});
+}
+
+// Every member a script reads holds words; the game's constant name stands beside it.
+TEST_F(Rebuild, ListsInJsonNameWhatTheyHoldInWords) {
+  struct Case {
+    std::vector<std::string> command;
+    std::string row;  // the name of the listed entry
+    std::string words, wordsText, constant, constantText;
+  };
+  for (const Case& each : std::vector<Case>{
+           {{"bases", "--game", "diablo"}, "Cleaver", "/itemType", "Axe", "/itemTypeConstant", "ITYPE_AXE"},
+           {{"bases", "--game", "diablo"},
+            "Cleaver",
+            "/uniques/0",
+            "The Butcher's Cleaver",
+            "/uniqueBaseTypeConstant",
+            "UITYPE_CLEAVER"},
+           {{"affixes", "--game", "hellfire"},
+            "Tin",
+            "/power",
+            "chance to hit : +N%",
+            "/powerConstant",
+            "IPL_TOHIT_CURSE"},
+           // The capped line of a resistance is not the one that says what the power does.
+           {{"affixes", "--game", "diablo"}, "Red", "/power", "Resist Fire : +N%", "/powerConstant", "IPL_FIRERES"},
+           {{"uniques", "--game", "diablo"},
+            "The Butcher's Cleaver",
+            "/powers/0/power",
+            "+N to strength",
+            "/powers/0/powerConstant",
+            "IPL_STR"},
+           {{"uniques", "--game", "hellfire"},
+            "The Undead Crown",
+            "/powers/2/power",
+            "(blank)",
+            "/powers/2/powerConstant",
+            "IPL_INVCURS"},
+           {{"spells", "--game", "diablo"}, "Firebolt", "/name", "Firebolt", "/constant", "SPL_FIREBOLT"},
+           {{"oils"}, "Oil of Accuracy", "/name", "Oil of Accuracy", "/constant", "IMISC_OILACC"},
+       }) {
+    std::vector<std::string> command = each.command;
+    command.push_back("--json");
+    const ProgramRun run = Run(command);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json list = nlohmann::json::parse(run.out);
+    const auto row = std::find_if(list.begin(), list.end(),
+                                  [&](const nlohmann::json& entry) { return entry.at("name") == each.row; });
+    ASSERT_NE(row, list.end()) << each.command.front() << " " << each.row;
+    EXPECT_EQ(row->at(nlohmann::json::json_pointer(each.words)), each.wordsText) << each.command.front();
+    EXPECT_EQ(row->at(nlohmann::json::json_pointer(each.constant)), each.constantText) << each.command.front();
+  }
 }
 
 }  // namespace
