@@ -141,6 +141,7 @@ void TForm1::BuildControls() {
   toolkit::SetTabOrder(tabs);
   BindFieldControls();
   WatchFieldControls();
+  LearnControls();
   SetKeptClear({nameCaption, Edit24, Edit30, BitBtn1, BitBtn2});
 
   BitBtn1->SetOnClick([this] { BitBtn1Click(); });

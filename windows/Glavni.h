@@ -2,6 +2,7 @@
 // The main window: every field of the item that has a meaning, and the eight commands.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -99,6 +100,18 @@ class TForm1 : public toolkit::Form {
   // be stored, with the fields before it stored.
   void StoreControls(kelvorn::RecordView& record) const;
 
+  // What the window learnt of a field's control when it last showed the item or stored an edit
+  // there, so that the windows showing the item never read a control again.
+  struct ControlFacts {
+    std::string text;                       // as ControlText gave it
+    std::optional<std::string> unstorable;  // why the text cannot be stored, also when it is empty
+    // The field's bytes as a save would store the text, where they differ from the document's, as
+    // for a loaded value the control cannot show; empty where they are the same.
+    std::vector<std::uint8_t> storedOtherwise;
+    int unheldCharacters = 0;  // of a name box
+  };
+  const ControlFacts& FactsOf(kelvorn::FieldId field) const { return controlFacts_[static_cast<std::size_t>(field)]; }
+
   // Each runs, unguarded, whenever a load has set the current format, also when the file was no
   // item file and no control changed: for windows that show the item or follow its format.
   void AddOnFormatLoaded(toolkit::Handler handler) { onFormatLoaded_.push_back(std::move(handler)); }
@@ -149,6 +162,11 @@ class TForm1 : public toolkit::Form {
   bool Typed(kelvorn::FieldId field) const;
   // The note for the text the field's box holds now, if it stores something else.
   std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
+  // Reads the field's control, and every control, once, as an edit or a showing of the item leaves it.
+  // LearnControl gives the record with the control's text stored, none when it cannot be stored.
+  std::optional<kelvorn::ItemRecord> LearnControl(kelvorn::FieldId field);
+  void LearnControls();
+  std::array<ControlFacts, kelvorn::FieldCount> controlFacts_{};
   // Forgets what the controls held before the item was shown again.
   void ForgetBoxStates();
   // The item files loaded in this run, newest first, kept for the next runs when the window goes.

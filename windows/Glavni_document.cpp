@@ -8,6 +8,7 @@
 
 #include "windows/Glavni.h"
 #include "windows/Glavni_layout.h"
+#include "windows/Glavni_orders.h"
 #include "windows/main_window_words.h"
 #include "catalogue/catalogue_lists.h"
 #include "items/field_editing.h"
@@ -54,17 +55,51 @@ void TForm1::WatchFieldControls() {
 
 void TForm1::ControlEdited(FieldId field) {
   if (showing_) return;
-  const std::string text = ControlText(field);
-  try {
-    storeNotes_[static_cast<std::size_t>(field)] = StoreNoteOfBox(field);
-    Document.Edit([&](RecordView& record) { StoreText(record, field, text); }, StepKeyOf(field, Typed(field)));
-    unstorable_[static_cast<std::size_t>(field)] = false;
-  } catch (const UserError&) {
+  const std::size_t index = static_cast<std::size_t>(field);
+  const std::optional<ItemRecord> stored = LearnControl(field);
+  storeNotes_[index].reset();
+  if (controlFacts_[index].unstorable) {
     // The box keeps the text, and the save names it; until then the item has a change no file holds.
-    unstorable_[static_cast<std::size_t>(field)] = true;
-    storeNotes_[static_cast<std::size_t>(field)].reset();
+    // An item of no format stores nothing, so nothing is kept from it.
+    unstorable_[index] = Document.Format() != ItemFormat::None;
+  } else {
+    unstorable_[index] = false;
+    // The document now holds what the control shows.
+    controlFacts_[index].storedOtherwise.clear();
+    if (stored) {
+      storeNotes_[index] = StoreNoteOfBox(field);
+      Document.Edit([&](RecordView& record) { record.Bytes() = *stored; }, StepKeyOf(field, Typed(field)));
+    }
   }
   ShowUnsavedMark();
+}
+
+std::optional<ItemRecord> TForm1::LearnControl(FieldId field) {
+  ControlFacts& facts = controlFacts_[static_cast<std::size_t>(field)];
+  facts = {};
+  facts.text = ControlText(field);
+  if (field == FieldId::Name || field == FieldId::IdentifiedName) {
+    facts.unheldCharacters = EditBoxOf(field)->UnheldCharacters();
+  }
+  const ItemFormat format = Document.Format();
+  if (format == ItemFormat::None) return std::nullopt;
+  const ItemRecord& current = Document.Current().Bytes();
+  ItemRecord scratch = current;
+  RecordView record(scratch, format);
+  try {
+    StoreText(record, field, facts.text);
+  } catch (const UserError& error) {
+    facts.unstorable = error.what();
+    return std::nullopt;
+  }
+  const auto first = scratch.begin() + static_cast<std::ptrdiff_t>(*OffsetOf(field, format));
+  const auto last = first + static_cast<std::ptrdiff_t>(FieldOf(field).size);
+  if (scratch != current) facts.storedOtherwise.assign(first, last);
+  return scratch;
+}
+
+void TForm1::LearnControls() {
+  for (const FieldId field : main_window::storedOrder) LearnControl(field);
 }
 
 bool TForm1::Typed(FieldId field) const {
@@ -143,6 +178,8 @@ void TForm1::ConvertItem(ItemFormat target) {
   SaveDialog1.SetFilter(window_texts::SaveFilterFor(target));
   SaveDialog1.SetFileName(RenamedForFormat(SaveDialog1.FileName(), target));
   SetCaption(window_title::CaptionFor(SaveDialog1.FileName()));
+  // The controls stay as they are, over a record of another layout.
+  LearnControls();
   ShowUnsavedMark();
 }
 

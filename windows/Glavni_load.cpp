@@ -83,9 +83,11 @@ void TForm1::ShowItem(bool refillLists) {
     ShowRecord(Document.Current(), refillLists);
   } catch (...) {
     showing_ = false;
+    LearnControls();
     throw;
   }
   showing_ = false;
+  LearnControls();
 }
 
 void TForm1::ShowRecord(const RecordView& record, bool refillLists) {

@@ -33,6 +33,7 @@ bool TForm1::SaveItemTo(const std::string& path) {
       failure = std::current_exception();
     }
   });
+  LearnControls();
   ShowUnsavedMark();
   if (failure) std::rethrow_exception(failure);
   if (Document.ChangedOnDisk(path) && !toolkit::AskYesNo(window_texts::changedOnDisk)) return false;

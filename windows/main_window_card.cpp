@@ -1,5 +1,6 @@
 #include "windows/main_window_card.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "windows/Glavni_orders.h"
@@ -29,7 +30,7 @@ std::string FieldBytes(const RecordView& record, FieldId field) {
 
 // What the save makes of characters the game's code page has no byte for.
 std::optional<CardNote> UnheldCharactersNote(const TForm1& window, FieldId name) {
-  const int count = window.EditBoxOf(name)->UnheldCharacters();
+  const int count = window.FactsOf(name).unheldCharacters;
   if (count == 0) return std::nullopt;
   const bool one = count == 1;
   return CardNote{
@@ -43,7 +44,7 @@ std::optional<CardNote> UnheldCharactersNote(const TForm1& window, FieldId name)
 // what the control shows instead; none while the control shows the loaded value or the user changed it.
 std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& loaded, const RecordView& stored,
                                         FieldId field) {
-  const std::string controlText = window.ControlText(field);
+  const std::string& controlText = window.FactsOf(field).text;
   const std::optional<std::string> shown = ShownText(loaded, field);
   if (!shown) {
     return CardNote{NoteKind::LoadedValueKept,
@@ -61,28 +62,37 @@ std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& 
 
 }  // namespace
 
+ItemRecord MainWindowRecord(const TForm1& window) {
+  const RecordView current = window.Document.Current();
+  ItemRecord bytes = current.Bytes();
+  for (const FieldId field : main_window::storedOrder) {
+    const std::vector<std::uint8_t>& stored = window.FactsOf(field).storedOtherwise;
+    if (stored.empty()) continue;
+    std::copy(stored.begin(), stored.end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(*OffsetOf(field, current.Format())));
+  }
+  return bytes;
+}
+
 MainWindowItem MainWindowCard(const TForm1& window) {
   const ItemDocument& document = window.Document;
   if (document.Format() == ItemFormat::None) return {std::nullopt, notAnItemText};
   const RecordView loaded = document.Current();
-  ItemRecord scratch = loaded.Bytes();
+  ItemRecord scratch = MainWindowRecord(window);
   RecordView record(scratch, document.Format());
   std::vector<CardNote> notes;
   // Empty boxes, as after the user emptied some, are named in one note rather than one note each.
   CardNote emptyBoxes{NoteKind::EmptyBoxes, {}, {}};
   bool anyText = false;
   for (const FieldId field : main_window::storedOrder) {
-    const std::string text = window.ControlText(field);
+    const TForm1::ControlFacts& facts = window.FactsOf(field);
     // A check box always has a state; it says nothing of whether there is an item.
-    if (FieldOf(field).kind != FieldKind::Flag) anyText = anyText || !text.empty();
-    try {
-      StoreText(record, field, text);
-    } catch (const UserError& error) {
-      if (!text.empty()) {
-        notes.push_back({NoteKind::UnstorableText, {field}, {Words({Field(field)}), Words({Plain(error.what())})}});
-        continue;
-      }
+    if (FieldOf(field).kind != FieldKind::Flag) anyText = anyText || !facts.text.empty();
+    if (!facts.unstorable) continue;
+    if (facts.text.empty()) {
       emptyBoxes.fields.push_back(field);
+    } else {
+      notes.push_back({NoteKind::UnstorableText, {field}, {Words({Field(field)}), Words({Plain(*facts.unstorable)})}});
     }
   }
   if (!anyText) return {std::nullopt, nothingLoadedText};

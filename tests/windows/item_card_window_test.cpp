@@ -1,17 +1,20 @@
 // The "Item card" window: opened with F2 beside the main window, it follows every edit there from
-// the controls' texts, never from or into the item's record, and saves the card as a picture.
+// the item's record and what the main window learnt of each control as it stored the edit, never
+// changing the record, and saves the card as a picture.
 
 #include <algorithm>
 
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 
 #include "windows/Convert.h"
 #include "windows/ItemCardWindow.h"
 #include "windows/Nepoznati.h"
+#include "windows/main_window_picture.h"
 #include "windows/main_window_words.h"
 #include "cards/card_note_cases.h"
 #include "catalogue/catalogue.h"
@@ -251,6 +254,31 @@ TEST_F(ItemCard, TypingInABoxOrAListRedrawsTheCard) {
   Form1->CheckBox1->click();
   QApplication::processEvents();
   EXPECT_EQ(InfoBoxTexts(), (std::vector<std::string>{"Short Sword", "damage: 2-9  Dur: 20/20", "Not Identified"}));
+}
+
+// A redraw reads no box again: a text set without an edit leaves the card as it was, while a change
+// of the record itself shows.
+TEST_F(ItemCard, ARedrawShowsTheRecordAndReadsNoBox) {
+  LoadAndOpen(MagicSword());
+  for (toolkit::EditBox* box : {Form1->Edit10, Form1->Edit3}) {
+    const QSignalBlocker quiet(box);
+    box->setText(box == Form1->Edit10 ? "9" : "12x");
+  }
+  {
+    const QSignalBlocker quiet(Form1->ComboBox3);
+    Form1->ComboBox3->setEditText("no graphic");
+  }
+  Form1->Document.Edit([](RecordView& item) {
+    item.SetWord(FieldId::MinDamage, 3);
+    item.SetValue(FieldId::Graphic, 7);
+  });
+  QApplication::processEvents();
+  const std::optional<ItemPictureKey> picture = MainWindowPictureKey(*Form1);
+  ASSERT_TRUE(picture.has_value()) << "the Graphic box is not read either";
+  EXPECT_EQ(picture->graphic, 7);
+  EXPECT_EQ(InfoBoxTexts(),
+            (std::vector<std::string>{"Short Sword of Aim", "damage: 3-6  Dur: 20/20", "chance to hit : +25%"}));
+  EXPECT_EQ(NoteLinesBesidesRebuild(), std::vector<std::string>{});
 }
 
 TEST_F(ItemCard, ATextThatCannotBeStoredIsNamedAndTheOtherFieldsStillGoIn) {
