@@ -18,8 +18,9 @@ inline constexpr std::size_t MostNotePlaces = 5;
 
 struct NoteWording {
   NoteKind kind;
-  // The places, in the order MakeNote takes their arguments; the rest empty.
-  std::array<std::string_view, MostNotePlaces> places;
+  // The places, in the order MakeNote takes their arguments; the rest null. Pointers, not string
+  // views: over string views left to their default, GCC 12 gives a faulty wording no clear error.
+  std::array<const char*, MostNotePlaces> places;
   // "{name}" is the argument of that place, "{name:lines}" its phrases one a line. No final ".":
   // NoteText ends the sentence, where no lines end it.
   std::string_view text;
@@ -136,14 +137,14 @@ inline constexpr std::array<NoteWording, NoteKindCount> NoteWordings{{
 // Where `name` stands among the row's places; MostNotePlaces where it does not.
 constexpr std::size_t PlaceIndex(const NoteWording& wording, std::string_view name) {
   for (std::size_t i = 0; i < MostNotePlaces; ++i) {
-    if (!name.empty() && wording.places[i] == name) return i;
+    if (wording.places[i] != nullptr && std::string_view(wording.places[i]) == name) return i;
   }
   return MostNotePlaces;
 }
 
 constexpr std::size_t PlaceCount(const NoteWording& wording) {
   std::size_t count = 0;
-  while (count < MostNotePlaces && !wording.places[count].empty()) ++count;
+  while (count < MostNotePlaces && wording.places[count] != nullptr) ++count;
   return count;
 }
 
@@ -165,7 +166,7 @@ constexpr bool PlacesMatch(const NoteWording& wording) {
     used[place] = true;
   }
   for (std::size_t i = 0; i < MostNotePlaces; ++i) {
-    if (used[i] != !wording.places[i].empty()) return false;
+    if (used[i] != (wording.places[i] != nullptr)) return false;
   }
   return true;
 }

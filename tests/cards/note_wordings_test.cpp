@@ -6,7 +6,7 @@
 namespace kelvorn {
 namespace {
 
-constexpr NoteWording Row(std::array<std::string_view, MostNotePlaces> places, std::string_view text) {
+constexpr NoteWording Row(std::array<const char*, MostNotePlaces> places, std::string_view text) {
   return {NoteKind::EmptySlot, places, text};
 }
 
