@@ -1,19 +1,20 @@
 #pragma once
 // A note of the item card: what it is about (its kind), the record fields it concerns, and the
-// words that fill the kind's wording. Fields and their values stay fields and values until the note
-// is worded (note_words.h), so that each presentation names them as its user knows them: the
+// words that fill the kind's wording (note_wordings.h). Fields and their values stay fields and values
+// until the note is worded (note_words.h), so that each presentation names them as its user knows them: the
 // editor's windows by their labels, the command line by the field names.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/item_record.h"
 
 namespace kelvorn {
 
-// One kind per surprise; each has one row of wording in note_words.cpp, in this order.
+// One kind per surprise; each has one row of wording in note_wordings.h, in this order.
 enum class NoteKind : std::uint8_t {
   // The card's own.
   EmptySlot,
@@ -85,11 +86,23 @@ NoteArgument FieldList(const std::vector<FieldId>& fields);
 // Each text in quotes, listed.
 NoteArgument QuoteList(const std::vector<std::string>& texts);
 
-struct CardNote {
+// A note's arguments are given only by MakeNote (note_wordings.h), which checks them against the
+// kind's wording when it compiles.
+class CardNote {
+ public:
   NoteKind kind{};
-  std::vector<FieldId> fields;          // the record fields involved
-  std::vector<NoteArgument> arguments;  // fill the places {0}, {1}, ... of the kind's wording
-  bool uncertain = false;               // the game's own behaviour here is not settled
+  std::vector<FieldId> fields;  // the record fields involved
+  bool uncertain = false;       // the game's own behaviour here is not settled
+
+  // One for each place of the kind's wording, in the order its row names them.
+  const std::vector<NoteArgument>& Arguments() const { return arguments_; }
+
+ private:
+  friend struct NoteMaker;
+  CardNote(NoteKind kind, std::vector<FieldId> fields, std::vector<NoteArgument> arguments)
+      : kind(kind), fields(std::move(fields)), arguments_(std::move(arguments)) {}
+
+  std::vector<NoteArgument> arguments_;
 };
 
 }  // namespace kelvorn

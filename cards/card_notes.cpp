@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/note_wordings.h"
 #include "game/games.h"
 #include "game/packed_item.h"
 #include "game/powers.h"
@@ -43,9 +44,8 @@ PowerSource UniquePowerSource(std::size_t power, std::int32_t uniqueNumber) {
 }
 
 CardNote EmptySlotNote(std::int32_t itemType) {
-  return {NoteKind::EmptySlot,
-          {FieldId::ItemType},
-          {Words({Field(FieldId::ItemType)}), Words({Value(FieldId::ItemType, itemType)})}};
+  return MakeNote<NoteKind::EmptySlot>({FieldId::ItemType}, Words({Field(FieldId::ItemType)}),
+                                       Words({Value(FieldId::ItemType, itemType)}));
 }
 
 CardNote QualityNote(std::uint8_t quality) {
@@ -54,65 +54,58 @@ CardNote QualityNote(std::uint8_t quality) {
     qualities.push_back(
         {Plain(std::to_string(static_cast<int>(known)) + " (" + std::string(QualityName(known)) + ")")});
   }
-  return {NoteKind::QualityOutsideButtons,
-          {FieldId::Quality},
-          {Words({Field(FieldId::Quality)}), Words({Value(FieldId::Quality, quality)}), std::move(qualities)}};
+  return MakeNote<NoteKind::QualityOutsideButtons>({FieldId::Quality}, Words({Field(FieldId::Quality)}),
+                                                   Words({Value(FieldId::Quality, quality)}), std::move(qualities));
 }
 
 CardNote IdentifiedNote(std::int32_t identified) {
-  return {NoteKind::IdentifiedOtherwise,
-          {FieldId::Identified},
-          {Words({Field(FieldId::Identified)}), Words({Value(FieldId::Identified, identified)})}};
+  return MakeNote<NoteKind::IdentifiedOtherwise>({FieldId::Identified}, Words({Field(FieldId::Identified)}),
+                                                 Words({Value(FieldId::Identified, identified)}));
 }
 
 CardNote NameRunsOnNote(const std::vector<FieldId>& fieldsRead) {
   const std::vector<FieldId> after(fieldsRead.begin() + 1, fieldsRead.end());
-  return {NoteKind::NameRunsOn, fieldsRead, {Words({Field(fieldsRead.front())}), FieldList(after)}};
+  return MakeNote<NoteKind::NameRunsOn>(fieldsRead, Words({Field(fieldsRead.front())}), FieldList(after));
 }
 
 CardNote LostLinesNote(const std::vector<CardLine>& lost) {
-  CardNote note{NoteKind::LostLines, {}, {}};
+  std::vector<FieldId> fields;
   std::vector<std::string> texts;
   for (const CardLine& line : lost) {
     texts.push_back(line.text);
-    for (FieldId field : line.fields) AddOnce(note.fields, field);
+    for (FieldId field : line.fields) AddOnce(fields, field);
   }
-  note.arguments = {Words({Plain(std::to_string(InfoBoxLines))}), QuoteList(texts)};
-  return note;
+  return MakeNote<NoteKind::LostLines>(fields, Words({Plain(std::to_string(InfoBoxLines))}), QuoteList(texts));
 }
 
 CardNote WideLineNote(const CardLine& line, int boxWidth) {
-  return {NoteKind::WideLine,
-          line.fields,
-          {Words({Quote(line.text)}), Words({Plain(std::to_string(line.width))}),
-           Words({Plain(std::to_string(boxWidth))}), Words({Quote(line.text.substr(0, line.drawnLength))})}};
+  return MakeNote<NoteKind::WideLine>(
+      line.fields, Words({Quote(line.text)}), Words({Plain(std::to_string(line.width))}),
+      Words({Plain(std::to_string(boxWidth))}), Words({Quote(line.text.substr(0, line.drawnLength))}));
 }
 
 CardNote UpperMiscBytesNote(const std::vector<FieldId>& fields, std::int32_t miscId,
                             const std::vector<std::string>& hiddenLines) {
   const std::vector<FieldId> upper(fields.begin() + 1, fields.end());
-  return {NoteKind::UpperMiscBytes,
-          fields,
-          {FieldList(upper), Words({Plain(HexCodeText(miscId))}),
-           Words(FieldAndValue(FieldId::MagicStuff, miscId & 0xFF)), QuoteList(hiddenLines)}};
+  return MakeNote<NoteKind::UpperMiscBytes>(fields, FieldList(upper), Words({Plain(HexCodeText(miscId))}),
+                                            Words(FieldAndValue(FieldId::MagicStuff, miscId & 0xFF)),
+                                            QuoteList(hiddenLines));
 }
 
 CardNote UpperSpellBytesNote(const std::vector<FieldId>& fields, std::int32_t spellId,
                              std::optional<std::string_view> hiddenName) {
   const std::vector<FieldId> upper(fields.begin() + 1, fields.end());
-  CardNote note{
-      NoteKind::UpperSpellBytes,
-      fields,
-      {FieldList(upper), Words({Plain(HexCodeText(spellId))}), Words(FieldAndValue(FieldId::Spell, spellId & 0xFF)),
-       Words({hiddenName ? Quote(std::string(*hiddenName)) : Plain("a name")})}};
+  CardNote note =
+      MakeNote<NoteKind::UpperSpellBytes>(fields, FieldList(upper), Words({Plain(HexCodeText(spellId))}),
+                                          Words(FieldAndValue(FieldId::Spell, spellId & 0xFF)),
+                                          Words({hiddenName ? Quote(std::string(*hiddenName)) : Plain("a name")}));
   note.uncertain = true;
   return note;
 }
 
 CardNote UnnamedSpellNote(std::int32_t spellId, ItemFormat game, const std::string& line) {
-  CardNote note{NoteKind::UnnamedSpell,
-                {FieldId::Spell},
-                {Words(FieldAndValue(FieldId::Spell, spellId)), Words({GameWord(game)}), Words({Quote(line)})}};
+  CardNote note = MakeNote<NoteKind::UnnamedSpell>({FieldId::Spell}, Words(FieldAndValue(FieldId::Spell, spellId)),
+                                                   Words({GameWord(game)}), Words({Quote(line)}));
   note.uncertain = true;
   return note;
 }
@@ -120,112 +113,103 @@ CardNote UnnamedSpellNote(std::int32_t spellId, ItemFormat game, const std::stri
 CardNote ZeroPowerByteNote(FieldId byte, const std::string& line) {
   constexpr std::int32_t powerByteZero = 0x00;
   constexpr std::int32_t noPowerByte = 0xFF;
-  return {NoteKind::ZeroPowerByte,
-          {byte, FieldId::Quality},
-          {Words(FieldAndValue(byte, powerByteZero)), Words({Quote(line)}), Words({Value(byte, noPowerByte)})}};
+  return MakeNote<NoteKind::ZeroPowerByte>({byte, FieldId::Quality}, Words(FieldAndValue(byte, powerByteZero)),
+                                           Words({Quote(line)}), Words({Value(byte, noPowerByte)}));
 }
 
 CardNote CatchAllPowerNote(const PowerSource& source, ItemFormat game) {
-  return {NoteKind::CatchAllPower,
-          {source.field},
-          {Words(source.words), Words({GameWord(game)}), Words({Quote(std::string(CatchAllPowerText))})}};
+  return MakeNote<NoteKind::CatchAllPower>({source.field}, Words(source.words), Words({GameWord(game)}),
+                                           Words({Quote(std::string(CatchAllPowerText))}));
 }
 
 CardNote ZeroNumbersNote(const PowerSource& source, const std::vector<FieldId>& numberFields, const std::string& line) {
-  return {NoteKind::ZeroNumbers,
-          SourceAnd(source, numberFields),
-          {Words(source.words), FieldList(numberFields), Words({Quote(line)})}};
+  return MakeNote<NoteKind::ZeroNumbers>(SourceAnd(source, numberFields), Words(source.words), FieldList(numberFields),
+                                         Words({Quote(line)}));
 }
 
 CardNote PreviousTextNote(const PowerSource& source, const std::vector<FieldId>& tested,
                           const std::optional<std::string>& repeated, bool fromOutsideTheBox) {
-  CardNote note{repeated ? NoteKind::PreviousText : NoteKind::UnknownPreviousText,
-                SourceAnd(source, tested),
-                {Words(source.words), FieldList(tested)}};
-  if (repeated) note.arguments.push_back(Words({Quote(*repeated)}));
+  CardNote note = repeated ? MakeNote<NoteKind::PreviousText>(SourceAnd(source, tested), Words(source.words),
+                                                              FieldList(tested), Words({Quote(*repeated)}))
+                           : MakeNote<NoteKind::UnknownPreviousText>(SourceAnd(source, tested), Words(source.words),
+                                                                     FieldList(tested));
   note.uncertain = !repeated || fromOutsideTheBox;
   return note;
 }
 
 CardNote UniquePastTableNote(std::int32_t number, std::size_t tableSize, ItemFormat game) {
-  CardNote note{NoteKind::UniquePastTable,
-                {FieldId::UniqueNumber},
-                {Words(FieldAndValue(FieldId::UniqueNumber, number)), Words({GameWord(game)}),
-                 Words({Plain(std::to_string(tableSize))})}};
+  CardNote note =
+      MakeNote<NoteKind::UniquePastTable>({FieldId::UniqueNumber}, Words(FieldAndValue(FieldId::UniqueNumber, number)),
+                                          Words({GameWord(game)}), Words({Plain(std::to_string(tableSize))}));
   note.uncertain = true;
   return note;
 }
 
 CardNote RequirementsCancelNote(const std::vector<std::pair<FieldId, std::int32_t>>& requirements) {
-  CardNote note{NoteKind::RequirementsCancel, {}, {NoteArgument()}};
+  std::vector<FieldId> fields;
+  NoteArgument listed;
   for (const auto& [field, value] : requirements) {
-    note.fields.push_back(field);
-    note.arguments[0].push_back({Field(field), Plain(" (" + std::to_string(value) + ")")});
+    fields.push_back(field);
+    listed.push_back({Field(field), Plain(" (" + std::to_string(value) + ")")});
   }
-  return note;
+  return MakeNote<NoteKind::RequirementsCancel>(fields, std::move(listed));
 }
 
 CardNote GameReadsOtherwiseNote(FieldId field, std::int32_t value, const GameReading& reading) {
-  CardNote note{NoteKind::GameReadsOtherwise,
-                {field},
-                {Words({Field(field)}), Words({Value(field, value)}), Words({Plain(std::string(reading.how))}),
-                 Words({Plain(reading.number)})}};
+  CardNote note =
+      MakeNote<NoteKind::GameReadsOtherwise>({field}, Words({Field(field)}), Words({Value(field, value)}),
+                                             Words({Plain(std::string(reading.how))}), Words({Plain(reading.number)}));
   note.uncertain = reading.uncertain;
   return note;
 }
 
 CardNote LiteralSignNote(const PowerSource& source, char sign, FieldId field, std::int32_t value,
                          const std::string& line) {
-  return {NoteKind::LiteralSign,
-          SourceAnd(source, {field}),
-          {Words(source.words), Words({Quote(std::string(1, sign))}), Words({Field(field)}),
-           Words({Value(field, value)}), Words({Quote(line)})}};
+  return MakeNote<NoteKind::LiteralSign>(SourceAnd(source, {field}), Words(source.words),
+                                         Words({Quote(std::string(1, sign))}), Words({Field(field)}),
+                                         Words({Value(field, value)}), Words({Quote(line)}));
 }
 
 CardNote ReadsOnlyOneNote(const PowerSource& source, const std::string& line, FieldId read,
                           const std::vector<std::pair<FieldId, std::int32_t>>& others) {
-  CardNote note{NoteKind::ReadsOnlyOne,
-                SourceAnd(source, {read}),
-                {Words(source.words), Words({Quote(line)}), Words({Field(read)}), NoteArgument()}};
+  std::vector<FieldId> fields = SourceAnd(source, {read});
+  NoteArgument listed;
   for (const auto& [field, value] : others) {
-    AddOnce(note.fields, field);
-    note.arguments[3].push_back({Field(field), Plain(" ("), Value(field, value), Plain(")")});
+    AddOnce(fields, field);
+    listed.push_back({Field(field), Plain(" ("), Value(field, value), Plain(")")});
   }
-  return note;
+  return MakeNote<NoteKind::ReadsOnlyOne>(fields, Words(source.words), Words({Quote(line)}), Words({Field(read)}),
+                                          std::move(listed));
 }
 
 CardNote SpellLevelSlipNote(const PowerSource& source, const std::string& line, std::int32_t spellLevel) {
-  return {NoteKind::SpellLevelSlip,
-          SourceAnd(source, {FieldId::SpellLevel}),
-          {Words(source.words), Words({Quote(line)}), Words({Field(FieldId::SpellLevel)}),
-           Words({Value(FieldId::SpellLevel, spellLevel)})}};
+  return MakeNote<NoteKind::SpellLevelSlip>(SourceAnd(source, {FieldId::SpellLevel}), Words(source.words),
+                                            Words({Quote(line)}), Words({Field(FieldId::SpellLevel)}),
+                                            Words({Value(FieldId::SpellLevel, spellLevel)}));
 }
 
 CardNote BlankPowerLineNote(const PowerSource& source, const std::vector<FieldId>& fields) {
-  return {NoteKind::BlankPowerLine,
-          SourceAnd(source, fields),
-          {Words(source.words), Words({Plain(std::to_string(InfoBoxLines))})}};
+  return MakeNote<NoteKind::BlankPowerLine>(SourceAnd(source, fields), Words(source.words),
+                                            Words({Plain(std::to_string(InfoBoxLines))}));
 }
 
 CardNote HellfireMiscLinesNote(std::int32_t miscId, const std::vector<std::string>& hellfireLines) {
-  return {NoteKind::HellfireMiscLines,
-          {FieldId::MagicStuff},
-          {Words(FieldAndValue(FieldId::MagicStuff, miscId)), QuoteList(hellfireLines)}};
+  return MakeNote<NoteKind::HellfireMiscLines>({FieldId::MagicStuff}, Words(FieldAndValue(FieldId::MagicStuff, miscId)),
+                                               QuoteList(hellfireLines));
 }
 
 CardNote StrengthStillRequiredNote(const PowerSource& source, const std::string& powerLine, std::int32_t strRequired,
                                    const std::string& requirementLine) {
-  return {NoteKind::StrengthStillRequired,
-          SourceAnd(source, {FieldId::StrRequired}),
-          {Words(source.words), Words({Quote(powerLine)}), Words({Field(FieldId::StrRequired)}),
-           Words({Value(FieldId::StrRequired, strRequired)}), Words({Quote(requirementLine)})}};
+  return MakeNote<NoteKind::StrengthStillRequired>(SourceAnd(source, {FieldId::StrRequired}), Words(source.words),
+                                                   Words({Quote(powerLine)}), Words({Field(FieldId::StrRequired)}),
+                                                   Words({Value(FieldId::StrRequired, strRequired)}),
+                                                   Words({Quote(requirementLine)}));
 }
 
 CardNote ChargesWithoutMaxNote(std::int32_t charges) {
-  return {NoteKind::ChargesWithoutMax,
-          {FieldId::MaxCharges, FieldId::MagicStuff, FieldId::Charges},
-          {Words({Field(FieldId::MaxCharges)}), Words({Field(FieldId::Charges)}),
-           Words({Value(FieldId::Charges, charges)})}};
+  return MakeNote<NoteKind::ChargesWithoutMax>({FieldId::MaxCharges, FieldId::MagicStuff, FieldId::Charges},
+                                               Words({Field(FieldId::MaxCharges)}), Words({Field(FieldId::Charges)}),
+                                               Words({Value(FieldId::Charges, charges)}));
 }
 
 namespace {
@@ -243,25 +227,25 @@ NotePhrase PackedWidthWords(const FieldChange& change) {
 
 CardNote RebuiltDifferentlyNote(const RecordView& record, const RecordView& rebuilt,
                                 const std::vector<FieldChange>& changes) {
-  CardNote note{NoteKind::RebuiltDifferently, {}, {NoteArgument()}};
+  std::vector<FieldId> fields;
+  NoteArgument listed;
   for (const FieldChange& change : changes) {
-    note.fields.push_back(change.field);
+    fields.push_back(change.field);
     NotePhrase phrase{Field(change.field), Plain(": "), FieldValue(record, change.field), Plain(" -> "),
                       FieldValue(rebuilt, change.field)};
     if (!change.reason.empty()) {
       const NotePhrase why = PackedWidthWords(change);
       phrase.insert(phrase.end(), why.begin(), why.end());
     }
-    note.arguments[0].push_back(std::move(phrase));
+    listed.push_back(std::move(phrase));
   }
-  return note;
+  return MakeNote<NoteKind::RebuiltDifferently>(fields, std::move(listed));
 }
 
 // The rebuild tells the kind from these three, whichever of them the reason names.
 CardNote NotRebuiltHereNote(const std::string& reason) {
-  return {NoteKind::NotRebuiltHere,
-          {FieldId::TransferCode, FieldId::UniCode, FieldId::CheckCode},
-          {Words({Plain(reason)})}};
+  return MakeNote<NoteKind::NotRebuiltHere>({FieldId::TransferCode, FieldId::UniCode, FieldId::CheckCode},
+                                            Words({Plain(reason)}));
 }
 
 }  // namespace kelvorn

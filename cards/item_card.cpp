@@ -8,6 +8,7 @@
 #include "game/game_text.h"
 #include "game/game_values.h"
 #include "game/misc_lines.h"
+#include "game/power_effects.h"
 #include "game/powers.h"
 #include "game/spells.h"
 #include "game/uniques.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr auto normalQuality = static_cast<std::uint8_t>(ItemQuality::Normal);
 constexpr auto magicQuality = static_cast<std::uint8_t>(ItemQuality::Magic);
 constexpr auto uniqueQuality = static_cast<std::uint8_t>(ItemQuality::Unique);
-constexpr std::int32_t indestructible = 255;
 constexpr std::int32_t powerByteZero = 0;
 
 // Powers that raise several fields alike and print the first of them for all.
@@ -155,7 +155,7 @@ class CardBuilder {
 
   std::string Durability() const {
     const std::int32_t most = record_.Word(FieldId::MaxDurability);
-    if (most == indestructible) return "  Indestructible";
+    if (most == IndestructibleDurability) return "  Indestructible";
     return "  Dur: " + std::to_string(record_.Word(FieldId::Durability)) + "/" + std::to_string(most);
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/game_box_text.h"
+#include "cards/note_wordings.h"
 #include "pictures/picture_error.h"
 #include "toolkit/code_page.h"
 #include "windows/ItemCardWindow.h"
@@ -92,8 +93,8 @@ void ItemCardWindow::ShowGameDrawing(std::optional<ItemCard>& card) {
   }
   if (answered && !boxesAnswer_->error.empty()) {
     const QString reason = QFile::decodeName(boxesAnswer_->error.c_str());
-    card->notes.push_back(
-        {NoteKind::NoGameDrawing, {}, {Words({Plain(toolkit::FromDisplay(reason, toolkit::CodePage::Western1252))})}});
+    card->notes.push_back(MakeNote<NoteKind::NoGameDrawing>(
+        {}, Words({Plain(toolkit::FromDisplay(reason, toolkit::CodePage::Western1252))})));
     return;
   }
   if (!boxesAnswer_ || boxesAnswer_->boxes.infoBox.isNull()) return;

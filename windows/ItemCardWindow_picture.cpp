@@ -6,6 +6,7 @@
 
 #include "windows/ItemCardWindow.h"
 #include "windows/main_window_picture.h"
+#include "cards/note_wordings.h"
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
 #include "toolkit/accessible_text.h"
@@ -50,7 +51,8 @@ void ItemCardWindow::ShowPicture(std::optional<ItemCard>& card) {
   const bool answered = answer_ && answer_->key == *key;
   PictureArea->Show(size, answered ? answer_->picture : QImage());
   if (answered && !answer_->error.empty()) {
-    card->notes.push_back({NoteKind::NoPicture, {FieldId::Graphic}, {Words({Plain(InCardCodePage(answer_->error))})}});
+    card->notes.push_back(
+        MakeNote<NoteKind::NoPicture>({FieldId::Graphic}, Words({Plain(InCardCodePage(answer_->error))})));
   }
   if (answering_ || (asked_ && *asked_ == *key)) return;
   asked_ = key;

@@ -6,6 +6,7 @@
 #include "windows/Glavni_orders.h"
 #include "windows/main_window_words.h"
 #include "cards/game_readings.h"
+#include "cards/note_wordings.h"
 #include "items/field_texts.h"
 #include "items/user_errors.h"
 
@@ -33,11 +34,9 @@ std::optional<CardNote> UnheldCharactersNote(const TForm1& window, FieldId name)
   const int count = window.FactsOf(name).unheldCharacters;
   if (count == 0) return std::nullopt;
   const bool one = count == 1;
-  return CardNote{
-      NoteKind::UnheldCharacters,
-      {name},
-      {Words({Field(name)}), Words({Plain(std::to_string(count) + (one ? " character is" : " characters are"))}),
-       Words({Plain(one ? "it" : "each")})}};
+  return MakeNote<NoteKind::UnheldCharacters>(
+      {name}, Words({Field(name)}), Words({Plain(std::to_string(count) + (one ? " character is" : " characters are"))}),
+      Words({Plain(one ? "it" : "each")}));
 }
 
 // A value of the loaded item that the field's control cannot show, so that the card, as a save, takes
@@ -47,17 +46,15 @@ std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& 
   const std::string& controlText = window.FactsOf(field).text;
   const std::optional<std::string> shown = ShownText(loaded, field);
   if (!shown) {
-    return CardNote{NoteKind::LoadedValueKept,
-                    {field},
-                    {Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
-                     Words({Plain(ControlStateWord(field, controlText))})}};
+    return MakeNote<NoteKind::LoadedValueKept>({field}, Words({Field(field)}),
+                                               Words({Value(field, loaded.Value(field))}),
+                                               Words({Plain(ControlStateWord(field, controlText))}));
   }
   const auto reading = GameReadingOf(loaded, field);
   if (!reading || controlText != *shown || reading->number == GameReadingOf(stored, field)->number) return std::nullopt;
-  return CardNote{NoteKind::LoadedValueReadOtherwise,
-                  {field},
-                  {Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
-                   Words({Plain(FieldBytes(loaded, field))}), Words({Plain(reading->number)})}};
+  return MakeNote<NoteKind::LoadedValueReadOtherwise>(
+      {field}, Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
+      Words({Plain(FieldBytes(loaded, field))}), Words({Plain(reading->number)}));
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ MainWindowItem MainWindowCard(const TForm1& window) {
   RecordView record(scratch, document.Format());
   std::vector<CardNote> notes;
   // Empty boxes, as after the user emptied some, are named in one note rather than one note each.
-  CardNote emptyBoxes{NoteKind::EmptyBoxes, {}, {}};
+  std::vector<FieldId> emptyBoxes;
   bool anyText = false;
   for (const FieldId field : main_window::storedOrder) {
     const TForm1::ControlFacts& facts = window.FactsOf(field);
@@ -90,15 +87,16 @@ MainWindowItem MainWindowCard(const TForm1& window) {
     if (FieldOf(field).kind != FieldKind::Flag) anyText = anyText || !facts.text.empty();
     if (!facts.unstorable) continue;
     if (facts.text.empty()) {
-      emptyBoxes.fields.push_back(field);
+      emptyBoxes.push_back(field);
     } else {
-      notes.push_back({NoteKind::UnstorableText, {field}, {Words({Field(field)}), Words({Plain(*facts.unstorable)})}});
+      notes.push_back(
+          MakeNote<NoteKind::UnstorableText>({field}, Words({Field(field)}), Words({Plain(*facts.unstorable)})));
     }
   }
   if (!anyText) return {std::nullopt, nothingLoadedText};
-  if (!emptyBoxes.fields.empty()) {
-    emptyBoxes.arguments = {Words({Quote(InvalidIntegerError("").what())}), FieldList(emptyBoxes.fields)};
-    notes.insert(notes.begin(), std::move(emptyBoxes));
+  if (!emptyBoxes.empty()) {
+    notes.insert(notes.begin(), MakeNote<NoteKind::EmptyBoxes>(
+                                    emptyBoxes, Words({Quote(InvalidIntegerError("").what())}), FieldList(emptyBoxes)));
   }
   for (const FieldId field : main_window::storedOrder) {
     if (auto note = LoadedValueNote(window, loaded, record, field)) notes.push_back(std::move(*note));

@@ -1,0 +1,200 @@
+#pragma once
+// One wording per note kind, its places named. A note is made by MakeNote, which takes one argument
+// for each named place, in the order the row names them: a wording and a note whose places differ
+// in number, or a wording whose text uses a place its row does not name (or names one it never
+// uses), do not compile.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cards/card_note.h"
+
+namespace kelvorn {
+
+inline constexpr std::size_t MostNotePlaces = 5;
+
+struct NoteWording {
+  NoteKind kind;
+  // The places, in the order MakeNote takes their arguments; the rest null. Pointers, not string
+  // views: over string views left to their default, GCC 12 gives a faulty wording no clear error.
+  std::array<const char*, MostNotePlaces> places;
+  // "{name}" is the argument of that place, "{name:lines}" its phrases one a line. No final ".":
+  // NoteText ends the sentence, where no lines end it.
+  std::string_view text;
+};
+
+inline constexpr std::array<NoteWording, NoteKindCount> NoteWordings{{
+    {NoteKind::EmptySlot,
+     {"field", "value"},
+     "{field} is {value}, which the game takes for an empty place: it shows no box for it"},
+    {NoteKind::QualityOutsideButtons,
+     {"field", "value", "known"},
+     "{field} is {value}, none of {known}: the editor's buttons cannot show it, and the game shows the item as a "
+     "normal one, in white"},
+    {NoteKind::IdentifiedOtherwise,
+     {"field", "value"},
+     "{field} is {value}, which the editor's check box cannot show: it keeps its last state, while the game takes "
+     "any value but 0 for identified"},
+    {NoteKind::NameRunsOn,
+     {"name", "after"},
+     "{name} has no zero byte to end it: the game reads on through {after} and prints what it finds there as part "
+     "of the name"},
+    {NoteKind::LostLines,
+     {"boxLines", "lost"},
+     "The game's box holds {boxLines} lines under the name, so it never shows {lost}"},
+    {NoteKind::WideLine,
+     {"line", "width", "boxWidth", "drawn"},
+     "The line {line} is {width} pixels wide in the game's font, more than the box's {boxWidth}: the game draws "
+     "only {drawn}"},
+    {NoteKind::UpperMiscBytes,
+     {"upper", "miscId", "lowByte", "hidden"},
+     "The game's misc id takes {upper} as its upper bytes, which makes it {miscId}, not {lowByte}: the game leaves "
+     "out {hidden}"},
+    {NoteKind::UpperSpellBytes,
+     {"upper", "spellId", "lowByte", "hiddenName"},
+     "The game's spell id takes {upper} as its upper bytes, which makes it {spellId}, not {lowByte}: the game's "
+     "spell table has no name that far, and the game prints whatever lies past its end in place of {hiddenName}"},
+    {NoteKind::UnnamedSpell,
+     {"spell", "game", "line"},
+     "{spell} has no name in {game}'s spell table: the game prints whatever it finds there, which the card leaves "
+     "out of {line}"},
+    {NoteKind::ZeroPowerByte,
+     {"byte", "line", "noPower"},
+     "{byte} on a normal item is still a power to the game: it prints {line}. The code for no power is {noPower}"},
+    {NoteKind::CatchAllPower,
+     {"source", "game", "text"},
+     "{source} has no text of its own in {game}: the game prints {text}"},
+    {NoteKind::ZeroNumbers, {"source", "numbers", "line"}, "{source} prints {numbers} as 0: {line}"},
+    {NoteKind::PreviousText,
+     {"source", "tested", "repeated"},
+     "{source} writes no text of its own with this {tested}, so the game repeats the text it wrote before: "
+     "{repeated}"},
+    {NoteKind::UnknownPreviousText,
+     {"source", "tested"},
+     "{source} writes no text of its own with this {tested}, so the game repeats the text it wrote before, which "
+     "the card cannot know"},
+    {NoteKind::UniquePastTable,
+     {"unique", "game", "tableSize"},
+     "{unique} is past the end of {game}'s {tableSize} unique items: the game reads beyond its table for the "
+     "unique item box, and the card shows none"},
+    {NoteKind::RequirementsCancel,
+     {"requirements"},
+     "The game adds up the requirements, and {requirements} make 0: it prints no \"Required:\" line"},
+    {NoteKind::GameReadsOtherwise,
+     {"field", "value", "how", "number"},
+     "{field} shows {value}, but the game reads {how}, which makes {number}"},
+    {NoteKind::LiteralSign,
+     {"source", "sign", "field", "value", "line"},
+     "{source} writes a {sign} of its own before the number, so {field} at {value} prints {line}"},
+    {NoteKind::ReadsOnlyOne,
+     {"source", "line", "read", "others"},
+     "{source} prints {line} from {read} alone and leaves out {others}"},
+    {NoteKind::SpellLevelSlip,
+     {"source", "line", "field", "value"},
+     "{source} prints {line} for {field} at {value}: Diablo says so for 0 and for every amount below 0, a known "
+     "slip of the game"},
+    {NoteKind::BlankPowerLine,
+     {"source", "boxLines"},
+     "{source} prints a line holding one blank: it shows nothing, yet takes one of the box's {boxLines} lines"},
+    {NoteKind::HellfireMiscLines,
+     {"miscId", "hellfireLines"},
+     "{miscId} has lines in Hellfire only: Diablo prints none of {hellfireLines}"},
+    {NoteKind::StrengthStillRequired,
+     {"source", "powerLine", "field", "value", "requirementLine"},
+     "{source} prints {powerLine}, yet {field} is {value}: the requirement line still reads {requirementLine}"},
+    {NoteKind::ChargesWithoutMax,
+     {"maxCharges", "charges", "value"},
+     "{maxCharges} is 0, so the game prints no charges line for this staff, whatever {charges} holds ({value})"},
+    {NoteKind::RebuiltDifferently,
+     {"changes"},
+     "A multiplayer game, or a new single-player game, rebuilds this item from its seed:{changes:lines}"},
+    {NoteKind::NotRebuiltHere,
+     {"reason"},
+     "A multiplayer game, or a new single-player game, rebuilds this item from its seed; this kind is not rebuilt "
+     "here ({reason})"},
+    {NoteKind::UnstorableText, {"field", "error"}, "{field}: {error}"},
+    {NoteKind::EmptyBoxes, {"error", "fields"}, "Empty, so the save stops at the first of them with {error}: {fields}"},
+    {NoteKind::UnheldCharacters,
+     {"field", "count", "each"},
+     "{field}: {count} not in the game's code page (Windows-1252); the save stores {each} as \"?\""},
+    {NoteKind::LoadedValueKept,
+     {"field", "value", "state"},
+     "{field} cannot show the loaded item's {value} and keeps its last state, {state}: the card and a save take "
+     "that"},
+    {NoteKind::LoadedValueReadOtherwise,
+     {"field", "value", "bytes", "number"},
+     "{field} shows {value} for the loaded item, which holds {bytes} there: the game reads that as {number}, while "
+     "the card and a save take {value}"},
+    {NoteKind::NoPicture, {"reason"}, "{reason}"},
+    {NoteKind::NoGameDrawing,
+     {"reason"},
+     "The game's drawing of the box cannot be shown, so the card shows its plain text: {reason}"},
+}};
+
+// Where `name` stands among the row's places; MostNotePlaces where it does not.
+constexpr std::size_t PlaceIndex(const NoteWording& wording, std::string_view name) {
+  for (std::size_t i = 0; i < MostNotePlaces; ++i) {
+    if (wording.places[i] != nullptr && std::string_view(wording.places[i]) == name) return i;
+  }
+  return MostNotePlaces;
+}
+
+constexpr std::size_t PlaceCount(const NoteWording& wording) {
+  std::size_t count = 0;
+  while (count < MostNotePlaces && wording.places[count] != nullptr) ++count;
+  return count;
+}
+
+// The name inside the braces that open at `open`, without a ":lines".
+constexpr std::string_view PlaceNameAt(std::string_view text, std::size_t open) {
+  const std::size_t close = text.find('}', open);
+  const std::string_view inside = text.substr(open + 1, close - open - 1);
+  return inside.substr(0, inside.find(':'));
+}
+
+// Every place the text uses is named by its row, and every named place is used.
+constexpr bool PlacesMatch(const NoteWording& wording) {
+  std::array<bool, MostNotePlaces> used{};
+  for (std::size_t open = wording.text.find('{'); open != std::string_view::npos;
+       open = wording.text.find('{', open + 1)) {
+    if (wording.text.find('}', open) == std::string_view::npos) return false;
+    const std::size_t place = PlaceIndex(wording, PlaceNameAt(wording.text, open));
+    if (place == MostNotePlaces) return false;
+    used[place] = true;
+  }
+  for (std::size_t i = 0; i < MostNotePlaces; ++i) {
+    if (used[i] != (wording.places[i] != nullptr)) return false;
+  }
+  return true;
+}
+
+constexpr bool WordingsFollowKinds() {
+  for (std::size_t i = 0; i < NoteWordings.size(); ++i) {
+    if (static_cast<std::size_t>(NoteWordings[i].kind) != i || !PlacesMatch(NoteWordings[i])) return false;
+  }
+  return true;
+}
+static_assert(WordingsFollowKinds(),
+              "one wording per note kind, in the order of NoteKind, using each of its named places and no other");
+
+constexpr const NoteWording& WordingOf(NoteKind kind) { return NoteWordings[static_cast<std::size_t>(kind)]; }
+
+struct NoteMaker {
+  static CardNote Make(NoteKind kind, std::vector<FieldId> fields, std::vector<NoteArgument> arguments) {
+    return CardNote(kind, std::move(fields), std::move(arguments));
+  }
+};
+
+// The note of `kind` about `fields`, with one argument for each place of its wording, in the order
+// its row names them.
+template <NoteKind kind, typename... Arguments>
+CardNote MakeNote(std::vector<FieldId> fields, Arguments&&... arguments) {
+  static_assert(sizeof...(Arguments) == PlaceCount(WordingOf(kind)),
+                "a note takes one argument for each named place of its wording");
+  return NoteMaker::Make(kind, std::move(fields), {NoteArgument(std::forward<Arguments>(arguments))...});
+}
+
+}  // namespace kelvorn
