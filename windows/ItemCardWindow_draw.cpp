@@ -36,9 +36,15 @@ void ItemCardWindow::ShowCard(const MainWindowItem& item) {
   if (drawing) Boxes.UniqueBox->hide();
   CardPicture->setVisible(boxShown && (!drawing || PictureArea->isVisibleTo(CardPicture)));
   // As wide as the game's drawing at its zoom, with room for a scroll bar beside it, and back to the
-  // card's own width without it.
+  // card's own width without it. The drawing comes when the archive reader answers, so the width is
+  // the one it will take: the window is placed at the size it keeps.
+  const bool drawingFailed = card && std::any_of(card->notes.begin(), card->notes.end(), [](const CardNote& note) {
+                               return note.kind == NoteKind::NoGameDrawing;
+                             });
+  const bool drawingWanted =
+      boxShown && GameDrawingButton->isEnabled() && GameDrawingButton->isChecked() && !drawingFailed;
   const int drawingWidth =
-      drawing ? GameDrawingImage->width() + GameDrawing->verticalScrollBar()->sizeHint().width() : 0;
+      drawingWanted ? InfoBoxWidth * Zoom() + GameDrawing->verticalScrollBar()->sizeHint().width() : 0;
   const int fitting = std::max(clientWidth, drawingWidth + 2 * margin);
   if (fitting != fittedWidth_) {
     fittedWidth_ = fitting;
