@@ -87,7 +87,7 @@ TEST_F(WindowKeys, NoWindowGivesAnAccessKeyTwiceNorTakesLoadOrSaveBesideTheMainW
     const std::string title = window->windowTitle().toStdString();
     const std::map<int, std::vector<std::string>> keys = AccessKeys(*window);
     for (const auto& [key, texts] : keys) EXPECT_EQ(texts.size(), 1u) << title << ": " << testing::PrintToString(texts);
-    // The modal windows are the specification's, and the main window takes no keys while one is open.
+    // The modal windows keep their own keys: the main window takes no keys while one of them is open.
     const std::vector<toolkit::Form*> sides = SideWindows();
     if (std::find(sides.begin(), sides.end(), window) == sides.end()) continue;
     for (const int fileKey : loadAndSave) EXPECT_EQ(keys.count(fileKey), 0u) << title << " takes a key of Load or Save";
