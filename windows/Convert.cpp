@@ -32,15 +32,7 @@ TForm5::TForm5() {
   Button2->SetOnClick([this] { Button2Click(); });
   Button3->SetOnClick([this] { Button3Click(); });
   // The item's undo, and the buttons offer the other format of the item after it.
-  SetOnUndoRedo(
-      [this] {
-        Form1->UndoEdit();
-        FormActivate();
-      },
-      [this] {
-        Form1->RedoEdit();
-        FormActivate();
-      });
+  Form1->LendUndoTo(*this, [this] { FormActivate(); });
 }
 
 void TForm5::FormActivate() {

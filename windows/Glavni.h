@@ -71,6 +71,9 @@ class TForm1 : public toolkit::Form {
   void ConvertItem(kelvorn::ItemFormat target);
   void UndoEdit();
   void RedoEdit();
+  // The item's undo and redo keys in another window of the item, which then runs `after` to show the
+  // item as the step left it.
+  void LendUndoTo(toolkit::Form& window, toolkit::Handler after = {});
   // Puts the field, or the whole item, back as it was loaded or last saved, as a step.
   void RevertField(kelvorn::FieldId field);
   void RevertAll();

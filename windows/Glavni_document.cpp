@@ -195,6 +195,18 @@ void TForm1::RedoEdit() {
   ShowDocument();
 }
 
+void TForm1::LendUndoTo(toolkit::Form& window, toolkit::Handler after) {
+  window.SetOnUndoRedo(
+      [this, after] {
+        UndoEdit();
+        if (after) after();
+      },
+      [this, after] {
+        RedoEdit();
+        if (after) after();
+      });
+}
+
 void TForm1::ShowDocument() {
   const ItemOrigin& origin = Document.Origin();
   SetCaption(origin.shownName ? window_title::CaptionFor(*origin.shownName)

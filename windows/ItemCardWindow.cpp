@@ -123,7 +123,7 @@ ItemCardWindow::ItemCardWindow(TForm1& mainWindow, std::vector<QWidget*> recordC
   mainWindow.Document.AddListener([window = QPointer<ItemCardWindow>(this)](DocumentChange) {
     if (window) window->watch_.Request();
   });
-  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
+  mainWindow.LendUndoTo(*this);
   pictures.AddOnChange([this] {
     answer_.reset();
     asked_.reset();

@@ -54,7 +54,7 @@ MakeItemWindow::MakeItemWindow(TForm1& mainWindow)
   SetClientSize(clientWidth, mainWindow.height());
 
   AddShortcut(QKeySequence(Qt::Key_F3), [this] { OpenOrClose(); });
-  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
+  mainWindow.LendUndoTo(*this);
   // Once the load has shown the item: until then the controls show the item before.
   mainWindow.AddOnFormatLoaded(
       [this] { QTimer::singleShot(0, this, [this] { toolkit::RunGuarded([this] { FollowMainWindow(); }); }); });

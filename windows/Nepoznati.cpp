@@ -44,15 +44,7 @@ TForm4::TForm4() {
   Button1->SetOnClick([this] { Button1Click(); });
   Button2->SetOnClick([this] { Button2Click(); });
   // The item's undo, and the boxes show the item after it.
-  SetOnUndoRedo(
-      [this] {
-        Form1->UndoEdit();
-        FormActivate();
-      },
-      [this] {
-        Form1->RedoEdit();
-        FormActivate();
-      });
+  Form1->LendUndoTo(*this, [this] { FormActivate(); });
 }
 
 void TForm4::FormActivate() {

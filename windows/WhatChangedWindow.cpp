@@ -83,7 +83,7 @@ WhatChangedWindow::WhatChangedWindow(TForm1& mainWindow)
   });
   connect(BytesBox, &QCheckBox::toggled, this, [this] { watch_.Request(); });
   AddShortcut(QKeySequence(Qt::Key_F5), [this] { OpenOrClose(); });
-  SetOnUndoRedo([&mainWindow] { mainWindow.UndoEdit(); }, [&mainWindow] { mainWindow.RedoEdit(); });
+  mainWindow.LendUndoTo(*this);
   watch_.WatchControlsOf(mainWindow);
   // The document outlives the window.
   mainWindow.Document.AddListener([window = QPointer<WhatChangedWindow>(this)](DocumentChange) {
