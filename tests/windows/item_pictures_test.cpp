@@ -95,6 +95,14 @@ class ItemPictureWindows : public WindowTest {
     EXPECT_FALSE(CardWindow->AwaitingPicture());
   }
 
+  // The card's picture once it is this one: a drawing that a later change of the item asked for may
+  // still stand in for it a moment after the answer before.
+  static QImage AwaitedPicture(const QImage& expected) {
+    const QDeadlineTimer deadline(60000);
+    while (CardWindow->PictureArea->Picture() != expected && !deadline.hasExpired()) QTest::qWait(5);
+    return CardWindow->PictureArea->Picture();
+  }
+
   static std::string LineText() { return CardWindow->PicturesLine->text().toStdString(); }
   static std::string NotesText() { return CardWindow->Notes->toPlainText().toStdString(); }
 
@@ -165,7 +173,7 @@ TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusable
 
   Form1->CheckBox2->click();
   AwaitPicture();
-  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, true));
+  EXPECT_EQ(AwaitedPicture(ExpectedImage(0x3C, 1, true)), ExpectedImage(0x3C, 1, true));
 
   // The next start finds them again without being told.
   DestroyWindows();
@@ -173,7 +181,7 @@ TEST_F(ItemPictureWindows, TheChosenArchiveGivesTheCardItsPictureRedWhenUnusable
   Start(&catalogue);
   LoadAndOpenCard(Sword());
   AwaitPicture();
-  EXPECT_EQ(CardWindow->PictureArea->Picture(), ExpectedImage(0x3C, 1, false));
+  EXPECT_EQ(AwaitedPicture(ExpectedImage(0x3C, 1, false)), ExpectedImage(0x3C, 1, false));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
