@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "files/state_folder.h"
 #include "files/text_file.h"
@@ -56,6 +57,12 @@ std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer
     }
   }
   return merged;
+}
+
+std::vector<std::string> OfferedRecentFiles(const std::vector<std::string>& loadedThisRun) {
+  std::vector<std::string> there;
+  std::copy_if(loadedThisRun.begin(), loadedThisRun.end(), std::back_inserter(there), IsThere);
+  return MergedRecentFiles(there, ReadRecentFiles());
 }
 
 void KeepRecentFiles(const std::vector<std::string>& loadedThisRun) {

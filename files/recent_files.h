@@ -18,6 +18,10 @@ std::vector<std::string> ReadRecentFiles();
 std::vector<std::string> MergedRecentFiles(const std::vector<std::string>& newer,
                                            const std::vector<std::string>& older);
 
+// The files to offer: those loaded in this run, newest first, then those kept, each once, only those
+// still there, RecentFileCount at most.
+std::vector<std::string> OfferedRecentFiles(const std::vector<std::string>& loadedThisRun);
+
 // Keeps the files loaded in this run, newest first, before those kept already (by this run or by
 // another at the same time). The list is a convenience: a state folder that cannot be written
 // leaves it as it was, and nothing is said.

@@ -93,12 +93,14 @@ std::string WideCodeText(std::int32_t code) {
   return "$" + digits;
 }
 
-std::int32_t ParseHexCode(std::string_view text) {
-  if (text.empty()) return NoneCode;
-  if (const auto wide = WideCodeOf(text)) return *wide;
+std::int32_t ParseHexCode(std::string_view text) { return HexCodeOf(text).code; }
+
+HexCode HexCodeOf(std::string_view text) {
+  if (text.empty()) return {NoneCode, false};
+  if (const auto wide = WideCodeOf(text)) return {*wide, true};
   const int high = TablePlace(text[0]);
   const int low = text.size() > 1 ? TablePlace(text[1]) : -1;
-  return 16 * high + low;
+  return {16 * high + low, false};
 }
 
 std::optional<std::int32_t> WideCodeOf(std::string_view text) {
@@ -114,8 +116,10 @@ std::string FixedText(std::int32_t word) {
   return std::to_string(b0 / 64 + 4 * b1 - (negative ? 1024 : 0));
 }
 
-std::int32_t StoreFixed(std::string_view text) {
-  const std::int64_t n = ParseNumber(text);
+std::int32_t StoreFixed(std::string_view text) { return FixedWord(ParseNumber(text)); }
+
+std::int32_t FixedWord(std::int32_t amount) {
+  const std::int64_t n = amount;
   if (n < 0) {
     const std::int64_t k = n + 1024;
     const std::int64_t quarter = k / 4;
@@ -127,10 +131,9 @@ std::int32_t StoreFixed(std::string_view text) {
 
 std::string SpellLevelText(std::int32_t value) { return std::to_string(value >= 126 ? value - 256 : value); }
 
-std::int32_t StoreSpellLevel(std::string_view text) {
-  const std::int32_t n = ParseNumber(text);
-  return n < 0 ? n + 256 : n;
-}
+std::int32_t StoreSpellLevel(std::string_view text) { return SpellLevelValue(ParseNumber(text)); }
+
+std::int32_t SpellLevelValue(std::int32_t level) { return level < 0 ? level + 256 : level; }
 
 std::string ReadName(const NameBytes& field) {
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});

@@ -32,6 +32,12 @@ std::string WideCodeText(std::int32_t code);
 // as HexCodeText shows a large code, gives its number, so such a code survives being shown and
 // stored. The empty text gives NoneCode.
 std::int32_t ParseHexCode(std::string_view text);
+// ParseHexCode's code, and whether the text was a whole "$" number text, from one reading of it.
+struct HexCode {
+  std::int32_t code;
+  bool wide;
+};
+HexCode HexCodeOf(std::string_view text);
 // The code of a whole "$" number text, the form HexCodeText shows a code beyond 0..255 in; none for
 // any other text, which gives the code of its first two characters.
 std::optional<std::int32_t> WideCodeOf(std::string_view text);
@@ -40,10 +46,12 @@ std::optional<std::int32_t> WideCodeOf(std::string_view text);
 // -1024 <= m <= 1023); stores the number of the text back in the same form.
 std::string FixedText(std::int32_t word);
 std::int32_t StoreFixed(std::string_view text);
+std::int32_t FixedWord(std::int32_t amount);  // StoreFixed of the amount's number text
 
 // The spell level bonus, biased into one byte: 126..255 show as -130..-1.
 std::string SpellLevelText(std::int32_t value);
 std::int32_t StoreSpellLevel(std::string_view text);
+std::int32_t SpellLevelValue(std::int32_t level);  // StoreSpellLevel of the level's number text
 
 // Names: the bytes up to the first zero byte. Storing writes at most NameLength bytes and zeros
 // the rest, so a stored name always ends with a zero byte.

@@ -29,29 +29,26 @@ EditedText EditBy(const EditingRules& rules, std::string_view utf8) {
   return edited;
 }
 
-// A blank record of a layout that has the field, with a text stored into it.
-struct BlankStore {
-  BlankStore(FieldId field, std::string_view text)
-      : view(bytes, OffsetOf(field, ItemFormat::Hif) ? ItemFormat::Hif : ItemFormat::Itm) {
-    StoreText(view, field, text);
-  }
-  // A text that a quality or flag takes always stores a value its control shows.
-  std::string Shown(FieldId field) const { return ShownText(view, field).value_or(""); }
-
+// A blank record of a layout that has the field.
+struct Blank {
+  explicit Blank(FieldId field) : view(bytes, OffsetOf(field, ItemFormat::Hif) ? ItemFormat::Hif : ItemFormat::Itm) {}
   ItemRecord bytes{};
   RecordView view;
 };
 
-// Whether the text as typed, without capitals, would store other bytes: "1f" is the code 0F, "1F"
-// is 1F, but "$ff" is 255 as "$FF" is.
-bool CapitalsChangeBytes(FieldId field, std::string_view utf8, const BlankStore& stored) {
+// Whether the text as typed, without capitals, would store other bytes than `stored` holds: "1f" is
+// the code 0F, "1F" is 1F, but "$ff" is 255 as "$FF" is.
+bool CapitalsChangeBytes(FieldId field, std::string_view utf8, const RecordView& stored) {
   EditingRules asTyped = FieldOf(field).editing;
   asTyped.upperCase = false;
+  ItemRecord bytes = stored.Bytes();
+  RecordView asTypedStored(bytes, stored.Format());
   try {
-    return BlankStore(field, EditBy(asTyped, utf8).text).bytes != stored.bytes;
+    StoreText(asTypedStored, field, EditBy(asTyped, utf8).text);
   } catch (const UserError&) {
     return true;
   }
+  return bytes != stored.Bytes();
 }
 
 std::vector<std::string> NumberTextsOf(FieldId field, std::string_view text) {
@@ -63,9 +60,30 @@ std::vector<std::string> NumberTextsOf(FieldId field, std::string_view text) {
   }
   const std::string wide = WideCodeText(number);
   const std::string shown = HexCodeText(number);
-  if (BlankStore(field, wide).Shown(field) != shown) return {};
+  Blank blank(field);
+  StoreText(blank.view, field, wide);
+  if (ShownText(blank.view, field) != shown) return {};
   if (shown == wide) return {wide};
   return {shown, wide};
+}
+
+// The adjustments come from the editing of `utf8`, whose result `held` is; the rule and what the
+// field shows from the one store of `held`.
+std::optional<StoreNote> StoreEdited(RecordView& record, FieldId field, std::string_view utf8,
+                                     const std::vector<TextAdjustment>& adjustments, std::string_view held) {
+  const std::optional<StoreRule> rule = StoreText(record, field, held);
+  StoreNote note;
+  for (const TextAdjustment adjustment : adjustments) {
+    if (adjustment != TextAdjustment::Capitalised || CapitalsChangeBytes(field, utf8, record)) {
+      note.adjustments.push_back(adjustment);
+    }
+  }
+  note.rule = rule;
+  if (note.adjustments.empty() && !note.rule) return std::nullopt;
+  if (note.rule == StoreRule::FirstTwoCharacters) note.numberTexts = NumberTextsOf(field, held);
+  // A text that a quality or flag takes always stores a value its control shows.
+  note.shown = ShownText(record, field).value_or("");
+  return note;
 }
 
 }  // namespace
@@ -76,20 +94,19 @@ bool ShownAsNone(FieldId field, std::optional<ItemQuality> quality) {
   return FieldOf(field).editing.noneUnlessUnique && quality != ItemQuality::Unique;
 }
 
-std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8) {
+std::optional<StoreNote> StoreGivenText(RecordView& record, FieldId field, std::string_view utf8) {
   const EditedText edited = EditText(field, utf8);
-  const BlankStore stored(field, edited.text);
-  StoreNote note;
-  note.shown = stored.Shown(field);
-  for (const TextAdjustment adjustment : edited.adjustments) {
-    if (adjustment != TextAdjustment::Capitalised || CapitalsChangeBytes(field, utf8, stored)) {
-      note.adjustments.push_back(adjustment);
-    }
-  }
-  note.rule = CodecOf(FieldOf(field).kind).storedOtherwise(edited.text, note.shown);
-  if (note.rule == StoreRule::FirstTwoCharacters) note.numberTexts = NumberTextsOf(field, edited.text);
-  if (note.adjustments.empty() && !note.rule) return std::nullopt;
-  return note;
+  return StoreEdited(record, field, utf8, edited.adjustments, edited.text);
+}
+
+std::optional<StoreNote> StoreGivenText(RecordView& record, FieldId field, std::string_view utf8,
+                                        std::string_view held) {
+  return StoreEdited(record, field, utf8, EditText(field, utf8).adjustments, held);
+}
+
+std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8) {
+  Blank blank(field);
+  return StoreGivenText(blank.view, field, utf8);
 }
 
 }  // namespace kelvorn

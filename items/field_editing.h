@@ -49,9 +49,16 @@ struct StoreNote {
   std::vector<std::string> numberTexts;
 };
 
-// The note for a UTF-8 text given for a field, edited and stored as EditText and StoreText do; none
-// when the field then shows what the text says. Throws UserError, as StoreText does, for a text that
-// the field does not take.
+// Stores a UTF-8 text given for a field into the record, edited as EditText edits it, and gives its
+// note, from the one store: none when the field then shows what the text says. Throws UserError, as
+// StoreText does, for a text that the field does not take, and changes nothing then.
+std::optional<StoreNote> StoreGivenText(RecordView& record, FieldId field, std::string_view utf8);
+// The same for a text that a box has edited already: `held` is the box's text in the field's code
+// page, which is stored, and `utf8` the text as it was typed or pasted there.
+std::optional<StoreNote> StoreGivenText(RecordView& record, FieldId field, std::string_view utf8,
+                                        std::string_view held);
+
+// The note of StoreGivenText on a blank record of a layout that has the field.
 std::optional<StoreNote> StoreNoteOf(FieldId field, std::string_view utf8);
 
 }  // namespace kelvorn

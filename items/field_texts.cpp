@@ -34,8 +34,8 @@ std::optional<std::string> ShownText(const RecordView& record, FieldId field) {
   return CodecOf(FieldOf(field).kind).show(record, field);
 }
 
-void StoreText(RecordView& record, FieldId field, std::string_view text) {
-  CodecOf(FieldOf(field).kind).store(record, field, text);
+std::optional<StoreRule> StoreText(RecordView& record, FieldId field, std::string_view text) {
+  return CodecOf(FieldOf(field).kind).store(record, field, text);
 }
 
 }  // namespace kelvorn

@@ -35,6 +35,8 @@ std::optional<std::string> ShownText(const RecordView& record, FieldId field);
 // character, the empty quality text stores 0 as a save with no quality button selected does. A text
 // the field does not take throws UserError with the text the user sees and changes nothing: "'%s' is
 // not a valid integer value", or for a quality or flag "'%s' is not one of ..."; a name takes any text.
-void StoreText(RecordView& record, FieldId field, std::string_view text);
+// Gives the rule by which the field then shows otherwise than the text says, found in the same
+// reading of the text; none when it shows what the text says.
+std::optional<StoreRule> StoreText(RecordView& record, FieldId field, std::string_view text);
 
 }  // namespace kelvorn

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QUrl>
 #include <utility>
 #include <vector>
 
 #include "toolkit/code_page.h"
 #include "toolkit/file_dialog_columns.h"
+#include "toolkit/file_dialog_recent.h"
 #include "toolkit/icons_by_name.h"
 
 namespace toolkit {
@@ -35,25 +34,6 @@ QStringList NamesMatching(const std::string& filter) {
     for (QString pattern : patterns) names << pattern.replace(QLatin1Char('*'), QLatin1Char('x'));
   }
   return names;
-}
-
-// The folders of the recent files, newest first and each once, in the history list and after the
-// sidebar's own places; a dialog that names no file opens in the newest one's.
-void OfferRecentFiles(QFileDialog& dialog, const std::vector<std::string>& files, bool namesAFile) {
-  QStringList folders;
-  for (const std::string& file : files) {
-    const QString folder = QFileInfo(QFile::decodeName(file.c_str())).absolutePath();
-    if (!folders.contains(folder)) folders << folder;
-  }
-  if (folders.isEmpty()) return;
-  dialog.setHistory(folders);
-  QList<QUrl> places = dialog.sidebarUrls();
-  for (const QString& folder : folders) {
-    const QUrl url = QUrl::fromLocalFile(folder);
-    if (!places.contains(url)) places << url;
-  }
-  dialog.setSidebarUrls(places);
-  if (!namesAFile) dialog.setDirectory(folders.constFirst());
 }
 
 class QtFileDialogDriver : public FileDialogDriver {

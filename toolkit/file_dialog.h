@@ -24,8 +24,9 @@ struct FileDialogRequest {
   // Added, after a ".", to a chosen name that has no extension, before the dialog asks about
   // replacing the file; empty adds none.
   std::string defaultExtension;
-  // Files the user chose before, newest first, in the file-name encoding: their folders are offered
-  // in the dialog's history and its sidebar, and a dialog that names no file opens in the newest's.
+  // Files the user chose before, newest first, in the file-name encoding: the files in a list of
+  // their own under the file name (file_dialog_recent.h), their folders in the dialog's history and
+  // its sidebar; a dialog that names no file opens in the newest's.
   std::vector<std::string> recentFiles;
 };
 

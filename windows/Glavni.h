@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_lists.h"
 #include "items/encodings.h"
+#include "items/field_editing.h"
 #include "items/item_document.h"
 #include "items/item_record.h"
 #include "toolkit/buttons.h"
@@ -163,11 +164,22 @@ class TForm1 : public toolkit::Form {
   std::array<std::optional<std::string>, kelvorn::FieldCount> storeNotes_{};
   // Whether the field's box holds a text the user typed, rather than one set or chosen.
   bool Typed(kelvorn::FieldId field) const;
-  // The note for the text the field's box holds now, if it stores something else.
-  std::optional<std::string> StoreNoteOfBox(kelvorn::FieldId field) const;
+  // The text the field's control was given, in UTF-8: a box's as the user last entered it, before
+  // the box's capitals and length limit.
+  std::string EnteredText(kelvorn::FieldId field) const;
+  // The record with the control's text stored, and the note of that one store, which says what the
+  // entered text stores where that is not what it says.
+  struct StoredControl {
+    kelvorn::ItemRecord record;
+    std::optional<kelvorn::StoreNote> note;
+  };
+  // The note's words by the box's label, where the card has no note of its own for what it tells.
+  std::optional<std::string> StoreNoteLine(kelvorn::FieldId field, std::optional<kelvorn::StoreNote> note) const;
   // Reads the field's control, and every control, once, as an edit or a showing of the item leaves it.
-  // LearnControl gives the record with the control's text stored, none when it cannot be stored.
-  std::optional<kelvorn::ItemRecord> LearnControl(kelvorn::FieldId field);
+  // LearnControl gives none when the text cannot be stored; the note only for an edit, as a showing
+  // forgets the notes.
+  enum class StoreNoting { ForAnEdit, None };
+  std::optional<StoredControl> LearnControl(kelvorn::FieldId field, StoreNoting noting);
   void LearnControls();
   std::array<ControlFacts, kelvorn::FieldCount> controlFacts_{};
   // Forgets what the controls held before the item was shown again.

@@ -56,7 +56,7 @@ void TForm1::WatchFieldControls() {
 void TForm1::ControlEdited(FieldId field) {
   if (showing_) return;
   const std::size_t index = static_cast<std::size_t>(field);
-  const std::optional<ItemRecord> stored = LearnControl(field);
+  const std::optional<StoredControl> stored = LearnControl(field, StoreNoting::ForAnEdit);
   storeNotes_[index].reset();
   if (controlFacts_[index].unstorable) {
     // The box keeps the text, and the save names it; until then the item has a change no file holds.
@@ -67,14 +67,14 @@ void TForm1::ControlEdited(FieldId field) {
     // The document now holds what the control shows.
     controlFacts_[index].storedOtherwise.clear();
     if (stored) {
-      storeNotes_[index] = StoreNoteOfBox(field);
-      Document.Edit([&](RecordView& record) { record.Bytes() = *stored; }, StepKeyOf(field, Typed(field)));
+      storeNotes_[index] = StoreNoteLine(field, stored->note);
+      Document.Edit([&](RecordView& record) { record.Bytes() = stored->record; }, StepKeyOf(field, Typed(field)));
     }
   }
   ShowUnsavedMark();
 }
 
-std::optional<ItemRecord> TForm1::LearnControl(FieldId field) {
+std::optional<TForm1::StoredControl> TForm1::LearnControl(FieldId field, StoreNoting noting) {
   ControlFacts& facts = controlFacts_[static_cast<std::size_t>(field)];
   facts = {};
   facts.text = ControlText(field);
@@ -84,22 +84,26 @@ std::optional<ItemRecord> TForm1::LearnControl(FieldId field) {
   const ItemFormat format = Document.Format();
   if (format == ItemFormat::None) return std::nullopt;
   const ItemRecord& current = Document.Current().Bytes();
-  ItemRecord scratch = current;
-  RecordView record(scratch, format);
+  StoredControl stored{current, std::nullopt};
+  RecordView record(stored.record, format);
   try {
-    StoreText(record, field, facts.text);
+    if (noting == StoreNoting::ForAnEdit) {
+      stored.note = StoreGivenText(record, field, EnteredText(field), facts.text);
+    } else {
+      StoreText(record, field, facts.text);
+    }
   } catch (const UserError& error) {
     facts.unstorable = error.what();
     return std::nullopt;
   }
-  const auto first = scratch.begin() + static_cast<std::ptrdiff_t>(*OffsetOf(field, format));
+  const auto first = stored.record.begin() + static_cast<std::ptrdiff_t>(*OffsetOf(field, format));
   const auto last = first + static_cast<std::ptrdiff_t>(FieldOf(field).size);
-  if (scratch != current) facts.storedOtherwise.assign(first, last);
-  return scratch;
+  if (stored.record != current) facts.storedOtherwise.assign(first, last);
+  return stored;
 }
 
 void TForm1::LearnControls() {
-  for (const FieldId field : main_window::storedOrder) LearnControl(field);
+  for (const FieldId field : main_window::storedOrder) LearnControl(field, StoreNoting::None);
 }
 
 bool TForm1::Typed(FieldId field) const {
@@ -110,25 +114,27 @@ bool TForm1::Typed(FieldId field) const {
   return false;
 }
 
-std::optional<std::string> TForm1::StoreNoteOfBox(FieldId field) const {
-  QString typed;
+std::string TForm1::EnteredText(FieldId field) const {
+  QString entered;
   if (const toolkit::EditBox* box = EditBoxOf(field)) {
-    typed = box->EnteredText();
+    entered = box->EnteredText();
   } else if (const auto list = ListOfField(field)) {
-    typed = ComboBoxOf(*list)->currentText();
+    entered = ComboBoxOf(*list)->currentText();
   } else {
-    return std::nullopt;
+    // A quality's name or a flag's text, which no one types.
+    return ControlText(field);
   }
-  const QByteArray utf8 = typed.toUtf8();
-  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-  std::optional<StoreNote> note = StoreNoteOf(field, text);
+  return entered.toUtf8().toStdString();
+}
+
+std::optional<std::string> TForm1::StoreNoteLine(FieldId field, std::optional<StoreNote> note) const {
   if (!note) return std::nullopt;
   // The card has a note of its own for characters the code page lacks, which counts them.
   auto& adjustments = note->adjustments;
   adjustments.erase(std::remove(adjustments.begin(), adjustments.end(), TextAdjustment::UnheldAsQuestionMarks),
                     adjustments.end());
   if (adjustments.empty() && !note->rule) return std::nullopt;
-  return StoreNoteText(MainWindowWords(*this, Document.Format()).FieldWord(field), field, text, *note);
+  return StoreNoteText(MainWindowWords(*this, Document.Format()).FieldWord(field), field, EnteredText(field), *note);
 }
 
 std::vector<std::string> TForm1::StoreNotes() const {

@@ -18,7 +18,7 @@
 using namespace kelvorn;
 
 void TForm1::BitBtn1Click() {
-  OpenDialog1.SetRecentFiles(MergedRecentFiles(loadedThisRun_, ReadRecentFiles()));
+  OpenDialog1.SetRecentFiles(OfferedRecentFiles(loadedThisRun_));
   if (OpenDialog1.Execute() && MayReplaceItem()) LoadItem(OpenDialog1.FileName());
 }
 

@@ -10,12 +10,15 @@ inline std::optional<std::string> ShowFixed(const RecordView& record, FieldId fi
   return FixedText(record.Word(field));
 }
 
-inline void StoreFixedText(RecordView& record, FieldId field, std::string_view text) {
-  record.SetWord(field, StoreFixed(text));
+// A number text says its amount, which shows otherwise beyond the whole amounts the field holds.
+inline std::optional<StoreRule> StoreFixedText(RecordView& record, FieldId field, std::string_view text) {
+  const std::int32_t amount = ParseNumber(text);
+  record.SetWord(field, FixedWord(amount));
+  if (FixedText(record.Word(field)) == NumberText(amount)) return std::nullopt;
+  return StoreRule::WholeAmounts;
 }
 
 inline constexpr KindCodec fixedKind{wordSize, ShowFixed, StoreFixedText,
-                                     NumberStoredOtherwise<StoreRule::WholeAmounts>,
                                      AlwaysChanges<TripChangeReason::FixedNotWholeUnits>};
 
 }  // namespace kelvorn::kinds

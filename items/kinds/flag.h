@@ -12,13 +12,13 @@ inline std::optional<std::string> ShowFlag(const RecordView& record, FieldId fie
   return std::nullopt;
 }
 
-inline void StoreFlag(RecordView& record, FieldId field, std::string_view text) {
+inline std::optional<StoreRule> StoreFlag(RecordView& record, FieldId field, std::string_view text) {
   const auto checked = FlagChecked(ParseNumber(text));
   if (!checked) throw NotOneOfError(text, {FlagText(false), FlagText(true)});
   record.SetWord(field, FlagWord(*checked));
+  return std::nullopt;
 }
 
-inline constexpr KindCodec flagKind{wordSize, ShowFlag, StoreFlag, NeverOtherwise,
-                                    AlwaysChanges<TripChangeReason::FlagNotShown>};
+inline constexpr KindCodec flagKind{wordSize, ShowFlag, StoreFlag, AlwaysChanges<TripChangeReason::FlagNotShown>};
 
 }  // namespace kelvorn::kinds

@@ -17,11 +17,10 @@ struct KindCodec {
   std::array<std::size_t, 2> sizes;  // the field sizes its texts are made for (twice the same for one)
   // The field's text; none where the window keeps what its control showed before.
   std::optional<std::string> (*show)(const RecordView& record, FieldId field);
-  // Stores a text into the field, or throws UserError and changes nothing.
-  void (*store)(RecordView& record, FieldId field, std::string_view text);
-  // The rule by which a stored text shows as `shown` instead of as what it says; none when it shows
-  // what it says.
-  std::optional<StoreRule> (*storedOtherwise)(std::string_view text, const std::string& shown);
+  // Stores a text into the field, or throws UserError and changes nothing. Gives the rule by which
+  // the field then shows otherwise than the text says, from the text's one reading; none when it
+  // shows what the text says.
+  std::optional<StoreRule> (*store)(RecordView& record, FieldId field, std::string_view text);
   // Why storing the field's text would not give back the bytes it was shown from; none for a kind
   // whose texts always give their bytes back.
   std::optional<TripChangeReason> (*tripChange)(const RecordView& record, FieldId field);
@@ -36,10 +35,8 @@ constexpr std::array<std::size_t, 2> byteSize{1, 1};
 constexpr std::array<std::size_t, 2> wordSize{4, 4};
 constexpr std::array<std::size_t, 2> byteOrWordSize{1, 4};
 
-// What the kinds share: a text that always shows what it says, and a trip that always or never
-// changes a field of the kind that the kind's show cannot give back.
-inline std::optional<StoreRule> NeverOtherwise(std::string_view, const std::string&) { return std::nullopt; }
-
+// What the kinds share: a trip that always or never changes a field of the kind that the kind's show
+// cannot give back.
 template <TripChangeReason reason>
 std::optional<TripChangeReason> AlwaysChanges(const RecordView&, FieldId) {
   return reason;

@@ -12,8 +12,11 @@ inline std::optional<std::string> ShowName(const RecordView& record, FieldId fie
   return ReadName(record.NameField(field));
 }
 
-inline void StoreNameText(RecordView& record, FieldId field, std::string_view text) {
+// What a name loses on the way, its length and the characters its code page lacks, is told by the
+// text's editing (EditText), before it comes here.
+inline std::optional<StoreRule> StoreNameText(RecordView& record, FieldId field, std::string_view text) {
   record.SetNameField(field, StoreName(text));
+  return std::nullopt;
 }
 
 inline std::optional<TripChangeReason> NameTripChange(const RecordView& record, FieldId field) {
@@ -22,6 +25,6 @@ inline std::optional<TripChangeReason> NameTripChange(const RecordView& record, 
                                                               : TripChangeReason::BytesAfterNameEnd;
 }
 
-inline constexpr KindCodec nameKind{nameSize, ShowName, StoreNameText, NeverOtherwise, NameTripChange};
+inline constexpr KindCodec nameKind{nameSize, ShowName, StoreNameText, NameTripChange};
 
 }  // namespace kelvorn::kinds

@@ -11,20 +11,16 @@ inline std::optional<std::string> ShowNumber(const RecordView& record, FieldId f
   return NumberText(record.Value(field));
 }
 
-inline void StoreNumber(RecordView& record, FieldId field, std::string_view text) {
-  record.SetValue(field, ParseNumber(text));
-}
-
-// A number text says its number, written as a plain number shows; otherwise `rule` made it show so.
-template <StoreRule rule>
-std::optional<StoreRule> NumberStoredOtherwise(std::string_view text, const std::string& shown) {
-  if (NumberText(ParseNumber(text)) == shown) return std::nullopt;
-  return rule;
+// A number text says its number; a byte keeps its low 8 bits.
+inline std::optional<StoreRule> StoreNumber(RecordView& record, FieldId field, std::string_view text) {
+  const std::int32_t number = ParseNumber(text);
+  record.SetValue(field, number);
+  if (record.Value(field) == number) return std::nullopt;
+  return StoreRule::LowEightBits;
 }
 
 // Every number is shown whole and stored back as it was.
-inline constexpr KindCodec numberKind{byteOrWordSize, ShowNumber, StoreNumber,
-                                      NumberStoredOtherwise<StoreRule::LowEightBits>, NeverChanges};
+inline constexpr KindCodec numberKind{byteOrWordSize, ShowNumber, StoreNumber, NeverChanges};
 inline constexpr KindCodec rawKind = numberKind;
 
 }  // namespace kelvorn::kinds

@@ -13,10 +13,10 @@ inline std::optional<std::string> ShowQuality(const RecordView& record, FieldId 
 }
 
 // The empty text stores 0, as a save with no quality button selected does.
-inline void StoreQuality(RecordView& record, FieldId field, std::string_view text) {
+inline std::optional<StoreRule> StoreQuality(RecordView& record, FieldId field, std::string_view text) {
   if (text.empty()) {
     record.SetByte(field, QualityByte(std::nullopt));
-    return;
+    return std::nullopt;
   }
   const auto quality = QualityOfName(text);
   if (!quality) {
@@ -24,9 +24,10 @@ inline void StoreQuality(RecordView& record, FieldId field, std::string_view tex
         text, {QualityName(ItemQuality::Normal), QualityName(ItemQuality::Magic), QualityName(ItemQuality::Unique)});
   }
   record.SetByte(field, QualityByte(quality));
+  return std::nullopt;
 }
 
-inline constexpr KindCodec qualityKind{byteSize, ShowQuality, StoreQuality, NeverOtherwise,
+inline constexpr KindCodec qualityKind{byteSize, ShowQuality, StoreQuality,
                                        AlwaysChanges<TripChangeReason::QualityNotShown>};
 
 }  // namespace kelvorn::kinds

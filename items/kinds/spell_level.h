@@ -10,12 +10,15 @@ inline std::optional<std::string> ShowSpellLevel(const RecordView& record, Field
   return SpellLevelText(record.Word(field));
 }
 
-inline void StoreSpellLevelText(RecordView& record, FieldId field, std::string_view text) {
-  record.SetWord(field, StoreSpellLevel(text));
+// A number text says its level, which shows otherwise beyond the levels one byte shows.
+inline std::optional<StoreRule> StoreSpellLevelText(RecordView& record, FieldId field, std::string_view text) {
+  const std::int32_t level = ParseNumber(text);
+  record.SetWord(field, SpellLevelValue(level));
+  if (SpellLevelText(record.Word(field)) == NumberText(level)) return std::nullopt;
+  return StoreRule::SpellLevelRange;
 }
 
 inline constexpr KindCodec spellLevelKind{wordSize, ShowSpellLevel, StoreSpellLevelText,
-                                          NumberStoredOtherwise<StoreRule::SpellLevelRange>,
                                           AlwaysChanges<TripChangeReason::SpellLevelOutsideByte>};
 
 }  // namespace kelvorn::kinds

@@ -20,22 +20,16 @@ namespace kelvorn::cli {
 
 namespace {
 
-// A text is edited first as the field's box would edit it when typed.
-void Store(RecordView& record, const FieldEdit& edit) {
+// A text is edited first as the field's box would edit it when typed. Gives 'ItemType "1" stores 0F
+// (a code is ...)' for a stored text that says something else; a name is quoted, as its spaces count.
+std::optional<std::string> Store(RecordView& record, const FieldEdit& edit) {
   if (edit.kind == FieldEdit::Kind::Text) {
-    StoreText(record, edit.field, EditText(edit.field, edit.value).text);
-    return;
+    const std::optional<StoreNote> note = StoreGivenText(record, edit.field, edit.value);
+    if (!note) return std::nullopt;
+    return StoreNoteText(FieldOf(edit.field).name, edit.field, edit.value, *note);
   }
   std::copy(edit.value.begin(), edit.value.end(), record.Bytes().begin() + *OffsetOf(edit.field, record.Format()));
-}
-
-// 'ItemType "1" stores 0F (a code is ...)' for a stored text that says something else; a name is
-// quoted, as its spaces count.
-std::optional<std::string> StoreNoteLine(const FieldEdit& edit) {
-  if (edit.kind != FieldEdit::Kind::Text) return std::nullopt;
-  const std::optional<StoreNote> note = StoreNoteOf(edit.field, edit.value);
-  if (!note) return std::nullopt;
-  return StoreNoteText(FieldOf(edit.field).name, edit.field, edit.value, *note);
+  return std::nullopt;
 }
 
 bool SameFileAsItem(const ItemFile& item, const std::string& target) {
@@ -60,8 +54,7 @@ std::optional<ItemFile> EditedItem(const ItemFile& item, const std::vector<Field
     try {
       // A name ends at its first NUL byte, and a message that quoted one would end there too.
       if (edit.kind == FieldEdit::Kind::Text && edit.value.find('\0') != std::string::npos) throw NulInTextError();
-      Store(record, edit);
-      if (auto note = StoreNoteLine(edit)) notes.push_back(std::move(*note));
+      if (auto note = Store(record, edit)) notes.push_back(std::move(*note));
     } catch (const UserError& error) {
       // The message quotes the edited text, in the field's code page, as the window's does.
       const std::string message = DecodeToUtf8(error.what(), FieldOf(edit.field).editing.codePage);

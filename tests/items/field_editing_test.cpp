@@ -78,4 +78,29 @@ TEST(FieldEditing, ATextThatShowsOtherwiseOnceStoredIsToldWithItsRule) {
   EXPECT_THROW(StoreNoteOf(FieldId::Armor, "many"), UserError);
 }
 
+TEST(FieldEditing, AGivenTextIsStoredIntoTheRecordWithTheNoteOfThatStore) {
+  ItemRecord bytes{};
+  RecordView record(bytes, ItemFormat::Hif);
+  record.SetValue(FieldId::Price, 100);
+  const auto note = StoreGivenText(record, FieldId::StrRequired, "300");
+  EXPECT_EQ(record.Value(FieldId::StrRequired), 44);
+  EXPECT_EQ(record.Value(FieldId::Price), 100);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->shown, "44");
+  EXPECT_EQ(note->rule, StoreRule::LowEightBits);
+
+  // A box that cut a paste in the middle holds, stores and shows its own text, which the note tells.
+  const std::string pasted = std::string(30, 'a') + "bbbbbb" + std::string(30, 'a');
+  const std::string held = std::string(30, 'a') + "bbb" + std::string(30, 'a');
+  const auto cut = StoreGivenText(record, FieldId::Name, pasted, held);
+  EXPECT_EQ(ShownText(record, FieldId::Name), held);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->shown, held);
+  EXPECT_EQ(cut->adjustments, std::vector<TextAdjustment>{TextAdjustment::Shortened});
+
+  const ItemRecord before = bytes;
+  EXPECT_THROW(StoreGivenText(record, FieldId::Armor, "many"), UserError);
+  EXPECT_EQ(bytes, before);
+}
+
 }  // namespace

@@ -171,6 +171,10 @@ TEST_F(QtFileDialogs, OfferTheFoldersOfTheRecentFilesAndOpenInTheNewestsWithoutA
     EXPECT_EQ(dialog.directory().absolutePath(), folder.path());
     for (const QString& place : folders)
       EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(place))) << place.toStdString();
+    const auto* files = dialog.findChild<QComboBox*>("recentFilesCombo");
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->count(), 3);
+    EXPECT_EQ(files->itemText(0), QString::fromStdString(newest));
     dialog.reject();
   }));
 }
@@ -181,6 +185,7 @@ TEST_F(QtFileDialogs, SavingAsksBeforeReplacingAndAddsNoExtension) {
   save.SetFileName(PathOf("a.hif"));
   EXPECT_TRUE(ExecuteWith(save, [&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.selectedFiles(), QStringList{folder.filePath("a.hif")});
+    EXPECT_EQ(dialog.findChild<QComboBox*>("recentFilesCombo"), nullptr) << "no recent files, no list";
     DuringNextModal question([](QWidget& box) {
       auto* message = qobject_cast<QMessageBox*>(&box);
       ASSERT_NE(message, nullptr);

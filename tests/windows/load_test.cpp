@@ -1,5 +1,12 @@
 // Loading an item: what every control shows, the lists for each format, and the failure paths.
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
 #include "window_fixture.h"
 #include "files/state_home.h"
 
@@ -337,6 +344,67 @@ TEST_F(Loading, TheOpenDialogOffersTheFilesLoadedLastNewestFirst) {
   dialogs.CancelNext();
   Form1->BitBtn1->click();
   EXPECT_EQ(dialogs.Asked().back().recentFiles, (std::vector<std::string>{second, first}));
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own Load dialog, with settings of its own (it keeps its state there) instead of the user's.
+class LoadingThroughQtsDialog : public Loading {
+ protected:
+  LoadingThroughQtsDialog() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
+  ~LoadingThroughQtsDialog() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+  // Clicks Load and runs `inside` in the real dialog; `inside` closes it.
+  static void LoadWith(const std::function<void(QFileDialog&)>& inside) {
+    toolkit::FileDialogDriver* scripted = toolkit::SetFileDialogDriver(nullptr);
+    DuringNextModal dialog([&](QWidget& window) {
+      if (auto* fileDialog = qobject_cast<QFileDialog*>(&window)) {
+        inside(*fileDialog);
+      } else {
+        ADD_FAILURE() << "The modal window is no file dialog.";
+        window.close();
+      }
+    });
+    Form1->BitBtn1->click();
+    toolkit::SetFileDialogDriver(scripted);
+    EXPECT_TRUE(dialog.Ran());
+  }
+  QTemporaryDir settings;
+};
+
+TEST_F(LoadingThroughQtsDialog, ListsTheTenFilesLoadedLastNewestFirstWithoutThoseGoneAndPickingOneLoadsIt) {
+  const StateHome state;
+  std::vector<std::string> loaded;
+  for (int i = 0; i < 12; ++i) {
+    loaded.push_back(WriteItem("item" + std::to_string(i) + ".hif", ItemFormat::Hif));
+    Load(loaded.back());
+  }
+  ASSERT_EQ(std::remove(loaded[9].c_str()), 0);
+  QStringList expected;
+  for (int i = 11; i >= 2; --i) {
+    if (i != 9) expected << QString::fromStdString(loaded[static_cast<std::size_t>(i)]);
+  }
+
+  QStringList listed;
+  LoadWith([&](QFileDialog& dialog) {
+    auto* recent = dialog.findChild<QComboBox*>("recentFilesCombo");
+    if (!recent) {
+      ADD_FAILURE() << "no list of recent files";
+      dialog.reject();
+      return;
+    }
+    for (int i = 0; i < recent->count(); ++i) listed << recent->itemText(i);
+    // As the keyboard picks the third entry; Open then opens it.
+    recent->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(recent, Qt::Key_Down);
+    static_cast<QDialog&>(dialog).accept();  // as Open does, with its checks
+  });
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(Form1->Document.Origin().saveName, loaded[8]);
 }
 
 }  // namespace

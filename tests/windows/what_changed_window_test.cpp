@@ -102,6 +102,18 @@ TEST_F(WhatChanged, ATypedTextThatStoresSomethingElseIsNotedThereAndOnTheCard) {
             std::string::npos)
       << cut;
   EXPECT_NE(cut.find("Trance (h) \"1f\" stores 1F (letters become capitals"), std::string::npos) << cut;
+  // Pasted in the middle, the box keeps what fits there: the note tells the text the item holds.
+  Form1->Edit24->SetText(std::string(60, 'a'));
+  Form1->Edit24->setFocus();
+  Form1->Edit24->setCursorPosition(30);
+  QApplication::clipboard()->setText(QStringLiteral("bbbbbb"));
+  QTest::keyClick(Form1->Edit24, Qt::Key_V, Qt::ControlModifier);
+  const std::string kept = std::string(30, 'a') + "bbb" + std::string(30, 'a');
+  EXPECT_EQ(Form1->Edit24->Text(), kept);
+  const std::string middle = NotesOf(ChangesWindow->Notes);
+  EXPECT_NE(middle.find("\"" + std::string(30, 'a') + "bbbbbb" + std::string(30, 'a') + "\" stores \"" + kept + "\""),
+            std::string::npos)
+      << middle;
   Form1->Edit24->SetText("Blade");
   Form1->Edit26->SetText("00");
 
