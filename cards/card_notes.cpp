@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "cards/card_readings.h"
@@ -318,12 +319,12 @@ Detected<NoteKind::UpperMiscBytes> UpperMiscBytes(const LowMiscByteRead& read, c
 }
 
 // The boxes, fitted. A line the game never shows is not too wide for its box.
-Detected<NoteKind::WideLine> WideLine(const LineFit& fit, const CardReadings&) {
-  if (!fit.cut || !fit.line.shown) return std::nullopt;
-  const CardLine& line = fit.line;
+Detected<NoteKind::WideLine> WideLine(const LineCut& cut, const CardReadings&) {
+  if (!cut.line.shown) return std::nullopt;
+  const CardLine& line = cut.line;
   return MakeNote<NoteKind::WideLine>(line.fields, place::line(Words({Quote(line.text)})),
                                       place::width(Words({Plain(std::to_string(line.width))})),
-                                      place::boxWidth(Words({Plain(std::to_string(fit.boxWidth))})),
+                                      place::boxWidth(Words({Plain(std::to_string(cut.boxWidth))})),
                                       place::drawn(Words({Quote(line.text.substr(0, line.drawnLength))})));
 }
 
@@ -422,8 +423,18 @@ Detected<NoteKind::RebuiltDifferently> RebuiltDifferently(const RebuildRead& rea
 // A row of the table: a note's kind and its detection, over the readings of one kind.
 struct NoteRow {
   NoteKind kind;
+  std::size_t reading;  // the index of its kind of reading in CardReading
   std::optional<CardNote> (*detect)(const CardReading& reading, const CardReadings& card);
 };
+
+template <typename Reading, std::size_t index = 0>
+constexpr std::size_t ReadingIndex() {
+  if constexpr (std::is_same_v<Reading, std::variant_alternative_t<index, CardReading>>) {
+    return index;
+  } else {
+    return ReadingIndex<Reading, index + 1>();
+  }
+}
 
 template <typename Detection>
 struct DetectionTraits;
@@ -438,10 +449,9 @@ template <NoteKind kind, auto detection>
 constexpr NoteRow Row() {
   using Traits = DetectionTraits<decltype(detection)>;
   static_assert(Traits::kind == kind, "a row's detection makes notes of the row's kind");
-  return {kind, [](const CardReading& reading, const CardReadings& card) -> std::optional<CardNote> {
-            const auto* read = std::get_if<typename Traits::Reading>(&reading);
-            if (read == nullptr) return std::nullopt;
-            auto note = detection(*read, card);
+  return {kind, ReadingIndex<typename Traits::Reading>(),
+          [](const CardReading& reading, const CardReadings& card) -> std::optional<CardNote> {
+            auto note = detection(std::get<typename Traits::Reading>(reading), card);
             if (!note) return std::nullopt;
             return CardNote(std::move(*note));
           }};
@@ -489,6 +499,7 @@ std::vector<CardNote> CardNotesOf(const CardReadings& readings) {
   std::vector<CardNote> notes;
   for (const CardReading& reading : readings.read) {
     for (const NoteRow& row : noteRows) {
+      if (row.reading != reading.index()) continue;
       if (std::optional<CardNote> note = row.detect(reading, readings)) notes.push_back(std::move(*note));
     }
   }

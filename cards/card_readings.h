@@ -71,11 +71,10 @@ struct LowMiscByteRead {
   std::vector<std::string> lowByteLines;
 };
 
-// A line fitted to its box.
-struct LineFit {
+// A line wider than its box, which the game cuts there: it draws only the first drawnLength bytes.
+struct LineCut {
   CardLine line;
   int boxWidth;
-  bool cut;  // the game draws only the line's first drawnLength bytes
 };
 
 // The information box, fitted: the lines past the four it holds.
@@ -98,7 +97,7 @@ struct RebuildRead {
 };
 
 using CardReading = std::variant<FieldRead, NameRead, ChargesRead, PowerRead, MiscLinesRead, RequirementsRead,
-                                 LowMiscByteRead, LineFit, InformationBoxRead, UniqueRead, CardRead, RebuildRead>;
+                                 LowMiscByteRead, LineCut, InformationBoxRead, UniqueRead, CardRead, RebuildRead>;
 
 struct CardReadings {
   const RecordView& record;

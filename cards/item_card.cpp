@@ -27,6 +27,7 @@ class CardBuilder {
   explicit CardBuilder(const RecordView& record) : record_(record), game_(record.Format()) { card_.format = game_; }
 
   ItemCard Build() {
+    read_.reserve(32);
     Lines();
     const CardReadings readings{record_, game_, std::move(read_)};
     card_.notes = CardNotesOf(readings);
@@ -261,7 +262,7 @@ class CardBuilder {
     const TextFit fit = FitUniqueBox(line.text);
     line.width = fit.width;
     line.drawnLength = fit.drawnLength;
-    read_.emplace_back(LineFit{line, UniqueBoxWidth, fit.cut});
+    if (fit.cut) read_.emplace_back(LineCut{line, UniqueBoxWidth});
   }
 
   // Every line of the box has the name's colour; only the first few under the name are shown.
@@ -282,7 +283,7 @@ class CardBuilder {
     line.colour = colour;
     line.width = fit.width;
     line.drawnLength = fit.drawnLength;
-    read_.emplace_back(LineFit{line, InfoBoxWidth, fit.cut});
+    if (fit.cut) read_.emplace_back(LineCut{line, InfoBoxWidth});
   }
 
   // Last, as what a multiplayer game makes of the item comes after all the game shows of it as it is.
