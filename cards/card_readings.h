@@ -22,6 +22,7 @@ struct PowerSource {
   NotePhrase words;  // "Prefix 1F", "power 2 of the unique 05"
 };
 
+// Worded as the notes word them (card_notes.cpp).
 PowerSource AffixSource(FieldId byte, std::uint8_t value);
 PowerSource UniquePowerSource(std::size_t power, std::int32_t uniqueNumber);
 

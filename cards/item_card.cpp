@@ -20,6 +20,7 @@ namespace {
 constexpr auto normalQuality = static_cast<std::uint8_t>(ItemQuality::Normal);
 constexpr auto magicQuality = static_cast<std::uint8_t>(ItemQuality::Magic);
 constexpr auto uniqueQuality = static_cast<std::uint8_t>(ItemQuality::Unique);
+
 // Builds the card's lines and records what it reads for them, in the order it reads it; the notes
 // are made from those readings afterwards (card_notes.h).
 class CardBuilder {
