@@ -14,46 +14,9 @@
 
 namespace kelvorn {
 
-// One kind per surprise; each has one row of wording in note_wordings.h, in this order.
-enum class NoteKind : std::uint8_t {
-  // The card's own.
-  EmptySlot,
-  QualityOutsideButtons,
-  IdentifiedOtherwise,
-  NameRunsOn,
-  LostLines,
-  WideLine,
-  UpperMiscBytes,
-  UpperSpellBytes,
-  UnnamedSpell,
-  ZeroPowerByte,
-  CatchAllPower,
-  ZeroNumbers,
-  PreviousText,
-  UnknownPreviousText,
-  UniquePastTable,
-  RequirementsCancel,
-  GameReadsOtherwise,
-  LiteralSign,
-  ReadsOnlyOne,
-  SpellLevelSlip,
-  BlankPowerLine,
-  HellfireMiscLines,
-  StrengthStillRequired,
-  ChargesWithoutMax,
-  RebuiltDifferently,
-  NotRebuiltHere,
-  // Those a presentation adds about its own boxes.
-  UnstorableText,
-  EmptyBoxes,
-  UnheldCharacters,
-  LoadedValueKept,
-  LoadedValueReadOtherwise,
-  NoPicture,
-  NoGameDrawing,
-};
-
-constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::NoGameDrawing) + 1;
+// What a note is about: one kind per surprise, each with its wording (note_wordings.h, where the
+// kinds are listed).
+enum class NoteKind : std::uint8_t;
 
 // One piece of a note's words.
 struct NoteWord {
@@ -86,8 +49,8 @@ NoteArgument FieldList(const std::vector<FieldId>& fields);
 // Each text in quotes, listed.
 NoteArgument QuoteList(const std::vector<std::string>& texts);
 
-// A note's arguments are given only by MakeNote (note_wordings.h), which checks them against the
-// kind's wording when it compiles.
+// A note is made only by MakeNote (note_wordings.h), which checks its arguments against the kind's
+// wording when it compiles.
 class CardNote {
  public:
   NoteKind kind{};
@@ -97,11 +60,11 @@ class CardNote {
   // One for each place of the kind's wording, in the order its row names them.
   const std::vector<NoteArgument>& Arguments() const { return arguments_; }
 
- private:
-  friend struct NoteMaker;
+ protected:
   CardNote(NoteKind kind, std::vector<FieldId> fields, std::vector<NoteArgument> arguments)
       : kind(kind), fields(std::move(fields)), arguments_(std::move(arguments)) {}
 
+ private:
   std::vector<NoteArgument> arguments_;
 };
 

@@ -1,18 +1,130 @@
 #pragma once
 // One wording per note kind, its places named. A note is made by MakeNote, which takes one argument
-// for each named place, in the order the row names them: a wording and a note whose places differ
-// in number, or a wording whose text uses a place its row does not name (or names one it never
-// uses), do not compile.
+// for each named place, each given by its place's name (place::field(...)) in the order the row names
+// them: a note whose arguments leave out a place, add one, or name them in another order, and a
+// wording whose text uses a place its row does not name (or names one it never uses), do not compile.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "cards/card_note.h"
 
 namespace kelvorn {
+
+// One kind per surprise; each has one row of wording below, in this order.
+enum class NoteKind : std::uint8_t {
+  // The card's own.
+  EmptySlot,
+  QualityOutsideButtons,
+  IdentifiedOtherwise,
+  NameRunsOn,
+  LostLines,
+  WideLine,
+  UpperMiscBytes,
+  UpperSpellBytes,
+  UnnamedSpell,
+  ZeroPowerByte,
+  CatchAllPower,
+  ZeroNumbers,
+  PreviousText,
+  UnknownPreviousText,
+  UniquePastTable,
+  RequirementsCancel,
+  GameReadsOtherwise,
+  LiteralSign,
+  ReadsOnlyOne,
+  SpellLevelSlip,
+  BlankPowerLine,
+  HellfireMiscLines,
+  StrengthStillRequired,
+  ChargesWithoutMax,
+  RebuiltDifferently,
+  NotRebuiltHere,
+  // Those a presentation adds about its own boxes.
+  UnstorableText,
+  EmptyBoxes,
+  UnheldCharacters,
+  LoadedValueKept,
+  LoadedValueReadOtherwise,
+  NoPicture,
+  NoGameDrawing,
+};
+
+constexpr std::size_t NoteKindCount = static_cast<std::size_t>(NoteKind::NoGameDrawing) + 1;
+
+// The argument of one place of a wording: the words that fill the place called `Name`.
+template <const char* Name>
+struct PlaceWords {
+  static constexpr const char* name = Name;
+  NoteArgument words;
+};
+
+// A place of the wordings by its name, which gives its words: place::field(Words({...})).
+template <const char* Name>
+struct Place {
+  PlaceWords<Name> operator()(NoteArgument words) const { return {std::move(words)}; }
+};
+
+// Each name that a row below gives a place, once.
+#define KELVORN_NOTE_PLACE(NAME)                   \
+  inline constexpr char NAME##PlaceName[] = #NAME; \
+  inline constexpr Place<NAME##PlaceName> NAME {}
+
+namespace place {
+KELVORN_NOTE_PLACE(after);
+KELVORN_NOTE_PLACE(boxLines);
+KELVORN_NOTE_PLACE(boxWidth);
+KELVORN_NOTE_PLACE(byte);
+KELVORN_NOTE_PLACE(bytes);
+KELVORN_NOTE_PLACE(changes);
+KELVORN_NOTE_PLACE(charges);
+KELVORN_NOTE_PLACE(count);
+KELVORN_NOTE_PLACE(drawn);
+KELVORN_NOTE_PLACE(each);
+KELVORN_NOTE_PLACE(error);
+KELVORN_NOTE_PLACE(field);
+KELVORN_NOTE_PLACE(fields);
+KELVORN_NOTE_PLACE(game);
+KELVORN_NOTE_PLACE(hellfireLines);
+KELVORN_NOTE_PLACE(hidden);
+KELVORN_NOTE_PLACE(hiddenName);
+KELVORN_NOTE_PLACE(how);
+KELVORN_NOTE_PLACE(known);
+KELVORN_NOTE_PLACE(line);
+KELVORN_NOTE_PLACE(lost);
+KELVORN_NOTE_PLACE(lowByte);
+KELVORN_NOTE_PLACE(maxCharges);
+KELVORN_NOTE_PLACE(miscId);
+KELVORN_NOTE_PLACE(name);
+KELVORN_NOTE_PLACE(noPower);
+KELVORN_NOTE_PLACE(number);
+KELVORN_NOTE_PLACE(numbers);
+KELVORN_NOTE_PLACE(others);
+KELVORN_NOTE_PLACE(powerLine);
+KELVORN_NOTE_PLACE(read);
+KELVORN_NOTE_PLACE(reason);
+KELVORN_NOTE_PLACE(repeated);
+KELVORN_NOTE_PLACE(requirementLine);
+KELVORN_NOTE_PLACE(requirements);
+KELVORN_NOTE_PLACE(sign);
+KELVORN_NOTE_PLACE(source);
+KELVORN_NOTE_PLACE(spell);
+KELVORN_NOTE_PLACE(spellId);
+KELVORN_NOTE_PLACE(state);
+KELVORN_NOTE_PLACE(tableSize);
+KELVORN_NOTE_PLACE(tested);
+KELVORN_NOTE_PLACE(text);
+KELVORN_NOTE_PLACE(unique);
+KELVORN_NOTE_PLACE(upper);
+KELVORN_NOTE_PLACE(value);
+KELVORN_NOTE_PLACE(width);
+}  // namespace place
+
+#undef KELVORN_NOTE_PLACE
 
 inline constexpr std::size_t MostNotePlaces = 5;
 
@@ -182,19 +294,50 @@ static_assert(WordingsFollowKinds(),
 
 constexpr const NoteWording& WordingOf(NoteKind kind) { return NoteWordings[static_cast<std::size_t>(kind)]; }
 
+// Whether the arguments fill the row's places, each by its place's name, in the row's order.
+template <typename... Arguments>
+constexpr bool FillPlacesInOrder(const NoteWording& wording) {
+  constexpr std::array<const char*, sizeof...(Arguments)> names{Arguments::name...};
+  if (names.size() != PlaceCount(wording)) return false;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::string_view(names[i]) != std::string_view(wording.places[i])) return false;
+  }
+  return true;
+}
+
+template <typename Argument>
+struct IsPlaceWords : std::false_type {};
+template <const char* Name>
+struct IsPlaceWords<PlaceWords<Name>> : std::true_type {};
+
+// A note made by MakeNote<kind>: its kind is part of its type, so that a note's detection is known,
+// where it compiles, to make notes of the kind its row names (card_notes.cpp).
+template <NoteKind madeKind>  // not `kind`, which CardNote's member would hide
+class NoteOf : public CardNote {
+ private:
+  friend struct NoteMaker;
+  NoteOf(std::vector<FieldId> fields, std::vector<NoteArgument> arguments)
+      : CardNote(madeKind, std::move(fields), std::move(arguments)) {}
+};
+
 struct NoteMaker {
-  static CardNote Make(NoteKind kind, std::vector<FieldId> fields, std::vector<NoteArgument> arguments) {
-    return CardNote(kind, std::move(fields), std::move(arguments));
+  template <NoteKind kind>
+  static NoteOf<kind> Make(std::vector<FieldId> fields, std::vector<NoteArgument> arguments) {
+    return NoteOf<kind>(std::move(fields), std::move(arguments));
   }
 };
 
-// The note of `kind` about `fields`, with one argument for each place of its wording, in the order
-// its row names them.
+// The note of `kind` about `fields`, with one argument for each place of its wording, each by its
+// place's name, in the order its row names them.
 template <NoteKind kind, typename... Arguments>
-CardNote MakeNote(std::vector<FieldId> fields, Arguments&&... arguments) {
+NoteOf<kind> MakeNote(std::vector<FieldId> fields, Arguments&&... arguments) {
+  static_assert((IsPlaceWords<std::decay_t<Arguments>>::value && ...),
+                "a note's arguments are given by their places' names: place::field(...)");
   static_assert(sizeof...(Arguments) == PlaceCount(WordingOf(kind)),
                 "a note takes one argument for each named place of its wording");
-  return NoteMaker::Make(kind, std::move(fields), {NoteArgument(std::forward<Arguments>(arguments))...});
+  static_assert(FillPlacesInOrder<std::decay_t<Arguments>...>(WordingOf(kind)),
+                "a note names each argument's place, in the order its wording's row names them");
+  return NoteMaker::Make<kind>(std::move(fields), {std::forward<Arguments>(arguments).words...});
 }
 
 }  // namespace kelvorn

@@ -7,6 +7,7 @@
 #include "windows/ItemCardWindow.h"
 #include "windows/ItemCardWindow_look.h"
 #include "windows/main_window_words.h"
+#include "cards/note_wordings.h"
 #include "toolkit/code_page.h"
 
 using namespace kelvorn;

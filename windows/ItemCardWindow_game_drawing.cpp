@@ -94,7 +94,7 @@ void ItemCardWindow::ShowGameDrawing(std::optional<ItemCard>& card) {
   if (answered && !boxesAnswer_->error.empty()) {
     const QString reason = QFile::decodeName(boxesAnswer_->error.c_str());
     card->notes.push_back(MakeNote<NoteKind::NoGameDrawing>(
-        {}, Words({Plain(toolkit::FromDisplay(reason, toolkit::CodePage::Western1252))})));
+        {}, place::reason(Words({Plain(toolkit::FromDisplay(reason, toolkit::CodePage::Western1252))}))));
     return;
   }
   if (!boxesAnswer_ || boxesAnswer_->boxes.infoBox.isNull()) return;

@@ -51,8 +51,8 @@ void ItemCardWindow::ShowPicture(std::optional<ItemCard>& card) {
   const bool answered = answer_ && answer_->key == *key;
   PictureArea->Show(size, answered ? answer_->picture : QImage());
   if (answered && !answer_->error.empty()) {
-    card->notes.push_back(
-        MakeNote<NoteKind::NoPicture>({FieldId::Graphic}, Words({Plain(InCardCodePage(answer_->error))})));
+    card->notes.push_back(MakeNote<NoteKind::NoPicture>({FieldId::Graphic},
+                                                        place::reason(Words({Plain(InCardCodePage(answer_->error))}))));
   }
   if (answering_ || (asked_ && *asked_ == *key)) return;
   asked_ = key;

@@ -7,6 +7,7 @@
 #include "game/item_rebuild.h"
 #include "cards/card_notes.h"
 #include "cards/note_words.h"
+#include "cards/note_wordings.h"
 #include "windows/main_window_words.h"
 #include "game/making_texts.h"
 #include "toolkit/accessible_text.h"

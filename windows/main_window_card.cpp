@@ -35,8 +35,9 @@ std::optional<CardNote> UnheldCharactersNote(const TForm1& window, FieldId name)
   if (count == 0) return std::nullopt;
   const bool one = count == 1;
   return MakeNote<NoteKind::UnheldCharacters>(
-      {name}, Words({Field(name)}), Words({Plain(std::to_string(count) + (one ? " character is" : " characters are"))}),
-      Words({Plain(one ? "it" : "each")}));
+      {name}, place::field(Words({Field(name)})),
+      place::count(Words({Plain(std::to_string(count) + (one ? " character is" : " characters are"))})),
+      place::each(Words({Plain(one ? "it" : "each")})));
 }
 
 // A value of the loaded item that the field's control cannot show, so that the card, as a save, takes
@@ -46,15 +47,15 @@ std::optional<CardNote> LoadedValueNote(const TForm1& window, const RecordView& 
   const std::string& controlText = window.FactsOf(field).text;
   const std::optional<std::string> shown = ShownText(loaded, field);
   if (!shown) {
-    return MakeNote<NoteKind::LoadedValueKept>({field}, Words({Field(field)}),
-                                               Words({Value(field, loaded.Value(field))}),
-                                               Words({Plain(ControlStateWord(field, controlText))}));
+    return MakeNote<NoteKind::LoadedValueKept>({field}, place::field(Words({Field(field)})),
+                                               place::value(Words({Value(field, loaded.Value(field))})),
+                                               place::state(Words({Plain(ControlStateWord(field, controlText))})));
   }
   const auto reading = GameReadingOf(loaded, field);
   if (!reading || controlText != *shown || reading->number == GameReadingOf(stored, field)->number) return std::nullopt;
   return MakeNote<NoteKind::LoadedValueReadOtherwise>(
-      {field}, Words({Field(field)}), Words({Value(field, loaded.Value(field))}),
-      Words({Plain(FieldBytes(loaded, field))}), Words({Plain(reading->number)}));
+      {field}, place::field(Words({Field(field)})), place::value(Words({Value(field, loaded.Value(field))})),
+      place::bytes(Words({Plain(FieldBytes(loaded, field))})), place::number(Words({Plain(reading->number)})));
 }
 
 }  // namespace
@@ -89,14 +90,15 @@ MainWindowItem MainWindowCard(const TForm1& window) {
     if (facts.text.empty()) {
       emptyBoxes.push_back(field);
     } else {
-      notes.push_back(
-          MakeNote<NoteKind::UnstorableText>({field}, Words({Field(field)}), Words({Plain(*facts.unstorable)})));
+      notes.push_back(MakeNote<NoteKind::UnstorableText>({field}, place::field(Words({Field(field)})),
+                                                         place::error(Words({Plain(*facts.unstorable)}))));
     }
   }
   if (!anyText) return {std::nullopt, nothingLoadedText};
   if (!emptyBoxes.empty()) {
     notes.insert(notes.begin(), MakeNote<NoteKind::EmptyBoxes>(
-                                    emptyBoxes, Words({Quote(InvalidIntegerError("").what())}), FieldList(emptyBoxes)));
+                                    emptyBoxes, place::error(Words({Quote(InvalidIntegerError("").what())})),
+                                    place::fields(FieldList(emptyBoxes))));
   }
   for (const FieldId field : main_window::storedOrder) {
     if (auto note = LoadedValueNote(window, loaded, record, field)) notes.push_back(std::move(*note));

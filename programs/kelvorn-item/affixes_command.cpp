@@ -13,7 +13,7 @@
 #include "game/powers.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/choice_names.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
@@ -119,21 +119,30 @@ int ListAffixes(const AffixesRequest& request, Output& out) {
   return Success;
 }
 
+class AffixesCommand : public Command {
+ public:
+  explicit AffixesCommand(CLI::App& program)
+      : Command(program, "affixes",
+                "The prefixes and suffixes of a game, or those it puts on a base item, with their rolls and lines") {
+    CLI::App& command = Subcommand();
+    AddGameOption(command, request_.game);
+    CLI::Option* base =
+        command.add_option("--for", request_.base, "Only those the game puts on this base item")->type_name("BASE");
+    command.add_flag("--with-spell", request_.withSpell, "With --for a staff: those of a staff with a spell")
+        ->needs(base);
+    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the affixes");
+    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
+    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ListAffixes(request_, out); }
+
+  AffixesRequest request_;
+};
+
 }  // namespace
 
-Command SetupAffixesCommand(CLI::App& program) {
-  auto request = std::make_shared<AffixesRequest>();
-  CLI::App* command = program.add_subcommand(
-      "affixes", "The prefixes and suffixes of a game, or those it puts on a base item, with their rolls and lines");
-  AddGameOption(*command, request->game);
-  CLI::Option* base =
-      command->add_option("--for", request->base, "Only those the game puts on this base item")->type_name("BASE");
-  command->add_flag("--with-spell", request->withSpell, "With --for a staff: those of a staff with a spell")
-      ->needs(base);
-  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the affixes");
-  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
-  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
-  return {command, [request](const ProgramOptions&, Output& out) { return ListAffixes(*request, out); }};
-}
+std::unique_ptr<Command> DeclareAffixesCommand(CLI::App& program) { return std::make_unique<AffixesCommand>(program); }
 
 }  // namespace kelvorn::cli

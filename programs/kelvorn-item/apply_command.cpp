@@ -18,7 +18,7 @@
 #include "files/write_batch.h"
 #include "items/field_bytes.h"
 #include "programs/kelvorn-item/command_errors.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_display.h"
 #include "programs/kelvorn-item/field_names.h"
@@ -314,17 +314,26 @@ int ApplyDocument(const ApplyRequest& request, Output& out) {
   return status;
 }
 
+class ApplyCommand : public Command {
+ public:
+  explicit ApplyCommand(CLI::App& program)
+      : Command(program, "apply",
+                "Stores the texts changed in a document of show --json into their files, as set does") {
+    CLI::App& apply = Subcommand();
+    apply.add_flag("--dry-run", request_.dryRun, "Prints each field that would change and writes nothing");
+    apply.add_flag("--force", request_.force,
+                   "Applies the edits also to a file changed since the document was made, over the changes");
+    apply.add_option("DOCUMENT", request_.document, "The JSON document; standard input when none or -")->type_name("");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ApplyDocument(request_, out); }
+
+  ApplyRequest request_;
+};
+
 }  // namespace
 
-Command SetupApplyCommand(CLI::App& program) {
-  auto request = std::make_shared<ApplyRequest>();
-  CLI::App* apply = program.add_subcommand(
-      "apply", "Stores the texts changed in a document of show --json into their files, as set does");
-  apply->add_flag("--dry-run", request->dryRun, "Prints each field that would change and writes nothing");
-  apply->add_flag("--force", request->force,
-                  "Applies the edits also to a file changed since the document was made, over the changes");
-  apply->add_option("DOCUMENT", request->document, "The JSON document; standard input when none or -")->type_name("");
-  return {apply, [request](const ProgramOptions&, Output& out) { return ApplyDocument(*request, out); }};
-}
+std::unique_ptr<Command> DeclareApplyCommand(CLI::App& program) { return std::make_unique<ApplyCommand>(program); }
 
 }  // namespace kelvorn::cli

@@ -9,7 +9,7 @@
 #include "game/item_types.h"
 #include "game/making_lists.h"
 #include "game/uniques.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
@@ -83,16 +83,25 @@ int ListBases(const BasesRequest& request, Output& out) {
   return Success;
 }
 
+class BasesCommand : public Command {
+ public:
+  explicit BasesCommand(CLI::App& program)
+      : Command(program, "bases", "The base items of a game that `new` makes items of") {
+    CLI::App& command = Subcommand();
+    AddGameOption(command, request_.game);
+    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the base items");
+    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
+    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ListBases(request_, out); }
+
+  BasesRequest request_;
+};
+
 }  // namespace
 
-Command SetupBasesCommand(CLI::App& program) {
-  auto request = std::make_shared<BasesRequest>();
-  CLI::App* command = program.add_subcommand("bases", "The base items of a game that `new` makes items of");
-  AddGameOption(*command, request->game);
-  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the base items");
-  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
-  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
-  return {command, [request](const ProgramOptions&, Output& out) { return ListBases(*request, out); }};
-}
+std::unique_ptr<Command> DeclareBasesCommand(CLI::App& program) { return std::make_unique<BasesCommand>(program); }
 
 }  // namespace kelvorn::cli

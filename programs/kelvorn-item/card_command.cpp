@@ -7,70 +7,75 @@
 #include "programs/kelvorn-item/card_png.h"
 #include "programs/kelvorn-item/card_text.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_files_option.h"
-#include "programs/kelvorn-item/item_listing.h"
 #include "programs/kelvorn-item/terminal_text.h"
 
 namespace kelvorn::cli {
 
 namespace {
 
-struct CardRequest {
-  std::vector<std::string> files;
-  bool json = false;
-  bool png = false;
-  std::string out;
-  int scale = 1;
-  GameFilesOption gameFiles;
-};
+class CardCommand : public Command {
+ public:
+  explicit CardCommand(CLI::App& program)
+      : Command(program, "card",
+                "The item card: each item as the game shows it, with notes where the game will surprise",
+                CommandKind::PrintsEntries) {
+    CLI::App& card = Subcommand();
+    CLI::Option* json = card.add_flag("--json", json_, "One JSON document: an array of the cards");
+    CLI::Option* files = card.add_option("FILE", files_, "Item files")->type_name("")->required();
+    CLI::Option* png =
+        card.add_flag("--png", png_, "The game's own drawing of one item's box, from the game's files, as a PNG file");
+    png->excludes(json);
+    CLI::Option* output =
+        card.add_option("-o,--output", out_, "With --png: the PNG file to write")->type_name("OUT.png");
+    output->needs(png);
+    png->needs(output);
+    card.add_option("--scale", scale_, "With --png: each of the game's pixels N pixels wide (1 to 8)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 8))
+        ->needs(png);
+    AddGameFilesOption(card, gameFiles_);
+    gameFiles_.option->needs(png);
+    card.callback([this, files] {
+      if (png_ && files->count() != 1) throw CLI::ValidationError("--png", "draws the box of one FILE");
+    });
+  }
 
-int PrintCards(const CardRequest& request, const ProgramOptions& options, Output& out) {
-  if (request.png) return WriteGameCardPicture(request.files.front(), request.out, request.scale, request.gameFiles);
-  // The notes write codes as the editor's boxes show them, by their catalogue lines; the card needs
-  // the catalogue for nothing else.
-  CatalogueEntries entries(!request.json);
-  const bool catalogueRead = LoadNamedOrDefault(options, DefaultCatalogueUse::Quietly, entries);
-  const bool coloured = StandardOutputTakesColours();
-  const int status = PrintItems(request.files, request.json ? ListingForm::JsonArray : ListingForm::TextBlocks, out,
-                                [&](ItemFile& item) {
-                                  const ItemCard card = BuildItemCard(item.View());
-                                  if (request.json) {
-                                    out << CardJson(item, card);
-                                  } else {
-                                    PrintCardText(item, card, coloured, out);
-                                  }
-                                });
-  return catalogueRead ? status : Failure;
-}
+ private:
+  int Execute(const ProgramOptions& options, Output& out) override {
+    if (png_) {
+      std::optional<ItemFile> item = ReadItem(files_.front());
+      if (!item) return Failure;
+      return WriteGameCardPicture(*item, out_, scale_, gameFiles_);
+    }
+    // The notes write codes as the editor's boxes show them, by their catalogue lines; the card needs
+    // the catalogue for nothing else.
+    CatalogueEntries entries(!json_);
+    LoadCatalogue(options, DefaultCatalogueUse::Quietly, entries);
+    const bool coloured = StandardOutputTakesColours();
+    PrintEachItem(files_, json_ ? ListingForm::JsonArray : ListingForm::TextBlocks, out, [&](ItemFile& item) {
+      const ItemCard card = BuildItemCard(item.View());
+      if (json_) {
+        out << CardJson(item, card);
+      } else {
+        PrintCardText(item, card, coloured, out);
+      }
+    });
+    return Success;
+  }
+
+  std::vector<std::string> files_;
+  bool json_ = false;
+  bool png_ = false;
+  std::string out_;
+  int scale_ = 1;
+  GameFilesOption gameFiles_;
+};
 
 }  // namespace
 
-Command SetupCardCommand(CLI::App& program) {
-  auto request = std::make_shared<CardRequest>();
-  CLI::App* card = program.add_subcommand(
-      "card", "The item card: each item as the game shows it, with notes where the game will surprise");
-  CLI::Option* json = card->add_flag("--json", request->json, "One JSON document: an array of the cards");
-  CLI::Option* files = card->add_option("FILE", request->files, "Item files")->type_name("")->required();
-  CLI::Option* png = card->add_flag("--png", request->png,
-                                    "The game's own drawing of one item's box, from the game's files, as a PNG file");
-  png->excludes(json);
-  CLI::Option* output =
-      card->add_option("-o,--output", request->out, "With --png: the PNG file to write")->type_name("OUT.png");
-  output->needs(png);
-  png->needs(output);
-  card->add_option("--scale", request->scale, "With --png: each of the game's pixels N pixels wide (1 to 8)")
-      ->type_name("N")
-      ->check(CLI::Range(1, 8))
-      ->needs(png);
-  AddGameFilesOption(*card, request->gameFiles);
-  request->gameFiles.option->needs(png);
-  card->callback([request, files] {
-    if (request->png && files->count() != 1) throw CLI::ValidationError("--png", "draws the box of one FILE");
-  });
-  return {card, [request](const ProgramOptions& options, Output& out) { return PrintCards(*request, options, out); },
-          true};
-}
+std::unique_ptr<Command> DeclareCardCommand(CLI::App& program) { return std::make_unique<CardCommand>(program); }
 
 }  // namespace kelvorn::cli

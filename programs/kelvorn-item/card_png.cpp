@@ -7,19 +7,16 @@
 #include "pictures/game_boxes.h"
 #include "pictures/picture_error.h"
 #include "programs/kelvorn-item/exit_status.h"
-#include "programs/kelvorn-item/item_file.h"
 #include "programs/kelvorn-item/png_file.h"
 #include "programs/kelvorn-item/report.h"
 
 namespace kelvorn::cli {
 
-int WriteGameCardPicture(const std::string& file, const std::string& out, int scale, const GameFilesOption& gameFiles) {
-  std::optional<ItemFile> item = ReadItemOrReport(file);
-  if (!item) return Failure;
-  const ItemCard card = BuildItemCard(item->View());
+int WriteGameCardPicture(ItemFile& item, const std::string& out, int scale, const GameFilesOption& gameFiles) {
+  const ItemCard card = BuildItemCard(item.View());
   const std::optional<InfoBoxText> info = InfoBoxTextOf(card);
   if (!info) {
-    ReportFileError(item->path, "the game shows no box for an empty place");
+    ReportFileError(item.path, "the game shows no box for an empty place");
     return Failure;
   }
   std::optional<GamePictures> pictures = OpenGamePictures(gameFiles);
@@ -27,9 +24,9 @@ int WriteGameCardPicture(const std::string& file, const std::string& out, int sc
   const std::optional<UniqueBoxText> unique = UniqueBoxTextOf(card);
   RgbaPicture picture;
   try {
-    picture = BoxesSideBySide(DrawGameBoxes(*pictures, item->format, *info, unique ? &*unique : nullptr));
+    picture = BoxesSideBySide(DrawGameBoxes(*pictures, item.format, *info, unique ? &*unique : nullptr));
   } catch (const PictureError& error) {
-    ReportFileError(item->path, error.what());
+    ReportFileError(item.path, error.what());
     return Failure;
   }
   return WritePngOrReport(out, Enlarged(picture, scale)) ? Success : Failure;

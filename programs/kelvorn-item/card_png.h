@@ -4,12 +4,13 @@
 #include <string>
 
 #include "programs/kelvorn-item/game_files_option.h"
+#include "programs/kelvorn-item/item_file.h"
 
 namespace kelvorn::cli {
 
-// The information box of the item in `file`, and its unique item box beside it where the game
+// The information box of the item, and its unique item box beside it where the game
 // shows one, each game pixel a square `scale` pixels wide. An exit status, after reporting what
 // was missing or wrong.
-int WriteGameCardPicture(const std::string& file, const std::string& out, int scale, const GameFilesOption& gameFiles);
+int WriteGameCardPicture(ItemFile& item, const std::string& out, int scale, const GameFilesOption& gameFiles);
 
 }  // namespace kelvorn::cli

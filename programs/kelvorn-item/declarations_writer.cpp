@@ -62,10 +62,10 @@ std::string Lists() {
   out << "# Made by the build from kelvorn-item's own declarations.\n";
   std::vector<std::string> commands;
   std::ostringstream options, valued;
-  for (const Command& command : program.commands) {
-    const std::string name = command.app->get_name();
+  for (const std::unique_ptr<Command>& command : program.commands) {
+    const std::string name = command->App().get_name();
     commands.push_back(name);
-    const OptionLists lists = OptionsOf(*command.app);
+    const OptionLists lists = OptionsOf(command->App());
     options << "  [" << name << "]=" << Quoted(Joined(lists.all)) << "\n";
     valued << "  [" << name << "]=" << Quoted(Joined(lists.valued)) << "\n";
   }
@@ -119,10 +119,10 @@ std::string Synopsis() {
     out << OptionSynopsis(*option);
   }
   out << ".I COMMAND\n";
-  for (const Command& command : program.commands) {
-    out << ".br\n.B kelvorn-item " << Roff(command.app->get_name()) << "\n";
+  for (const std::unique_ptr<Command>& command : program.commands) {
+    out << ".br\n.B kelvorn-item " << Roff(command->App().get_name()) << "\n";
     std::vector<const CLI::Option*> positionals;
-    for (const CLI::Option* option : command.app->get_options()) {
+    for (const CLI::Option* option : command->App().get_options()) {
       if (option->get_lnames() == std::vector<std::string>{"help"}) continue;
       if (option->get_positional()) {
         positionals.push_back(option);

@@ -1,19 +1,10 @@
 #include "programs/kelvorn-item/declared_program.h"
 
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 
 namespace kelvorn::cli {
 
 namespace {
-
-// One line per command, in the order of the program's help.
-constexpr CommandSetup commandSetups[] = {
-    SetupShowCommand,     SetupCardCommand,   SetupGetCommand,     SetupSetCommand,    SetupApplyCommand,
-    SetupConvertCommand,  SetupDiffCommand,   SetupCheckCommand,   SetupFieldsCommand, SetupPictureCommand,
-    SetupPicturesCommand, SetupNewCommand,    SetupRebuildCommand, SetupBasesCommand,  SetupAffixesCommand,
-    SetupUniquesCommand,  SetupSpellsCommand, SetupOilsCommand,    SetupHeroesCommand, SetupHeroCommand,
-    SetupTakeCommand,     SetupPutCommand,
-};
 
 constexpr char footer[] = "Field names are those of `kelvorn-item fields`, in any case. See kelvorn-item(1).";
 
@@ -32,7 +23,7 @@ DeclaredProgram::DeclaredProgram()
   catalogueGiven =
       app.add_option(CatalogueOption, catalogue, "The catalogue whose entries show and card print")->type_name("PATH");
   app.add_flag("-q,--quiet", quiet, "Prints no notes on standard error, only errors; the exit status stays the same");
-  for (const CommandSetup setup : commandSetups) commands.push_back(setup(app));
+  for (const CommandDeclaration declare : DeclaredCommands) commands.push_back(declare(app));
 }
 
 }  // namespace kelvorn::cli

@@ -4,6 +4,7 @@
 // completion, so that the two cannot drift apart.
 
 #include <CLI/CLI.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct DeclaredProgram {
   std::string catalogue;
   const CLI::Option* catalogueGiven = nullptr;
   bool quiet = false;
-  std::vector<Command> commands;
+  std::vector<std::unique_ptr<Command>> commands;  // in the order of the program's help
 
   DeclaredProgram();
   DeclaredProgram(const DeclaredProgram&) = delete;

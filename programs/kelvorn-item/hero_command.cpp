@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "heroes/hero.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/hero_listing.h"
 #include "programs/kelvorn-item/hero_save_option.h"
@@ -20,35 +20,41 @@ struct HeroRequest {
   ComputerNameOption computer;
 };
 
-int PrintHero(const HeroRequest& request, Output& out) {
-  const std::optional<HeroSave> save = OpenSaveOrReport(request.save, request.computer);
-  if (!save) return Failure;
-  try {
-    const Hero hero = ReadHero(*save);
-    if (request.json) {
-      out << HeroJsonText(*save, hero);
-    } else {
-      PrintHeroText(*save, hero, out);
-    }
-  } catch (const UserError& error) {
-    ReportFileError(request.save, error.what());
-    return Failure;
+class HeroCommand : public Command {
+ public:
+  explicit HeroCommand(CLI::App& program)
+      : Command(program, "hero",
+                "A save's hero and every item it carries: slot, cells, name, and which file holds it") {
+    CLI::App& hero = Subcommand();
+    hero.add_option("SAVE", request_.save, "The save: single_N.sv, single_N.hsv, multi_N.sv or hrinfo_N.drv")
+        ->type_name("")
+        ->required();
+    hero.add_flag("--json", request_.json, "One JSON document");
+    AddComputerNameOption(hero, request_.computer);
   }
-  return Success;
-}
+
+ private:
+  int PrintHero(const HeroRequest& request, Output& out) {
+    const std::optional<HeroSave> save = OpenSave(request.save, request.computer);
+    if (!save) return Failure;
+    Reporting(request.save, [&] {
+      const Hero hero = ReadHero(*save);
+      if (request.json) {
+        out << HeroJsonText(*save, hero);
+      } else {
+        PrintHeroText(*save, hero, out);
+      }
+    });
+    return Success;
+  }
+
+  int Execute(const ProgramOptions&, Output& out) override { return PrintHero(request_, out); }
+
+  HeroRequest request_;
+};
 
 }  // namespace
 
-Command SetupHeroCommand(CLI::App& program) {
-  auto request = std::make_shared<HeroRequest>();
-  CLI::App* hero = program.add_subcommand(
-      "hero", "A save's hero and every item it carries: slot, cells, name, and which file holds it");
-  hero->add_option("SAVE", request->save, "The save: single_N.sv, single_N.hsv, multi_N.sv or hrinfo_N.drv")
-      ->type_name("")
-      ->required();
-  hero->add_flag("--json", request->json, "One JSON document");
-  AddComputerNameOption(*hero, request->computer);
-  return {hero, [request](const ProgramOptions&, Output& out) { return PrintHero(*request, out); }};
-}
+std::unique_ptr<Command> DeclareHeroCommand(CLI::App& program) { return std::make_unique<HeroCommand>(program); }
 
 }  // namespace kelvorn::cli

@@ -6,7 +6,7 @@
 #include "heroes/hero.h"
 #include "heroes/save_search.h"
 #include "pictures/game_files_setting.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/hero_listing.h"
 #include "programs/kelvorn-item/hero_save_option.h"
@@ -31,47 +31,45 @@ std::vector<std::string> FoldersToSearch(const HeroesRequest& request) {
                      ProcessGameFolderEnvironment());
 }
 
-int ListHeroes(const HeroesRequest& request, Output& out) {
-  const std::vector<std::string> folders = FoldersToSearch(request);
-  int status = Success;
-  bool found = false;
-  for (const std::string& folder : folders) {
-    for (const std::string& path : SavesIn(folder)) {
-      found = true;
-      const std::optional<HeroSave> save = OpenSaveOrReport(path, request.computer);
-      if (!save) {
-        status = Failure;
-        continue;
-      }
-      try {
-        out << HeroListLine(*save, ReadHero(*save));
-      } catch (const UserError& error) {
-        ReportFileError(path, error.what());
-        status = Failure;
+class HeroesCommand : public Command {
+ public:
+  explicit HeroesCommand(CLI::App& program)
+      : Command(program, "heroes", "The game's saves found, one a line: file, kind, hero's name, class and level") {
+    CLI::App& heroes = Subcommand();
+    request_.folderGiven = heroes
+                               .add_option("FOLDER", request_.folder,
+                                           "Where to look; else beside the game files and in Wine's Windows folder")
+                               ->type_name("");
+    AddComputerNameOption(heroes, request_.computer);
+  }
+
+ private:
+  int ListHeroes(const HeroesRequest& request, Output& out) {
+    const std::vector<std::string> folders = FoldersToSearch(request);
+    bool found = false;
+    for (const std::string& folder : folders) {
+      for (const std::string& path : SavesIn(folder)) {
+        found = true;
+        const std::optional<HeroSave> save = OpenSave(path, request.computer);
+        if (!save) continue;
+        Reporting(path, [&] { out << HeroListLine(*save, ReadHero(*save)); });
       }
     }
+    if (!found) {
+      std::string looked;
+      for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
+      Refuse(UserError("No saves of the game were found" + (looked.empty() ? std::string() : "; looked in " + looked)));
+    }
+    return Success;
   }
-  if (!found) {
-    std::string looked;
-    for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
-    ReportError("No saves of the game were found" + (looked.empty() ? std::string() : "; looked in " + looked));
-    return Failure;
-  }
-  return status;
-}
+
+  int Execute(const ProgramOptions&, Output& out) override { return ListHeroes(request_, out); }
+
+  HeroesRequest request_;
+};
 
 }  // namespace
 
-Command SetupHeroesCommand(CLI::App& program) {
-  auto request = std::make_shared<HeroesRequest>();
-  CLI::App* heroes =
-      program.add_subcommand("heroes", "The game's saves found, one a line: file, kind, hero's name, class and level");
-  request->folderGiven = heroes
-                             ->add_option("FOLDER", request->folder,
-                                          "Where to look; else beside the game files and in Wine's Windows folder")
-                             ->type_name("");
-  AddComputerNameOption(*heroes, request->computer);
-  return {heroes, [request](const ProgramOptions&, Output& out) { return ListHeroes(*request, out); }};
-}
+std::unique_ptr<Command> DeclareHeroesCommand(CLI::App& program) { return std::make_unique<HeroesCommand>(program); }
 
 }  // namespace kelvorn::cli

@@ -12,7 +12,7 @@
 #include "programs/kelvorn-item/catalogue_entries.h"
 #include "programs/kelvorn-item/choice_names.h"
 #include "programs/kelvorn-item/command_errors.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -121,109 +121,111 @@ bool IsThere(const std::string& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), unknown));
 }
 
-int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output& out) {
-  ItemFormat game{};
-  try {
-    game = ItemFormatOfName(request.out);
-  } catch (const UserError& error) {
-    ReportFileError(request.out, error.what());
-    return Failure;
-  }
-  // Names and rolls that name nothing are the command line's mistakes, found before anything is made.
-  const std::int32_t base = BaseOfName(game, request.base);
-  const std::optional<ItemChoices> choices =
-      request.draw ? std::nullopt : std::optional<ItemChoices>(ChoicesOf(request, game, base));
-
-  ItemFile item{request.out, game, {}, {}};
-  std::vector<std::string> refusals;
-  try {
-    if (!choices) {
-      item.bytes = DrawItem(DrawRequestOf(request, game, base)).bytes;
-      NoteWhatThePackingCuts(item);
-    } else {
-      MadeItem made = MakeItem(*choices);
-      item.bytes = made.bytes;
-      refusals = made.refusals;
+class NewCommand : public Command {
+ public:
+  explicit NewCommand(CLI::App& program)
+      : Command(program, "new",
+                "Makes an item as the game makes it, from a base item and the choices the game would draw",
+                CommandKind::PrintsEntries) {
+    CLI::App& command = Subcommand();
+    command.add_option("OUT", request_.out, "The item file to make; its name tells the game")
+        ->type_name("")
+        ->required();
+    command.add_option("--base", request_.base, "The base item, by name or as #N")->type_name("NAME")->required();
+    CLI::Option* prefix = command.add_option("--prefix", request_.prefix, "A prefix")->type_name("NAME");
+    CLI::Option* suffix =
+        command.add_option("--suffix", request_.suffix, "A suffix, with or without its \"of\"")->type_name("NAME");
+    CLI::Option* unique = command.add_option("--unique", request_.unique, "A unique item")->type_name("NAME");
+    unique->excludes(prefix)->excludes(suffix);
+    CLI::Option* roll =
+        command.add_option("--roll", request_.roll, "Every roll not given its own: min, max or N (default max)")
+            ->type_name("ROLL");
+    CLI::Option* prefixRoll =
+        command.add_option("--prefix-roll", request_.prefixRoll, "The prefix's roll")->type_name("ROLL")->needs(prefix);
+    CLI::Option* suffixRoll =
+        command.add_option("--suffix-roll", request_.suffixRoll, "The suffix's roll")->type_name("ROLL")->needs(suffix);
+    CLI::Option* armor = command.add_option("--armor", request_.armor, "The armour roll")->type_name("ROLL");
+    CLI::Option* spell =
+        command.add_option("--spell", request_.spell, "A staff's or a book's spell")->type_name("NAME");
+    CLI::Option* charges =
+        command.add_option("--charges", request_.charges, "A staff's charges")->type_name("ROLL")->needs(spell);
+    command.add_option("--gold", request_.gold, "Gold: the amount")->type_name("N");
+    CLI::Option* oil = command.add_option("--oil", request_.oil, "Hellfire's Oil: which oil")->type_name("NAME");
+    CLI::Option* identified =
+        command.add_flag("--identified", request_.identified, "Identified (the default, but not with --draw)");
+    CLI::Option* unidentified = command.add_flag("--unidentified", request_.unidentified,
+                                                 "Not identified (the default with --draw, as the game drops an item)");
+    identified->excludes(unidentified);
+    CLI::Option* worn =
+        command.add_option("--worn", request_.worn, "The durability the game wore it down to")->type_name("N");
+    CLI::Option* level =
+        command.add_option("--level", request_.level, "CheckCode's level, 0..63 (default: the least the choices need)")
+            ->type_name("N");
+    command.add_option("--seed", request_.seed, "UniCode, the seed (default: a fresh one)")->type_name("N");
+    command.add_flag("--unique-monster", request_.uniqueMonster, "Dropped by a unique monster");
+    command.add_flag("--only-good", request_.onlyGood, "Made of useful affixes only");
+    CLI::Option* draw =
+        command.add_flag("--draw", request_.draw,
+                         "Draws every choice from the seed as the game does, at --level: the item survives the "
+                         "game's rebuild");
+    draw->needs(level);
+    for (CLI::Option* choice :
+         {prefix, suffix, unique, roll, prefixRoll, suffixRoll, armor, spell, charges, oil, worn}) {
+      draw->excludes(choice);
     }
-  } catch (const UserError& error) {
-    ReportFileError(request.out, error.what());
-    return Failure;
+    command.add_flag("--single-player", request_.singlePlayer, "With --draw: for a single-player game")->needs(draw);
+    command.add_flag("--force", request_.force,
+                     "Makes what the game never would (saying what), and replaces an existing OUT");
+    command.add_flag("--dry-run", request_.dryRun, "Prints the item as show does and writes nothing");
   }
 
-  if (request.dryRun) {
-    CatalogueEntries entries(true);
-    const bool loaded = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries);
-    PrintItemText(item, SelectedFields({}), entries, out);
-    if (!loaded) return Failure;
-  } else {
-    try {
-      if (request.force) {
-        WriteRecordFile(request.out, item.bytes);
-      } else if (IsThere(request.out) || !WriteNewRecordFile(request.out, item.bytes)) {
-        throw OutputExistsError();
+ private:
+  int MakeNewItem(const NewRequest& request, const ProgramOptions& options, Output& out) {
+    ItemFormat game{};
+    if (!Reporting(request.out, [&] { game = ItemFormatOfName(request.out); })) return Failure;
+    // Names and rolls that name nothing are the command line's mistakes, found before anything is made.
+    const std::int32_t base = BaseOfName(game, request.base);
+    const std::optional<ItemChoices> choices =
+        request.draw ? std::nullopt : std::optional<ItemChoices>(ChoicesOf(request, game, base));
+
+    ItemFile item{request.out, game, {}, {}};
+    std::vector<std::string> refusals;
+    const bool itemMade = Reporting(request.out, [&] {
+      if (!choices) {
+        item.bytes = DrawItem(DrawRequestOf(request, game, base)).bytes;
+        NoteWhatThePackingCuts(item);
+      } else {
+        MadeItem made = MakeItem(*choices);
+        item.bytes = made.bytes;
+        refusals = made.refusals;
       }
-    } catch (const UserError& error) {
-      ReportFileError(request.out, error.what());
+    });
+    if (!itemMade) return Failure;
+
+    if (request.dryRun) {
+      CatalogueEntries entries(true);
+      const bool loaded = LoadCatalogue(options, DefaultCatalogueUse::Told, entries);
+      PrintItemText(item, SelectedFields({}), entries, out);
+      if (!loaded) return Failure;
+    } else if (request.force) {
+      if (!WriteItem(request.out, item.bytes)) return Failure;
+    } else if (!Reporting(request.out, [&] {
+                 if (IsThere(request.out) || !WriteNewRecordFile(request.out, item.bytes)) throw OutputExistsError();
+               })) {
       return Failure;
     }
+    // Told as errors, though the item is made and the status stays 0: what --force made anyway.
+    for (const std::string& refusal : refusals) ReportFileError(request.out, "made anyway: " + refusal);
+    return Success;
   }
-  for (const std::string& refusal : refusals) ReportFileError(request.out, "made anyway: " + refusal);
-  return Success;
-}
+
+  int Execute(const ProgramOptions& options, Output& out) override { return MakeNewItem(request_, options, out); }
+
+  NewRequest request_;
+};
 
 }  // namespace
 
-Command SetupNewCommand(CLI::App& program) {
-  auto request = std::make_shared<NewRequest>();
-  CLI::App* command = program.add_subcommand(
-      "new", "Makes an item as the game makes it, from a base item and the choices the game would draw");
-  command->add_option("OUT", request->out, "The item file to make; its name tells the game")->type_name("")->required();
-  command->add_option("--base", request->base, "The base item, by name or as #N")->type_name("NAME")->required();
-  CLI::Option* prefix = command->add_option("--prefix", request->prefix, "A prefix")->type_name("NAME");
-  CLI::Option* suffix =
-      command->add_option("--suffix", request->suffix, "A suffix, with or without its \"of\"")->type_name("NAME");
-  CLI::Option* unique = command->add_option("--unique", request->unique, "A unique item")->type_name("NAME");
-  unique->excludes(prefix)->excludes(suffix);
-  CLI::Option* roll =
-      command->add_option("--roll", request->roll, "Every roll not given its own: min, max or N (default max)")
-          ->type_name("ROLL");
-  CLI::Option* prefixRoll =
-      command->add_option("--prefix-roll", request->prefixRoll, "The prefix's roll")->type_name("ROLL")->needs(prefix);
-  CLI::Option* suffixRoll =
-      command->add_option("--suffix-roll", request->suffixRoll, "The suffix's roll")->type_name("ROLL")->needs(suffix);
-  CLI::Option* armor = command->add_option("--armor", request->armor, "The armour roll")->type_name("ROLL");
-  CLI::Option* spell = command->add_option("--spell", request->spell, "A staff's or a book's spell")->type_name("NAME");
-  CLI::Option* charges =
-      command->add_option("--charges", request->charges, "A staff's charges")->type_name("ROLL")->needs(spell);
-  command->add_option("--gold", request->gold, "Gold: the amount")->type_name("N");
-  CLI::Option* oil = command->add_option("--oil", request->oil, "Hellfire's Oil: which oil")->type_name("NAME");
-  CLI::Option* identified =
-      command->add_flag("--identified", request->identified, "Identified (the default, but not with --draw)");
-  CLI::Option* unidentified = command->add_flag("--unidentified", request->unidentified,
-                                                "Not identified (the default with --draw, as the game drops an item)");
-  identified->excludes(unidentified);
-  CLI::Option* worn =
-      command->add_option("--worn", request->worn, "The durability the game wore it down to")->type_name("N");
-  CLI::Option* level =
-      command->add_option("--level", request->level, "CheckCode's level, 0..63 (default: the least the choices need)")
-          ->type_name("N");
-  command->add_option("--seed", request->seed, "UniCode, the seed (default: a fresh one)")->type_name("N");
-  command->add_flag("--unique-monster", request->uniqueMonster, "Dropped by a unique monster");
-  command->add_flag("--only-good", request->onlyGood, "Made of useful affixes only");
-  CLI::Option* draw =
-      command->add_flag("--draw", request->draw,
-                        "Draws every choice from the seed as the game does, at --level: the item survives the "
-                        "game's rebuild");
-  draw->needs(level);
-  for (CLI::Option* choice : {prefix, suffix, unique, roll, prefixRoll, suffixRoll, armor, spell, charges, oil, worn}) {
-    draw->excludes(choice);
-  }
-  command->add_flag("--single-player", request->singlePlayer, "With --draw: for a single-player game")->needs(draw);
-  command->add_flag("--force", request->force,
-                    "Makes what the game never would (saying what), and replaces an existing OUT");
-  command->add_flag("--dry-run", request->dryRun, "Prints the item as show does and writes nothing");
-  return {command,
-          [request](const ProgramOptions& options, Output& out) { return MakeNewItem(*request, options, out); }, true};
-}
+std::unique_ptr<Command> DeclareNewCommand(CLI::App& program) { return std::make_unique<NewCommand>(program); }
 
 }  // namespace kelvorn::cli

@@ -7,7 +7,7 @@
 
 #include "game/oils.h"
 #include "programs/kelvorn-item/command_errors.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/name_list.h"
 #include "programs/kelvorn-item/tsv_lines.h"
@@ -56,15 +56,23 @@ int ListOils(const OilsRequest& request, Output& out) {
   return Success;
 }
 
+class OilsCommand : public Command {
+ public:
+  explicit OilsCommand(CLI::App& program) : Command(program, "oils", "The kinds of Hellfire's oil that `new` makes") {
+    CLI::App& command = Subcommand();
+    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the oils");
+    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
+    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ListOils(request_, out); }
+
+  OilsRequest request_;
+};
+
 }  // namespace
 
-Command SetupOilsCommand(CLI::App& program) {
-  auto request = std::make_shared<OilsRequest>();
-  CLI::App* command = program.add_subcommand("oils", "The kinds of Hellfire's oil that `new` makes");
-  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the oils");
-  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
-  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
-  return {command, [request](const ProgramOptions&, Output& out) { return ListOils(*request, out); }};
-}
+std::unique_ptr<Command> DeclareOilsCommand(CLI::App& program) { return std::make_unique<OilsCommand>(program); }
 
 }  // namespace kelvorn::cli

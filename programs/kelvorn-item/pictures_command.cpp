@@ -12,7 +12,7 @@
 #include "pictures/graphic_place.h"
 #include "pictures/picture_error.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_files_option.h"
 #include "programs/kelvorn-item/picture_file_name.h"
@@ -64,63 +64,74 @@ ItemFormat GameOf(const PicturesRequest& request, const GamePictures& pictures) 
   return ItemFormat::Itm;
 }
 
-int WritePictures(const PicturesRequest& request, const ProgramOptions& options) {
-  std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
-  if (!pictures || !MakeFolder(request.folder)) return Failure;
-  const ItemFormat game = GameOf(request, *pictures);
-  // Without a catalogue the files are named by their codes alone.
-  CatalogueEntries entries(false);
-  int status = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries) ? Success : Failure;
-  // A file that every picture of a CEL file needs is named once when it cannot be read, and those
-  // pictures are passed over. Diablo has the pictures of the first file only.
-  std::set<CelFile> readable;
-  std::set<std::string> said;
-  for (const CelFile file : {CelFile::Objcurs, CelFile::Objcurs2}) {
-    if (game == ItemFormat::Itm && file != CelFile::Objcurs) continue;
-    try {
-      pictures->ReadFilesOf(file, game);
-      readable.insert(file);
-    } catch (const PictureError& error) {
-      if (said.insert(error.what()).second) ReportError(error.what());
-      status = Failure;
-    }
+class PicturesCommand : public Command {
+ public:
+  explicit PicturesCommand(CLI::App& program)
+      : Command(program, "pictures",
+                "Every item picture of a game from its own files, as \"NN name.png\" files of code and catalogue name",
+                CommandKind::PrintsEntries) {
+    CLI::App& pictures = Subcommand();
+    pictures.add_option("-o,--output", request_.folder, "The folder to write them in; made when missing")
+        ->type_name("FOLDER")
+        ->required();
+    request_.gameOption =
+        pictures
+            .add_option("--game", request_.game,
+                        "Whose pictures: hellfire (all 227; the default where there is a hellfire.mpq) or diablo "
+                        "(the first 168)")
+            ->type_name("GAME")
+            ->check(CLI::IsMember({hellfire, diablo}));
+    AddGameFilesOption(pictures, request_.gameFiles);
   }
-  for (std::int32_t code = 0;; ++code) {
-    const std::optional<GraphicPlace> place = GraphicPlaceOf(code);
-    if (!place) break;
-    if (readable.count(place->file) == 0) continue;
-    try {
-      const RgbaPicture picture = pictures->PictureAt(*place, code, game, true);
-      const std::string path = request.folder + "/" + PictureFileName(code, GraphicEntry(entries, code));
-      if (!WritePngOrReport(path, picture)) status = Failure;
-    } catch (const PictureError& error) {
-      ReportError(error.what());
-      status = Failure;
+
+ private:
+  int WritePictures(const PicturesRequest& request, const ProgramOptions& options) {
+    std::optional<GamePictures> pictures = OpenGamePictures(request.gameFiles);
+    if (!pictures || !MakeFolder(request.folder)) return Failure;
+    const ItemFormat game = GameOf(request, *pictures);
+    // Without a catalogue the files are named by their codes alone.
+    CatalogueEntries entries(false);
+    LoadCatalogue(options, DefaultCatalogueUse::Told, entries);
+    int status = Success;
+    // A file that every picture of a CEL file needs is named once when it cannot be read, and those
+    // pictures are passed over. Diablo has the pictures of the first file only.
+    std::set<CelFile> readable;
+    std::set<std::string> said;
+    for (const CelFile file : {CelFile::Objcurs, CelFile::Objcurs2}) {
+      if (game == ItemFormat::Itm && file != CelFile::Objcurs) continue;
+      try {
+        pictures->ReadFilesOf(file, game);
+        readable.insert(file);
+      } catch (const PictureError& error) {
+        if (said.insert(error.what()).second) ReportError(error.what());
+        status = Failure;
+      }
     }
+    for (std::int32_t code = 0;; ++code) {
+      const std::optional<GraphicPlace> place = GraphicPlaceOf(code);
+      if (!place) break;
+      if (readable.count(place->file) == 0) continue;
+      try {
+        const RgbaPicture picture = pictures->PictureAt(*place, code, game, true);
+        const std::string path = request.folder + "/" + PictureFileName(code, GraphicEntry(entries, code));
+        if (!WritePngOrReport(path, picture)) status = Failure;
+      } catch (const PictureError& error) {
+        ReportError(error.what());
+        status = Failure;
+      }
+    }
+    return status;
   }
-  return status;
-}
+
+  int Execute(const ProgramOptions& options, Output&) override { return WritePictures(request_, options); }
+
+  PicturesRequest request_;
+};
 
 }  // namespace
 
-Command SetupPicturesCommand(CLI::App& program) {
-  auto request = std::make_shared<PicturesRequest>();
-  CLI::App* pictures = program.add_subcommand(
-      "pictures",
-      "Every item picture of a game from its own files, as \"NN name.png\" files of code and catalogue name");
-  pictures->add_option("-o,--output", request->folder, "The folder to write them in; made when missing")
-      ->type_name("FOLDER")
-      ->required();
-  request->gameOption =
-      pictures
-          ->add_option("--game", request->game,
-                       "Whose pictures: hellfire (all 227; the default where there is a hellfire.mpq) or diablo "
-                       "(the first 168)")
-          ->type_name("GAME")
-          ->check(CLI::IsMember({hellfire, diablo}));
-  AddGameFilesOption(*pictures, request->gameFiles);
-  return {pictures, [request](const ProgramOptions& options, Output&) { return WritePictures(*request, options); },
-          true};
+std::unique_ptr<Command> DeclarePicturesCommand(CLI::App& program) {
+  return std::make_unique<PicturesCommand>(program);
 }
 
 }  // namespace kelvorn::cli

@@ -6,7 +6,7 @@
 #include "game/item_rebuild.h"
 #include "items/item_files.h"
 #include "programs/kelvorn-item/catalogue_entries.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/field_names.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -25,49 +25,53 @@ struct RebuildRequest {
   bool singlePlayer = false;
 };
 
-int RebuildFile(const RebuildRequest& request, const ProgramOptions& options, Output& out) {
-  std::optional<ItemFile> item = ReadItemOrReport(request.file);
-  if (!item) return Failure;
-  if (request.output && !OutputTakes(*item, *request.output)) return Failure;
-  const RebuiltItem rebuilt = RebuildItem(item->View(), request.singlePlayer ? Players::Single : Players::Multi);
-  if (!rebuilt.rebuilt) {
-    ReportFileError(request.file, "not rebuilt here: " + rebuilt.notRebuiltReason);
-    return Failure;
+class RebuildCommand : public Command {
+ public:
+  explicit RebuildCommand(CLI::App& program)
+      : Command(program, "rebuild",
+                "The item as the game rebuilds it from its seed in a multiplayer game, printed as show prints it",
+                CommandKind::PrintsEntries) {
+    CLI::App& command = Subcommand();
+    command.add_flag("--json", request_.json, "As show --json prints it");
+    command.add_option("-o,--output", request_.output, "Writes the rebuilt item to OUT instead")->type_name("OUT");
+    command.add_flag("--single-player", request_.singlePlayer, "As a new single-player game rebuilds it");
+    command.add_option("FILE", request_.file, "An item file")->type_name("")->required();
   }
-  item->bytes = rebuilt.bytes;
-  if (request.output) {
-    try {
-      WriteRecordFile(*request.output, item->bytes);
-    } catch (const UserError& error) {
-      ReportFileError(*request.output, error.what());
+
+ private:
+  int RebuildFile(const RebuildRequest& request, const ProgramOptions& options, Output& out) {
+    std::optional<ItemFile> item = ReadItem(request.file);
+    if (!item) return Failure;
+    if (request.output && !OutputTakes(*item, *request.output)) return Failure;
+    const RebuiltItem rebuilt = RebuildItem(item->View(), request.singlePlayer ? Players::Single : Players::Multi);
+    if (!rebuilt.rebuilt) {
+      Refuse(request.file, UserError("not rebuilt here: " + rebuilt.notRebuiltReason));
       return Failure;
+    }
+    item->bytes = rebuilt.bytes;
+    if (request.output) {
+      WriteItem(*request.output, item->bytes);
+      return Success;
+    }
+    const std::vector<FieldId> fields = SelectedFields({});
+    CatalogueEntries entries(!request.json);
+    LoadCatalogue(options, DefaultCatalogueUse::Told, entries);
+    if (request.json) {
+      ItemJson json(item->format, fields);
+      out << "[\n" << json.Of(*item, entries) << "\n]\n";
+    } else {
+      PrintItemText(*item, fields, entries, out);
     }
     return Success;
   }
-  const std::vector<FieldId> fields = SelectedFields({});
-  CatalogueEntries entries(!request.json);
-  const bool loaded = LoadNamedOrDefault(options, DefaultCatalogueUse::Told, entries);
-  if (request.json) {
-    ItemJson json(item->format, fields);
-    out << "[\n" << json.Of(*item, entries) << "\n]\n";
-  } else {
-    PrintItemText(*item, fields, entries, out);
-  }
-  return loaded ? Success : Failure;
-}
+
+  int Execute(const ProgramOptions& options, Output& out) override { return RebuildFile(request_, options, out); }
+
+  RebuildRequest request_;
+};
 
 }  // namespace
 
-Command SetupRebuildCommand(CLI::App& program) {
-  auto request = std::make_shared<RebuildRequest>();
-  CLI::App* command = program.add_subcommand(
-      "rebuild", "The item as the game rebuilds it from its seed in a multiplayer game, printed as show prints it");
-  command->add_flag("--json", request->json, "As show --json prints it");
-  command->add_option("-o,--output", request->output, "Writes the rebuilt item to OUT instead")->type_name("OUT");
-  command->add_flag("--single-player", request->singlePlayer, "As a new single-player game rebuilds it");
-  command->add_option("FILE", request->file, "An item file")->type_name("")->required();
-  return {command,
-          [request](const ProgramOptions& options, Output& out) { return RebuildFile(*request, options, out); }, true};
-}
+std::unique_ptr<Command> DeclareRebuildCommand(CLI::App& program) { return std::make_unique<RebuildCommand>(program); }
 
 }  // namespace kelvorn::cli

@@ -51,10 +51,10 @@ int RunKelvornItem(int argc, char** argv) {
   int status = Success;
   bool answers = false;
   try {
-    for (const Command& command : program.commands) {
-      if (!command.app->parsed()) continue;
-      answers = command.answers;
-      status = RunCommand(command, options, out);
+    for (const std::unique_ptr<Command>& command : program.commands) {
+      if (!command->App().parsed()) continue;
+      answers = command->Answers();
+      status = command->Run(options, out);
     }
   } catch (const UsageError& error) {
     out.Flush();

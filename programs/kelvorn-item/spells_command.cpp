@@ -10,7 +10,7 @@
 #include "game/making_lists.h"
 #include "game/spells.h"
 #include "programs/kelvorn-item/command_errors.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
@@ -107,17 +107,25 @@ int ListSpells(const SpellsRequest& request, Output& out) {
   return Success;
 }
 
+class SpellsCommand : public Command {
+ public:
+  explicit SpellsCommand(CLI::App& program)
+      : Command(program, "spells", "The spells of a game that `new` puts on a staff or into a book") {
+    CLI::App& command = Subcommand();
+    AddGameOption(command, request_.game);
+    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the spells");
+    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
+    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ListSpells(request_, out); }
+
+  SpellsRequest request_;
+};
+
 }  // namespace
 
-Command SetupSpellsCommand(CLI::App& program) {
-  auto request = std::make_shared<SpellsRequest>();
-  CLI::App* command =
-      program.add_subcommand("spells", "The spells of a game that `new` puts on a staff or into a book");
-  AddGameOption(*command, request->game);
-  CLI::Option* json = command->add_flag("--json", request->json, "One JSON document: an array of the spells");
-  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
-  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
-  return {command, [request](const ProgramOptions&, Output& out) { return ListSpells(*request, out); }};
-}
+std::unique_ptr<Command> DeclareSpellsCommand(CLI::App& program) { return std::make_unique<SpellsCommand>(program); }
 
 }  // namespace kelvorn::cli

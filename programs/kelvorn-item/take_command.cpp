@@ -5,7 +5,7 @@
 
 #include "heroes/hero.h"
 #include "items/item_files.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/hero_save_option.h"
 #include "programs/kelvorn-item/item_file.h"
@@ -26,49 +26,55 @@ UserError NotASlotError(const std::string& slot) {
   return UserError("'" + slot + "' is not a place of a hero's; the places are " + SlotNamesText());
 }
 
-int TakeItem(const TakeRequest& request) {
-  const std::optional<HeroSlot> slot = SlotOfName(request.slot);
-  if (!slot) throw UsageError(NotASlotError(request.slot));
-  const std::optional<HeroSave> save = OpenSaveOrReport(request.save, request.computer);
-  if (!save) return Failure;
-  try {
-    const Hero hero = ReadHero(*save);
-    const HeroItem* item = ItemAt(hero, *slot);
-    if (item == nullptr) {
-      ReportFileError(request.save, "its hero has no item at " + SlotName(*slot));
-      return Failure;
-    }
-    if (!OutputTakes({request.out, hero.game, item->record, {}}, request.out)) return UsageFailure;
-    WriteRecordFile(request.out, item->record);
-    if (!item->fullRecord) {
-      ReportFileNote(request.save, SlotName(*slot) + " comes from the hero file's packed form" +
-                                       (item->notRebuilt.empty() ? ", rebuilt as the game rebuilds it"
-                                                                 : ", not rebuilt here: " + item->notRebuilt));
-    }
-  } catch (const UsageError&) {
-    throw;
-  } catch (const UserError& error) {
-    ReportFileError(request.save, error.what());
-    return Failure;
+class TakeCommand : public Command {
+ public:
+  explicit TakeCommand(CLI::App& program)
+      : Command(program, "take",
+                "One item of a save's hero as an item file: .itm for a Diablo hero, .hif for a Hellfire one") {
+    CLI::App& take = Subcommand();
+    take.add_option("SAVE", request_.save, "The save")->type_name("")->required();
+    take.add_option("SLOT", request_.slot,
+                    "head, left-ring, right-ring, amulet, left-hand, right-hand, chest, "
+                    "inv1..inv40 or belt1..belt8")
+        ->type_name("")
+        ->required();
+    take.add_option("-o,--output", request_.out, "The item file to write")->type_name("OUT")->required();
+    AddComputerNameOption(take, request_.computer);
   }
-  return Success;
-}
+
+ private:
+  int TakeItem(const TakeRequest& request) {
+    const std::optional<HeroSlot> slot = SlotOfName(request.slot);
+    if (!slot) throw UsageError(NotASlotError(request.slot));
+    const std::optional<HeroSave> save = OpenSave(request.save, request.computer);
+    if (!save) return Failure;
+    int status = Success;
+    // The item file's own errors too are told as the save's.
+    Reporting(request.save, [&] {
+      const Hero hero = ReadHero(*save);
+      const HeroItem* item = ItemAt(hero, *slot);
+      if (item == nullptr) throw UserError("its hero has no item at " + SlotName(*slot));
+      if (!OutputTakes({request.out, hero.game, item->record, {}}, request.out)) {
+        status = UsageFailure;
+        return;
+      }
+      WriteRecordFile(request.out, item->record);
+      if (!item->fullRecord) {
+        ReportFileNote(request.save, SlotName(*slot) + " comes from the hero file's packed form" +
+                                         (item->notRebuilt.empty() ? ", rebuilt as the game rebuilds it"
+                                                                   : ", not rebuilt here: " + item->notRebuilt));
+      }
+    });
+    return status;
+  }
+
+  int Execute(const ProgramOptions&, Output&) override { return TakeItem(request_); }
+
+  TakeRequest request_;
+};
 
 }  // namespace
 
-Command SetupTakeCommand(CLI::App& program) {
-  auto request = std::make_shared<TakeRequest>();
-  CLI::App* take = program.add_subcommand(
-      "take", "One item of a save's hero as an item file: .itm for a Diablo hero, .hif for a Hellfire one");
-  take->add_option("SAVE", request->save, "The save")->type_name("")->required();
-  take->add_option("SLOT", request->slot,
-                   "head, left-ring, right-ring, amulet, left-hand, right-hand, chest, "
-                   "inv1..inv40 or belt1..belt8")
-      ->type_name("")
-      ->required();
-  take->add_option("-o,--output", request->out, "The item file to write")->type_name("OUT")->required();
-  AddComputerNameOption(*take, request->computer);
-  return {take, [request](const ProgramOptions&, Output&) { return TakeItem(*request); }};
-}
+std::unique_ptr<Command> DeclareTakeCommand(CLI::App& program) { return std::make_unique<TakeCommand>(program); }
 
 }  // namespace kelvorn::cli

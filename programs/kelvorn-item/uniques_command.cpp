@@ -9,7 +9,7 @@
 #include "game/making_lists.h"
 #include "game/powers.h"
 #include "game/uniques.h"
-#include "programs/kelvorn-item/commands.h"
+#include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
 #include "programs/kelvorn-item/name_list.h"
@@ -84,18 +84,26 @@ int ListUniques(const UniquesRequest& request, Output& out) {
   return Success;
 }
 
+class UniquesCommand : public Command {
+ public:
+  explicit UniquesCommand(CLI::App& program)
+      : Command(program, "uniques", "The unique items of a game, and the base items they are made from") {
+    CLI::App& command = Subcommand();
+    AddGameOption(command, request_.game);
+    CLI::Option* json =
+        command.add_flag("--json", request_.json, "One JSON document: an array of the unique items, with their powers");
+    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
+    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+  }
+
+ private:
+  int Execute(const ProgramOptions&, Output& out) override { return ListUniques(request_, out); }
+
+  UniquesRequest request_;
+};
+
 }  // namespace
 
-Command SetupUniquesCommand(CLI::App& program) {
-  auto request = std::make_shared<UniquesRequest>();
-  CLI::App* command =
-      program.add_subcommand("uniques", "The unique items of a game, and the base items they are made from");
-  AddGameOption(*command, request->game);
-  CLI::Option* json =
-      command->add_flag("--json", request->json, "One JSON document: an array of the unique items, with their powers");
-  command->add_flag("--tsv", request->tsv, "Tab-separated columns under a line of headings")->excludes(json);
-  command->add_flag("--names", request->names, "Their names alone, each once, one a line");
-  return {command, [request](const ProgramOptions&, Output& out) { return ListUniques(*request, out); }};
-}
+std::unique_ptr<Command> DeclareUniquesCommand(CLI::App& program) { return std::make_unique<UniquesCommand>(program); }
 
 }  // namespace kelvorn::cli

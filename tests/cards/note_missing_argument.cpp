@@ -6,7 +6,7 @@
 namespace kelvorn {
 
 CardNote NoteWithoutItsValue() {
-  return MakeNote<NoteKind::EmptySlot>({FieldId::ItemType}, Words({Field(FieldId::ItemType)}));
+  return MakeNote<NoteKind::EmptySlot>({FieldId::ItemType}, place::field(Words({Field(FieldId::ItemType)})));
 }
 
 }  // namespace kelvorn

@@ -21,6 +21,15 @@ static_assert(!PlacesMatch(Row({"field", "value"}, "{field} alone")));
 static_assert(!PlacesMatch(Row({"field"}, "{0}")));
 static_assert(!PlacesMatch(Row({"field"}, "{field")));
 
+// A note's arguments fill the places by their names, in the row's order.
+using FieldWords = PlaceWords<place::fieldPlaceName>;
+using ValueWords = PlaceWords<place::valuePlaceName>;
+static_assert(FillPlacesInOrder<FieldWords, ValueWords>(Row({"field", "value"}, "{field} is {value}")));
+static_assert(!FillPlacesInOrder<ValueWords, FieldWords>(Row({"field", "value"}, "{field} is {value}")));
+static_assert(!FillPlacesInOrder<FieldWords>(Row({"field", "value"}, "{field} is {value}")));
+static_assert(!FillPlacesInOrder<FieldWords, ValueWords, ValueWords>(Row({"field", "value"}, "{field} is {value}")));
+static_assert(FillPlacesInOrder<>(Row({}, "no places at all")));
+
 static_assert(PlaceCount(WordingOf(NoteKind::StrengthStillRequired)) == 5);
 static_assert(PlaceIndex(WordingOf(NoteKind::LoadedValueReadOtherwise), "bytes") == 2);
 

@@ -10,6 +10,7 @@
 #include "items/encodings.h"
 #include "cards/item_card.h"
 #include "cards/note_words.h"
+#include "cards/note_wordings.h"
 #include "game/games.h"
 #include "items/item_record.h"
 
