@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "files/file_errors.h"
@@ -67,6 +70,27 @@ bool SyncfsReportsErrors() {
            (major > 5 || (major == 5 && minor >= 8));
   }();
   return reports;
+}
+
+// Closing the last descriptor of a file that a rename replaced frees the file, which waits for the
+// disk where the file system discards freed blocks at once (mount option discard): a few threads
+// share those waits. The files are no one's any more, so the order in which they go is no matter.
+void CloseTogether(std::vector<FileDescriptor>& files) {
+  constexpr std::size_t mostThreads = 4;
+  constexpr std::size_t leastFilesPerThread = 64;
+  std::atomic<std::size_t> next{0};
+  const auto close = [&files, &next] {
+    for (std::size_t file = next++; file < files.size(); file = next++) files[file].Close();
+  };
+  std::vector<std::thread> threads;
+  const std::size_t helpers = std::min(mostThreads, files.size() / leastFilesPerThread);
+  try {
+    for (std::size_t helper = 1; helper < helpers; ++helper) threads.emplace_back(close);
+  } catch (const std::system_error&) {
+    // No thread to spare: those there are close the rest.
+  }
+  close();
+  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace
@@ -151,7 +175,13 @@ std::vector<std::optional<std::string>> WriteBatch::Finish() {
   }
   std::vector<std::optional<std::string>> errors;
   errors.reserve(entries_.size());
-  for (Entry& entry : entries_) errors.push_back(std::move(entry.error));
+  std::vector<FileDescriptor> oldFiles;
+  oldFiles.reserve(entries_.size());
+  for (Entry& entry : entries_) {
+    errors.push_back(std::move(entry.error));
+    if (entry.save.existing) oldFiles.push_back(std::move(entry.save.existing->descriptor));
+  }
+  CloseTogether(oldFiles);
   entries_.clear();
   waitingFiles_.clear();
   return errors;
