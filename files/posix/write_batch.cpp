@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -23,10 +24,11 @@ namespace kelvorn {
 
 namespace {
 
-// A waiting save keeps three files open: its folder, the old file and the new one. Those of a batch
+// A waiting save keeps three files open: its folder, the old file and the new one; and the old file
+// stays open while the next batch fills, until it is closed in the background. Those of a batch
 // leave room for what else a save opens for a moment (the item file it reads, folders on the way, a
 // listing, the state folder), and a few thousand at once share the disk's waits well enough.
-constexpr std::size_t filesPerSave = 3;
+constexpr std::size_t filesPerSave = 4;
 constexpr std::size_t filesKeptFree = 16;
 constexpr std::size_t mostWaitingAtAll = 2048;
 
@@ -95,6 +97,25 @@ void CloseTogether(std::vector<FileDescriptor>& files) {
 
 }  // namespace
 
+// Closing the files a batch replaced takes about as long as filling the next batch, which it so
+// does not hold up: the next Finish waits for it before it closes its own.
+struct WriteBatch::Closing {
+  std::thread thread;
+
+  ~Closing() { Wait(); }
+  void Wait() {
+    if (thread.joinable()) thread.join();
+  }
+  void Start(std::vector<FileDescriptor> files) {
+    auto closed = std::make_shared<std::vector<FileDescriptor>>(std::move(files));
+    try {
+      thread = std::thread([closed] { CloseTogether(*closed); });
+    } catch (const std::system_error&) {
+      CloseTogether(*closed);
+    }
+  }
+};
+
 struct WriteBatch::Entry {
   std::string bytes;
   Save save;
@@ -103,7 +124,7 @@ struct WriteBatch::Entry {
   std::optional<dev_t> system;  // the file system of its waiting file
 };
 
-WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()) {}
+WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()), closing_(std::make_unique<Closing>()) {}
 
 WriteBatch::~WriteBatch() = default;
 
@@ -181,7 +202,8 @@ std::vector<std::optional<std::string>> WriteBatch::Finish() {
     errors.push_back(std::move(entry.error));
     if (entry.save.existing) oldFiles.push_back(std::move(entry.save.existing->descriptor));
   }
-  CloseTogether(oldFiles);
+  closing_->Wait();
+  closing_->Start(std::move(oldFiles));
   entries_.clear();
   waitingFiles_.clear();
   return errors;
