@@ -132,7 +132,13 @@ class ItemReader {
   explicit ItemReader(JsonStream& in) : in_(in) {}
 
   void Read(DocumentItem& item) {
-    item = DocumentItem{};
+    // Each member on its own, so that the fields keep the room the last item's took.
+    item.isObject = false;
+    item.file = {};
+    item.fileRaw = {};
+    item.record = {};
+    item.fieldsObject = false;
+    item.fields.clear();
     if (in_.Next() != '{') {
       in_.SkipValue();
       return;
