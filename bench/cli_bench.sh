@@ -9,7 +9,8 @@
 # KELVORN_BENCH_ROUNDS sets the rounds over 10,000 files (default 11); get runs ten times as many,
 # and apply against its shell loop of 10,000 set calls, which takes a while, and against a loop of
 # careful saves (a new file, synced, renamed over the old) in the build folder's file system,
-# KELVORN_BENCH_APPLY_ROUNDS (default 3). KELVORN_BENCH_ONLY_APPLY=1 runs the apply comparisons alone.
+# KELVORN_BENCH_APPLY_ROUNDS (default 3), and the floor of that loop without syncs. KELVORN_BENCH_ONLY_APPLY=1
+# runs the apply comparisons alone.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
 build_dir=${1:-$project_root/build-bench}
@@ -134,7 +135,14 @@ rm large.json
 disk=$(mktemp -d "$build_dir/apply-bench.XXXXXX")
 cp item*.hif price.json "$disk/"
 (cd "$disk" && echo "   (in $(stat -f -c %T .))" &&
-  compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" 228 item*.hif)
+  compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" 228 item*.hif &&
+  # The floor under any way of saving these files one by one: the same loop without a sync, and
+  # with one sync of the file system at the end. Where it misses the goal, the file system's own
+  # work of making, renaming and freeing files costs more than the goal leaves.
+  compare "floor: no sync, build disk" 0.05 "$apply_rounds" "fsync loop" -- "$rename_loop" --no-fsync 228 item*.hif -- \
+    "$rename_loop" 228 item*.hif &&
+  compare "floor: one syncfs, build disk" 0.05 "$apply_rounds" "fsync loop" -- "$rename_loop" --syncfs 228 item*.hif -- \
+    "$rename_loop" 228 item*.hif)
 if [ -d /dev/shm ] && memory=$(mktemp -d /dev/shm/kelvorn-bench.XXXXXX); then
   cp item*.hif price.json "$memory/"
   cd "$memory"

@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "files/state_folder.h"
 
 namespace kelvorn {
 
@@ -55,11 +58,15 @@ class LeftoverListings {
  public:
   std::vector<std::string> RemoveAbandoned(int folder, const std::vector<std::string>& prefixes,
                                            const std::string* source = nullptr);
+  // The state folder (files/state_folder.h), opened and checked once for the saves that share the
+  // listings once it is there.
+  const StateFolder& OpenedStateFolder();
 
  private:
   // A folder's leftover names by their prefix; none when it could not be read.
   using Listing = std::map<std::string, std::vector<std::string>>;
   std::map<std::pair<dev_t, ino_t>, Listing> folders_;
+  std::optional<StateFolder> stateFolder_;
 };
 
 }  // namespace kelvorn

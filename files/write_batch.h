@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,12 +51,14 @@ class WriteBatch {
 
  private:
   struct Entry;
+  struct Closing;  // the files that the last Finish replaced, still being closed
   void Complete(Entry& entry, int synced);
 
   std::vector<Entry> entries_;
   std::set<FileKey> waitingFiles_;  // the old files of the saves that wait
   std::size_t mostWaiting_;
   LeftoverListings listings_;
+  std::unique_ptr<Closing> closing_;
 };
 
 }  // namespace kelvorn

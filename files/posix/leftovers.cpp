@@ -199,4 +199,9 @@ std::vector<std::string> LeftoverListings::RemoveAbandoned(int folder, const std
   return kept;
 }
 
+const StateFolder& LeftoverListings::OpenedStateFolder() {
+  if (!stateFolder_ || !stateFolder_->refusal.empty()) stateFolder_ = OpenStateFolder(false);
+  return *stateFolder_;
+}
+
 }  // namespace kelvorn

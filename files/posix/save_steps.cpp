@@ -258,7 +258,8 @@ void RemoveLeftovers(const Save& save, LeftoverListings* listings) {
          {LeftoverPrefix(tag, LeftoverKind::NewFile), LeftoverPrefix(tag, LeftoverKind::OldCopy)}, tag,
          FolderOf(save.target.shownPath));
   if (!save.existing) return;
-  const StateFolder state = OpenStateFolder(false);
+  StateFolder opened;
+  const StateFolder& state = listings != nullptr ? listings->OpenedStateFolder() : (opened = OpenStateFolder(false));
   if (state.refusal.empty()) {
     const std::string stateTag = StateTag(save.target.name, save.existing->status);
     remove(state.folder.Get(), {LeftoverPrefix(stateTag, LeftoverKind::OldCopy)}, stateTag, state.path + "/");

@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "files/file_errors.h"
@@ -20,10 +24,11 @@ namespace kelvorn {
 
 namespace {
 
-// A waiting save keeps three files open: its folder, the old file and the new one. Those of a batch
+// A waiting save keeps three files open: its folder, the old file and the new one; and the old file
+// stays open while the next batch fills, until it is closed in the background. Those of a batch
 // leave room for what else a save opens for a moment (the item file it reads, folders on the way, a
 // listing, the state folder), and a few thousand at once share the disk's waits well enough.
-constexpr std::size_t filesPerSave = 3;
+constexpr std::size_t filesPerSave = 4;
 constexpr std::size_t filesKeptFree = 16;
 constexpr std::size_t mostWaitingAtAll = 2048;
 
@@ -69,7 +74,47 @@ bool SyncfsReportsErrors() {
   return reports;
 }
 
+// Closing the last descriptor of a file that a rename replaced frees the file, which waits for the
+// disk where the file system discards freed blocks at once (mount option discard): a few threads
+// share those waits. The files are no one's any more, so the order in which they go is no matter.
+void CloseTogether(std::vector<FileDescriptor>& files) {
+  constexpr std::size_t mostThreads = 4;
+  constexpr std::size_t leastFilesPerThread = 64;
+  std::atomic<std::size_t> next{0};
+  const auto close = [&files, &next] {
+    for (std::size_t file = next++; file < files.size(); file = next++) files[file].Close();
+  };
+  std::vector<std::thread> threads;
+  const std::size_t helpers = std::min(mostThreads, files.size() / leastFilesPerThread);
+  try {
+    for (std::size_t helper = 1; helper < helpers; ++helper) threads.emplace_back(close);
+  } catch (const std::system_error&) {
+    // No thread to spare: those there are close the rest.
+  }
+  close();
+  for (std::thread& thread : threads) thread.join();
+}
+
 }  // namespace
+
+// Closing the files a batch replaced takes about as long as filling the next batch, which it so
+// does not hold up: the next Finish waits for it before it closes its own.
+struct WriteBatch::Closing {
+  std::thread thread;
+
+  ~Closing() { Wait(); }
+  void Wait() {
+    if (thread.joinable()) thread.join();
+  }
+  void Start(std::vector<FileDescriptor> files) {
+    auto closed = std::make_shared<std::vector<FileDescriptor>>(std::move(files));
+    try {
+      thread = std::thread([closed] { CloseTogether(*closed); });
+    } catch (const std::system_error&) {
+      CloseTogether(*closed);
+    }
+  }
+};
 
 struct WriteBatch::Entry {
   std::string bytes;
@@ -79,7 +124,7 @@ struct WriteBatch::Entry {
   std::optional<dev_t> system;  // the file system of its waiting file
 };
 
-WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()) {}
+WriteBatch::WriteBatch() : mostWaiting_(MostWaiting()), closing_(std::make_unique<Closing>()) {}
 
 WriteBatch::~WriteBatch() = default;
 
@@ -151,7 +196,14 @@ std::vector<std::optional<std::string>> WriteBatch::Finish() {
   }
   std::vector<std::optional<std::string>> errors;
   errors.reserve(entries_.size());
-  for (Entry& entry : entries_) errors.push_back(std::move(entry.error));
+  std::vector<FileDescriptor> oldFiles;
+  oldFiles.reserve(entries_.size());
+  for (Entry& entry : entries_) {
+    errors.push_back(std::move(entry.error));
+    if (entry.save.existing) oldFiles.push_back(std::move(entry.save.existing->descriptor));
+  }
+  closing_->Wait();
+  closing_->Start(std::move(oldFiles));
   entries_.clear();
   waitingFiles_.clear();
   return errors;

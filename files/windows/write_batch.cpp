@@ -17,6 +17,9 @@ struct WriteBatch::Entry {
   std::optional<std::string> error;
 };
 
+// A batch keeps no file open past its Finish here.
+struct WriteBatch::Closing {};
+
 WriteBatch::WriteBatch() : mostWaiting_(savesPerBatch) {}
 
 WriteBatch::~WriteBatch() = default;

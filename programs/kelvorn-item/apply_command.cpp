@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "files/file_stamp.h"
 #include "files/write_batch.h"
@@ -35,8 +36,6 @@ namespace kelvorn::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 struct ApplyRequest {
   std::string document = StandardInputName;
   bool dryRun = false;
@@ -46,14 +45,13 @@ struct ApplyRequest {
 // The item's file: the exact bytes of "fileRaw" where the name is not UTF-8, else "file". Throws
 // UserError for an item without one, and for a name with a NUL byte, which the system would cut
 // short there and so take for another file.
-std::string FileOfItem(const Json& item, std::size_t number) {
-  if (!item.is_object() || !item.contains("fields") || !item["fields"].is_object()) throw DocumentItemError(number);
+std::string FileOfItem(const DocumentItem& item, std::size_t number) {
+  if (!item.isObject || !item.fieldsObject) throw DocumentItemError(number);
   std::optional<std::string> name;
-  if (item.contains(FileBytesMember)) {
-    const Json& raw = item[FileBytesMember];
-    if (raw.is_string()) name = BytesOfHexText(raw.get_ref<const std::string&>());
-  } else if (item.contains("file") && item["file"].is_string()) {
-    name = item["file"].get<std::string>();
+  if (item.fileRaw.kind != DocumentValue::Kind::Absent) {
+    if (item.fileRaw.kind == DocumentValue::Kind::String) name = BytesOfHexText(item.fileRaw.text);
+  } else if (item.file.kind == DocumentValue::Kind::String) {
+    name = item.file.text;
   }
   if (!name) throw DocumentItemError(number);
   if (name->find('\0') != std::string::npos) throw NulInFileNameError(number);
@@ -62,11 +60,10 @@ std::string FileOfItem(const Json& item, std::size_t number) {
 
 // The record the document was made from ("record", as show --json prints it); none for a document
 // written by hand, whose texts and bytes are then told apart from the file's.
-std::optional<ItemRecord> RecordOfItem(const Json& item) {
-  const auto member = item.find("record");
-  if (member == item.end()) return std::nullopt;
+std::optional<ItemRecord> RecordOfItem(const DocumentItem& item) {
+  if (item.record.kind == DocumentValue::Kind::Absent) return std::nullopt;
   const std::optional<std::string> bytes =
-      member->is_string() ? BytesOfHexText(member->get_ref<const std::string&>()) : std::nullopt;
+      item.record.kind == DocumentValue::Kind::String ? BytesOfHexText(item.record.text) : std::nullopt;
   if (!bytes || bytes->size() != RecordSize) throw MemberTypeError("record", "400 bytes in hexadecimal");
   ItemRecord record{};
   std::copy(bytes->begin(), bytes->end(), record.begin());
@@ -76,19 +73,20 @@ std::optional<ItemRecord> RecordOfItem(const Json& item) {
 // The edit a field's member asks for, none when it asks for what the record holds. A field the
 // layout lacks is asked for by any text or bytes at all, and EditedItem refuses it as it refuses
 // set's.
-std::optional<FieldEdit> EditOfMember(const RecordView& record, FieldId field, const Json& member) {
-  if (!member.is_object()) throw MemberTypeError(FieldOf(field).name, "an object");
-  const auto text = member.find("text");
-  if (text != member.end() && !text->is_null()) {
-    if (!text->is_string()) throw MemberTypeError("text", "a string or null");
-    const std::string& given = text->get_ref<const std::string&>();
-    if (!record.Has(field) || ShownUtf8(record, field) != given) return FieldEdit{field, FieldEdit::Kind::Text, given};
+std::optional<FieldEdit> EditOfMember(const RecordView& record, FieldId field, const DocumentField& member) {
+  if (!member.isObject) throw MemberTypeError(FieldOf(field).name, "an object");
+  const DocumentValue& text = member.text;
+  if (text.kind != DocumentValue::Kind::Absent && text.kind != DocumentValue::Kind::Null) {
+    if (text.kind != DocumentValue::Kind::String) throw MemberTypeError("text", "a string or null");
+    if (!record.Has(field) || ShownUtf8(record, field) != text.text) {
+      return FieldEdit{field, FieldEdit::Kind::Text, text.text};
+    }
   }
-  const auto raw = member.find("raw");
-  if (raw == member.end()) return std::nullopt;
-  if (!raw->is_string()) throw MemberTypeError("raw", "a string");
+  const DocumentValue& raw = member.raw;
+  if (raw.kind == DocumentValue::Kind::Absent) return std::nullopt;
+  if (raw.kind != DocumentValue::Kind::String) throw MemberTypeError("raw", "a string");
   if (!record.Has(field)) return FieldEdit{field, FieldEdit::Kind::Bytes, ""};
-  const std::string& hex = raw->get_ref<const std::string&>();
+  const std::string& hex = raw.text;
   const std::string current = RawHex(record, field);
   // As show printed it: by far the most members, told apart without reading their digits.
   if (hex == current) return std::nullopt;
@@ -103,13 +101,26 @@ struct ItemEdits {
   bool refused = false;  // some member was refused, and the refusal reported
 };
 
-ItemEdits EditsOfItem(ItemFile& item, const Json& fields) {
+// The field a member of "fields" names. Every item of a document names the same fields in the same
+// words, which are so looked up once; names in other capitals, which a hostile document may vary
+// without end, are looked up each time.
+FieldId FieldOfMemberName(const std::string& name) {
+  static std::unordered_map<std::string, FieldId> known;
+  const auto found = known.find(name);
+  if (found != known.end()) return found->second;
+  const FieldId field = FieldOfName(name);
+  if (FieldOf(field).name == name || FieldOf(field).alias == name) known.emplace(name, field);
+  return field;
+}
+
+ItemEdits EditsOfItem(ItemFile& item, const std::vector<DocumentField>& fields) {
   const RecordView record = item.View();
   ItemEdits asked;
-  for (const auto& [name, member] : fields.items()) {
+  for (const DocumentField& member : fields) {
+    const std::string& name = member.name;
     FieldId field{};
     try {
-      field = FieldOfName(name);
+      field = FieldOfMemberName(name);
     } catch (const UserError& error) {
       ReportFileError(item.path, error.what());
       asked.refused = true;
@@ -164,7 +175,7 @@ std::size_t DigestOf(const ItemRecord& record) {
 }
 
 // Applies one item; where its save joins `batch`, `saved` takes what it saves.
-int ApplyItem(const Json& value, const std::string& path, const ApplyRequest& request, WriteBatch* batch,
+int ApplyItem(const DocumentItem& value, const std::string& path, const ApplyRequest& request, WriteBatch* batch,
               const OwnSave* own, std::optional<OwnSave>& saved, Output& out) {
   std::optional<ItemFile> item = ReadItemOrReport(path);
   if (!item) return Failure;
@@ -180,7 +191,7 @@ int ApplyItem(const Json& value, const std::string& path, const ApplyRequest& re
   // and any refusal leaves the file as it was.
   ItemFile made = *item;
   if (record) made.bytes = *record;
-  const ItemEdits asked = EditsOfItem(made, value["fields"]);
+  const ItemEdits asked = EditsOfItem(made, value.fields);
   std::optional<ItemFile> edited = EditedItem(made, asked.edits, asked.refused);
   if (!edited) return Failure;
   const std::size_t current = DigestOf(item->bytes);
@@ -210,7 +221,7 @@ class WaitingItems {
  public:
   // Applies the item, its save joining the batch; Failure when the item was refused. How its save
   // went, and those of the items before it, is told by Finish.
-  int Apply(const Json& value, std::size_t number, const ApplyRequest& request, const std::string& documentName,
+  int Apply(const DocumentItem& value, std::size_t number, const ApplyRequest& request, const std::string& documentName,
             Output& out) {
     std::string path;
     try {
@@ -289,7 +300,7 @@ int ApplyDocument(const ApplyRequest& request, Output& out) {
   const std::string documentName = request.document == StandardInputName ? StandardInputShown : request.document;
   WaitingItems waiting;
   int status = Success;
-  const auto take = [&](std::size_t number, const Json& item) {
+  const auto take = [&](std::size_t number, const DocumentItem& item) {
     int applied = Failure;
     if (!request.dryRun) {
       applied = waiting.Apply(item, number, request, documentName, out);

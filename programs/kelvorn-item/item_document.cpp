@@ -6,13 +6,17 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <iterator>
 #include <memory>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "files/file_errors.h"
 #include "items/user_errors.h"
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/input_text.h"
+#include "programs/kelvorn-item/json_stream.h"
+#include "programs/kelvorn-item/json_text.h"
 
 namespace kelvorn::cli {
 
@@ -73,43 +77,6 @@ File OpenDocument(const std::string& path) {
   return copy;
 }
 
-// The document's characters for the parser, read without the lock that each std::fgetc takes: the
-// parser asks for hundreds of millions of them.
-class Characters {
- public:
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  Characters() = default;  // the end
-  explicit Characters(std::FILE* file) : file_(file) { Next(); }
-
-  const char& operator*() const { return character_; }
-  Characters& operator++() {
-    Next();
-    return *this;
-  }
-  bool operator==(const Characters& other) const { return AtEnd() == other.AtEnd(); }
-  bool operator!=(const Characters& other) const { return !(*this == other); }
-
- private:
-  void Next() {
-#ifdef _WIN32
-    const int read = file_ != nullptr ? _getc_nolock(file_) : EOF;
-#else
-    const int read = file_ != nullptr ? getc_unlocked(file_) : EOF;
-#endif
-    if (read == EOF) file_ = nullptr;
-    character_ = static_cast<char>(read);
-  }
-  bool AtEnd() const { return file_ == nullptr; }
-
-  std::FILE* file_ = nullptr;
-  char character_ = 0;
-};
-
 // Where the JSON begins: past a byte-order mark, which editors on Windows start a UTF-8 text with
 // and JSON does not take.
 long StartOfJson(std::FILE* file) {
@@ -119,42 +86,157 @@ long StartOfJson(std::FILE* file) {
   return marked ? start + 3 : start;
 }
 
+// Why the text is not JSON, in the words of nlohmann's parser, which takes exactly the texts that
+// JsonStream takes.
+UserError WhyNotJson(std::FILE* file, long start) {
+  std::fseek(file, start, SEEK_SET);
+  try {
+    // Builds nothing: every value is dropped as it is read.
+    const Json nothing = Json::parse(file, [](int, Json::parse_event_t, Json&) { return false; });
+  } catch (const Json::exception& error) {
+    return NotJsonError(ReasonOf(error));
+  }
+  return NotJsonError("unreadable");
+}
+
+void ReadValue(JsonStream& in, DocumentValue& value) {
+  value.text.clear();
+  switch (in.Next()) {
+    case '"':
+      value.kind = DocumentValue::Kind::String;
+      in.ReadString(value.text);
+      break;
+    case 'n':
+      value.kind = DocumentValue::Kind::Null;
+      in.TakeNull();
+      break;
+    default: value.kind = DocumentValue::Kind::Other; in.SkipValue();
+  }
+}
+
+// The members of an object, each name into `name`, handed to `member` to read its value.
+template <typename Member>
+void ReadMembers(JsonStream& in, std::string& name, const Member& member) {
+  in.Take('{');
+  if (in.TakeIf('}')) return;
+  do {
+    in.ReadString(name);
+    in.Take(':');
+    member();
+  } while (in.TakeIf(','));
+  in.Take('}');
+}
+
+class ItemReader {
+ public:
+  explicit ItemReader(JsonStream& in) : in_(in) {}
+
+  void Read(DocumentItem& item) {
+    // Each member on its own, so that the fields keep the room the last item's took.
+    item.isObject = false;
+    item.file = {};
+    item.fileRaw = {};
+    item.record = {};
+    item.fieldsObject = false;
+    item.fields.clear();
+    if (in_.Next() != '{') {
+      in_.SkipValue();
+      return;
+    }
+    item.isObject = true;
+    ReadMembers(in_, name_, [&] {
+      if (name_ == "file") {
+        ReadValue(in_, item.file);
+      } else if (name_ == FileBytesMember) {
+        ReadValue(in_, item.fileRaw);
+      } else if (name_ == "record") {
+        ReadValue(in_, item.record);
+      } else if (name_ == "fields") {
+        ReadFields(item);
+      } else {
+        in_.SkipValue();
+      }
+    });
+  }
+
+ private:
+  void ReadFields(DocumentItem& item) {
+    item.fields.clear();
+    places_.clear();
+    item.fieldsObject = in_.Next() == '{';
+    if (!item.fieldsObject) {
+      in_.SkipValue();
+      return;
+    }
+    ReadMembers(in_, fieldName_, [&] {
+      const auto [place, added] = places_.try_emplace(fieldName_, item.fields.size());
+      if (added) item.fields.emplace_back().name = fieldName_;
+      ReadField(item.fields[place->second]);
+    });
+  }
+
+  void ReadField(DocumentField& field) {
+    field.text = {};
+    field.raw = {};
+    field.isObject = in_.Next() == '{';
+    if (!field.isObject) {
+      in_.SkipValue();
+      return;
+    }
+    ReadMembers(in_, name_, [&] {
+      if (name_ == "text") {
+        ReadValue(in_, field.text);
+      } else if (name_ == "raw") {
+        ReadValue(in_, field.raw);
+      } else {
+        in_.SkipValue();
+      }
+    });
+  }
+
+  JsonStream& in_;
+  std::string name_;
+  std::string fieldName_;
+  std::unordered_map<std::string, std::size_t> places_;  // where each field's name stands in "fields"
+};
+
 }  // namespace
 
 void ForEachDocumentItem(const std::string& path,
-                         const std::function<void(std::size_t number, const Json& item)>& take) {
+                         const std::function<void(std::size_t number, const DocumentItem& item)>& take) {
   const File document = OpenDocument(path);
   std::FILE* file = document.get();
   const long start = StartOfJson(file);
-  // A first pass builds nothing and only finds whether the whole text is JSON; the parser says why
-  // not only when asked to build. A number too large for a double is one of its reasons.
+  // A first pass builds nothing and only finds whether the whole text is JSON.
   std::fseek(file, start, SEEK_SET);
-  if (!Json::accept(Characters(file), Characters())) {
-    std::fseek(file, start, SEEK_SET);
-    try {
-      const Json nothing =
-          Json::parse(Characters(file), Characters(), [](int, Json::parse_event_t, Json&) { return false; });
-    } catch (const Json::exception& error) {
-      throw NotJsonError(ReasonOf(error));
-    }
+  try {
+    JsonStream whole(file);
+    whole.SkipByteOrderMark();
+    whole.SkipValue();
+    if (!whole.AtEnd()) throw JsonStream::Broken{};
+  } catch (const JsonStream::Broken&) {
+    throw WhyNotJson(file, start);
   }
-  std::fseek(file, start, SEEK_SET);
-  int first = std::fgetc(file);
-  while (first == ' ' || first == '\t' || first == '\r' || first == '\n') first = std::fgetc(file);
-  if (first != '[') throw NotItemArrayError();
 
-  // Each element of the array is handed over when complete, then dropped from the array, so that
-  // only one item is held at a time.
+  // Then each element of the array is handed over as it is read.
   std::fseek(file, start, SEEK_SET);
-  std::size_t number = 0;
-  const Json emptied =
-      Json::parse(Characters(file), Characters(), [&](int depth, Json::parse_event_t event, Json& value) {
-        const bool complete = event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
-                              event == Json::parse_event_t::value;
-        if (depth != 1 || !complete) return true;
-        take(++number, value);
-        return false;
-      });
+  JsonStream in(file);
+  try {
+    if (in.Next() != '[') throw NotItemArrayError();
+    in.Take('[');
+    if (in.TakeIf(']')) return;
+    ItemReader reader(in);
+    DocumentItem item;
+    std::size_t number = 0;
+    do {
+      reader.Read(item);
+      take(++number, item);
+    } while (in.TakeIf(','));
+    in.Take(']');
+  } catch (const JsonStream::Broken&) {
+    // Changed since the first pass found it whole.
+    throw WhyNotJson(file, start);
+  }
 }
 
 }  // namespace kelvorn::cli
