@@ -10,7 +10,8 @@
 # and apply against its shell loop of 10,000 set calls, which takes a while, and against a loop of
 # careful saves (a new file, synced, renamed over the old) in the build folder's file system,
 # KELVORN_BENCH_APPLY_ROUNDS (default 3), and the floor of that loop without syncs. KELVORN_BENCH_ONLY_APPLY=1
-# runs the apply comparisons alone.
+# runs the apply comparisons alone. KELVORN_BENCH_DISK names another folder for the disk comparisons
+# (one on another file system, such as a journaled ext4 mounted for the purpose).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
 build_dir=${1:-$project_root/build-bench}
@@ -132,7 +133,7 @@ awk -v peak="$peak" -v size="$(stat -c %s large.json)" 'BEGIN {
 rm large.json
 # At least twenty times faster than careful saves one at a time, on the disk the project is built
 # on: each of those waits for the journal, where apply's batches sync each file system once.
-disk=$(mktemp -d "$build_dir/apply-bench.XXXXXX")
+disk=$(mktemp -d "${KELVORN_BENCH_DISK:-$build_dir}/apply-bench.XXXXXX")
 cp item*.hif price.json "$disk/"
 (cd "$disk" && echo "   (in $(stat -f -c %T .))" &&
   compare "apply, 10,000 files, build disk" 0.05 "$apply_rounds" "fsync loop" -- apply_price -- "$rename_loop" 228 item*.hif &&
