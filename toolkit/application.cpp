@@ -1,7 +1,9 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -11,9 +13,25 @@ std::string& Title() {
   return title;
 }
 
+// The families of the list that are installed, in its order; the whole list where none is. Qt
+// asks the system's font configuration for the substitutes of every family it lacks before it
+// tries the next one, which cost the start a good part of a millisecond for "Arial" alone.
+QStringList InstalledOf(const QStringList& families) {
+  QStringList installed;
+  const QStringList known = QFontDatabase::families();
+  for (const QString& family : families) {
+    const auto named = [&family](const QString& entry) {
+      // A family that more than one foundry makes is listed as "Family [Foundry]".
+      return QStringView(entry).left(entry.indexOf(QLatin1String(" ["))).compare(family, Qt::CaseInsensitive) == 0;
+    };
+    if (std::any_of(known.begin(), known.end(), named)) installed << family;
+  }
+  return installed.isEmpty() ? families : installed;
+}
+
 QFont FontOf(const QStringList& families, int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(InstalledOf(families));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Every property that changes a caption's width is set here, so that none comes from the
