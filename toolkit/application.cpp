@@ -15,7 +15,8 @@ std::string& Title() {
 
 // The families of the list that are installed, in its order; the whole list where none is. Qt
 // asks the system's font configuration for the substitutes of every family it lacks before it
-// tries the next one, which cost the start a good part of a millisecond for "Arial" alone.
+// tries the next one, which cost the start a third of a millisecond for "Arial" alone. Asked once
+// for each list: the fonts a program finds installed stay its fonts while it runs.
 QStringList InstalledOf(const QStringList& families) {
   QStringList installed;
   const QStringList known = QFontDatabase::families();
@@ -31,7 +32,7 @@ QStringList InstalledOf(const QStringList& families) {
 
 QFont FontOf(const QStringList& families, int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies(InstalledOf(families));
+  font.setFamilies(families);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Every property that changes a caption's width is set here, so that none comes from the
@@ -47,12 +48,19 @@ void SetApplicationTitle(const std::string& title) { Title() = title; }
 std::string ApplicationTitle() { return Title(); }
 
 QFont UiFont(int pixelSize, bool bold) {
-  return FontOf({"MS Sans Serif", "Liberation Sans Narrow", "Liberation Sans"}, pixelSize, bold);
+  static const QStringList families = InstalledOf({"MS Sans Serif", "Liberation Sans Narrow", "Liberation Sans"});
+  return FontOf(families, pixelSize, bold);
 }
 
-QFont ArialFont(int pixelSize, bool bold) { return FontOf({"Arial", "Liberation Sans"}, pixelSize, bold); }
+QFont ArialFont(int pixelSize, bool bold) {
+  static const QStringList families = InstalledOf({"Arial", "Liberation Sans"});
+  return FontOf(families, pixelSize, bold);
+}
 
-QFont SerifFont(int pixelSize, bool bold) { return FontOf({"DejaVu Serif", "Liberation Serif"}, pixelSize, bold); }
+QFont SerifFont(int pixelSize, bool bold) {
+  static const QStringList families = InstalledOf({"DejaVu Serif", "Liberation Serif"});
+  return FontOf(families, pixelSize, bold);
+}
 
 QFont WindowFont() { return UiFont(11); }
 
