@@ -49,7 +49,12 @@ class EntryPictureDelegate : public QStyledItemDelegate {
 
 ComboBox::ComboBox(QWidget* parent, int left, int top, int width, int height) : QComboBox(parent) {
   UseOurAccessibleRoles();
-  setEditable(true);
+  // Editable through a line edit given to it, as setEditable(true) makes it, but without the window
+  // of the open list, which setEditable builds at once and Qt otherwise builds when it is first
+  // needed: the main window's thirteen lists spent a millisecond of the editor's start on it.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());
+  setLineEdit(edit);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   // Qt's default also takes the focus on a wheel turn, so turning the wheel to scroll past a box
@@ -121,6 +126,9 @@ void ComboBox::MakeEntryPictures() {
 }
 
 void ComboBox::showPopup() {
+  // The scroll bar setEditable gives the open list; a list built later would scroll by arrows
+  // instead in a style that draws it as a menu.
+  view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Qt's current entry is the last one chosen or filled in, whatever the text says since.
   const int shown = ShownEntry();
   if (shown >= 0) setCurrentIndex(shown);

@@ -21,9 +21,9 @@ int main(int argc, char* argv[]) {
   toolkit::InstallUiFont(application);
   SetDesktopIdentity();
   toolkit::KeepWindowPlaces(true);
-  CreateWindows();
+  CreateMainWindow();
   if (commandLine.gameFiles) Pictures->LookOnlyIn(*commandLine.gameFiles);
-  Form1->show();
+  ShowMainWindowFirst();
   if (commandLine.itemFile) LoadAtStart(*commandLine.itemFile);
   const int result = application.exec();
   DestroyWindows();

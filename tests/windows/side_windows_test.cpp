@@ -4,6 +4,7 @@
 #include "windows/Help.h"
 #include "windows/Nepoznati.h"
 #include "windows/About.h"
+#include "windows/ItemCardWindow.h"
 #include "toolkit/label.h"
 #include "window_fixture.h"
 
@@ -239,6 +240,27 @@ TEST_F(HelpWindow, StartedInADeletedFolderTheProgramSaysWhichFileItLacks) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot open file Data.txt."});
   EXPECT_EQ(OpenAndRead(), "");
   EXPECT_EQ(MessageTexts().back(), "Cannot open file Help.txt.");
+}
+
+// The program's own start: the main window is shown first, and the windows it opens are made once
+// it has drawn itself. They then work as they do when made with it.
+TEST_F(HelpWindow, StartedAsTheProgramStartsTheWindowsComeOnceTheMainWindowIsDrawn) {
+  DestroyWindows();
+  ResetCore();
+  {
+    const InFolder inside(folder.Path());
+    CreateMainWindow();
+  }
+  EXPECT_EQ(Form3, nullptr);
+  EXPECT_EQ(CardWindow, nullptr);
+  ShowMainWindowFirst();
+  ASSERT_TRUE(QTest::qWaitFor([] { return CardWindow != nullptr; }, 10000));
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_EQ(OpenAndRead(), "Kelvorn help\nSecond line\n");
+  ShowActive(*Form1);
+  QTest::keyClick(Form1->Edit24, Qt::Key_F2);
+  EXPECT_TRUE(CardWindow->isVisible());
 }
 
 TEST_F(HelpWindow, TheAboutWindowOpensAndCloses) {
