@@ -14,7 +14,7 @@
 # (one on another file system, such as a journaled ext4 mounted for the purpose).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-lib.sh"
-build_dir=${1:-$project_root/build-bench}
+build_dir=$(realpath "${1:-$project_root/build-bench}")
 rounds=${KELVORN_BENCH_ROUNDS:-11}
 apply_rounds=${KELVORN_BENCH_APPLY_ROUNDS:-3}
 only_apply=${KELVORN_BENCH_ONLY_APPLY:-}
