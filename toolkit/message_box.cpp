@@ -1,5 +1,6 @@
 #include "toolkit/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -36,6 +37,10 @@ class QtMessageDriver : public MessageDriver {
 
   SaveAnswer AskToSave(const Message& question) override {
     Box box(QMessageBox::Question, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // Qt gives these two no access key; with them the keyboard alone answers (S or D, with or without
+    // Alt), as Escape does for Cancel.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

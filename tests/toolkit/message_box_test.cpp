@@ -125,6 +125,12 @@ TEST(QtMessageBoxes, TheQuestionAsksYesOrNoAndAnswersNoUnlessYesIsChosen) {
   toolkit::SetMessageDriver(previous);
 }
 
+// A box answers its buttons' access keys with a click that shows itself first, a moment later.
+void PressAccessKey(QMessageBox& box, Qt::Key key) {
+  QTest::keyClick(&box, key);
+  for (int waited = 0; box.isVisible() && waited < 10000; waited += 10) QTest::qWait(10);
+}
+
 // Save is the default, as the desktop's editors have it; Escape and closing the box keep the edits.
 TEST(QtMessageBoxes, TheQuestionToSaveOffersSaveDiscardAndCancel) {
   toolkit::SetApplicationTitle("Kelvorn v1.5");
@@ -136,6 +142,8 @@ TEST(QtMessageBoxes, TheQuestionToSaveOffersSaveDiscardAndCancel) {
       {[](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, SaveAnswer::Cancel},
       {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, SaveAnswer::Save},
       {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+      {[](QMessageBox& box) { PressAccessKey(box, Qt::Key_D); }, SaveAnswer::Discard},
+      {[](QMessageBox& box) { PressAccessKey(box, Qt::Key_S); }, SaveAnswer::Save},
       {[](QMessageBox& box) { box.close(); }, SaveAnswer::Cancel},
   };
   for (const auto& [answer, expected] : cases) {
