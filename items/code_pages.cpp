@@ -41,6 +41,8 @@ const HighHalf& HighHalfOf(CodePage codePage) {
   return codePage == CodePage::EastEuropean1250 ? EastEuropean1250 : Western1252;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t character) {
   if (character < 0x80) {
     out.push_back(static_cast<char>(character));
@@ -58,8 +60,6 @@ void AppendUtf8(std::string& out, char32_t character) {
     out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
   }
 }
-
-}  // namespace
 
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(text[at]);

@@ -27,6 +27,8 @@ std::string DecodeToUtf8(std::string_view bytes, CodePage codePage);
 // The character of UTF-8 that starts at `at`, and how many bytes it takes; none for a malformed
 // sequence (an overlong form, a surrogate, a cut sequence), which then counts as one byte.
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t at, std::size_t& length);
+// Writes a character (at most U+10FFFF) as UTF-8.
+void AppendUtf8(std::string& out, char32_t character);
 // A character the code page cannot hold, or a byte that is not valid UTF-8, becomes "?".
 std::string EncodeFromUtf8(std::string_view utf8, CodePage codePage);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "items/code_pages.h"
+
 namespace kelvorn::cli {
 
 namespace {
@@ -12,24 +14,6 @@ constexpr std::size_t blockSize = 1 << 16;
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-void AppendUtf8(unsigned code, std::string& text) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -151,7 +135,7 @@ void JsonStream::ReadEscape(std::string* text) {
         if (low < 0xDC00 || low > 0xDFFF) throw Broken{};
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
       }
-      if (text != nullptr) AppendUtf8(code, *text);
+      if (text != nullptr) AppendUtf8(*text, code);
       return;
     }
     default: throw Broken{};
