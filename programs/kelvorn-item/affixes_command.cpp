@@ -16,6 +16,7 @@
 #include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
+#include "programs/kelvorn-item/list_shape_options.h"
 #include "programs/kelvorn-item/name_list.h"
 #include "programs/kelvorn-item/report.h"
 #include "programs/kelvorn-item/tsv_lines.h"
@@ -130,9 +131,7 @@ class AffixesCommand : public Command {
         command.add_option("--for", request_.base, "Only those the game puts on this base item")->type_name("BASE");
     command.add_flag("--with-spell", request_.withSpell, "With --for a staff: those of a staff with a spell")
         ->needs(base);
-    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the affixes");
-    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
-    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+    AddListShapeOptions(command, request_.json, request_.tsv, request_.names, "an array of the affixes");
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
+#include "programs/kelvorn-item/list_shape_options.h"
 #include "programs/kelvorn-item/name_list.h"
 #include "programs/kelvorn-item/tsv_lines.h"
 
@@ -89,9 +90,7 @@ class BasesCommand : public Command {
       : Command(program, "bases", "The base items of a game that `new` makes items of") {
     CLI::App& command = Subcommand();
     AddGameOption(command, request_.game);
-    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the base items");
-    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
-    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+    AddListShapeOptions(command, request_.json, request_.tsv, request_.names, "an array of the base items");
   }
 
  private:

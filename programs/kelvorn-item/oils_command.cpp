@@ -9,6 +9,7 @@
 #include "programs/kelvorn-item/command_errors.h"
 #include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
+#include "programs/kelvorn-item/list_shape_options.h"
 #include "programs/kelvorn-item/name_list.h"
 #include "programs/kelvorn-item/tsv_lines.h"
 
@@ -60,9 +61,7 @@ class OilsCommand : public Command {
  public:
   explicit OilsCommand(CLI::App& program) : Command(program, "oils", "The kinds of Hellfire's oil that `new` makes") {
     CLI::App& command = Subcommand();
-    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the oils");
-    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
-    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+    AddListShapeOptions(command, request_.json, request_.tsv, request_.names, "an array of the oils");
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "programs/kelvorn-item/declared_commands.h"
 #include "programs/kelvorn-item/exit_status.h"
 #include "programs/kelvorn-item/game_option.h"
+#include "programs/kelvorn-item/list_shape_options.h"
 #include "programs/kelvorn-item/name_list.h"
 #include "programs/kelvorn-item/tsv_lines.h"
 
@@ -113,9 +114,7 @@ class SpellsCommand : public Command {
       : Command(program, "spells", "The spells of a game that `new` puts on a staff or into a book") {
     CLI::App& command = Subcommand();
     AddGameOption(command, request_.game);
-    CLI::Option* json = command.add_flag("--json", request_.json, "One JSON document: an array of the spells");
-    command.add_flag("--tsv", request_.tsv, "Tab-separated columns under a line of headings")->excludes(json);
-    command.add_flag("--names", request_.names, "Their names alone, each once, one a line");
+    AddListShapeOptions(command, request_.json, request_.tsv, request_.names, "an array of the spells");
   }
 
  private:
