@@ -422,7 +422,6 @@ Detected<NoteKind::RebuiltDifferently> RebuiltDifferently(const RebuildRead& rea
 
 // A row of the table: a note's kind and its detection, over the readings of one kind.
 struct NoteRow {
-  NoteKind kind;
   std::size_t reading;  // the index of its kind of reading in CardReading
   std::optional<CardNote> (*detect)(const CardReading& reading, const CardReadings& card);
 };
@@ -441,15 +440,14 @@ struct DetectionTraits;
 
 template <NoteKind detectedKind, typename ReadingKind>
 struct DetectionTraits<Detected<detectedKind> (*)(const ReadingKind&, const CardReadings&)> {
-  static constexpr NoteKind kind = detectedKind;
   using Reading = ReadingKind;
 };
 
-template <NoteKind kind, auto detection>
+// The row of a detection, its kind of reading taken from the detection's own type.
+template <auto detection>
 constexpr NoteRow Row() {
   using Traits = DetectionTraits<decltype(detection)>;
-  static_assert(Traits::kind == kind, "a row's detection makes notes of the row's kind");
-  return {kind, ReadingIndex<typename Traits::Reading>(),
+  return {ReadingIndex<typename Traits::Reading>(),
           [](const CardReading& reading, const CardReadings& card) -> std::optional<CardNote> {
             auto note = detection(std::get<typename Traits::Reading>(reading), card);
             if (!note) return std::nullopt;
@@ -461,36 +459,36 @@ constexpr NoteRow Row() {
 // order. The wording of each is its kind's row in note_wordings.h.
 constexpr NoteRow noteRows[] = {
     // A field, where the card first reads it.
-    Row<NoteKind::EmptySlot, EmptySlot>(),
-    Row<NoteKind::QualityOutsideButtons, QualityOutsideButtons>(),
-    Row<NoteKind::IdentifiedOtherwise, IdentifiedOtherwise>(),
-    Row<NoteKind::GameReadsOtherwise, GameReadsOtherwise>(),
+    Row<EmptySlot>(),
+    Row<QualityOutsideButtons>(),
+    Row<IdentifiedOtherwise>(),
+    Row<GameReadsOtherwise>(),
     // The information box's lines.
-    Row<NoteKind::NameRunsOn, NameRunsOn>(),
-    Row<NoteKind::ChargesWithoutMax, ChargesWithoutMax>(),
+    Row<NameRunsOn>(),
+    Row<ChargesWithoutMax>(),
     // A power line, in either box.
-    Row<NoteKind::PreviousText, PreviousText>(),
-    Row<NoteKind::UnknownPreviousText, UnknownPreviousText>(),
-    Row<NoteKind::CatchAllPower, CatchAllPower>(),
-    Row<NoteKind::UnnamedSpell, UnnamedSpell>(),
-    Row<NoteKind::UpperSpellBytes, UpperSpellBytes>(),
-    Row<NoteKind::ZeroPowerByte, ZeroPowerByte>(),
-    Row<NoteKind::ZeroNumbers, ZeroNumbers>(),
-    Row<NoteKind::LiteralSign, LiteralSign>(),
-    Row<NoteKind::ReadsOnlyOne, ReadsOnlyOne>(),
-    Row<NoteKind::SpellLevelSlip, SpellLevelSlip>(),
-    Row<NoteKind::BlankPowerLine, BlankPowerLine>(),
-    Row<NoteKind::HellfireMiscLines, HellfireMiscLines>(),
-    Row<NoteKind::RequirementsCancel, RequirementsCancel>(),
-    Row<NoteKind::UpperMiscBytes, UpperMiscBytes>(),
+    Row<PreviousText>(),
+    Row<UnknownPreviousText>(),
+    Row<CatchAllPower>(),
+    Row<UnnamedSpell>(),
+    Row<UpperSpellBytes>(),
+    Row<ZeroPowerByte>(),
+    Row<ZeroNumbers>(),
+    Row<LiteralSign>(),
+    Row<ReadsOnlyOne>(),
+    Row<SpellLevelSlip>(),
+    Row<BlankPowerLine>(),
+    Row<HellfireMiscLines>(),
+    Row<RequirementsCancel>(),
+    Row<UpperMiscBytes>(),
     // The boxes, fitted.
-    Row<NoteKind::WideLine, WideLine>(),
-    Row<NoteKind::LostLines, LostLines>(),
-    Row<NoteKind::UniquePastTable, UniquePastTable>(),
+    Row<WideLine>(),
+    Row<LostLines>(),
+    Row<UniquePastTable>(),
     // The whole card, and last what a multiplayer game's rebuild makes of it.
-    Row<NoteKind::StrengthStillRequired, StrengthStillRequired>(),
-    Row<NoteKind::NotRebuiltHere, NotRebuiltHere>(),
-    Row<NoteKind::RebuiltDifferently, RebuiltDifferently>(),
+    Row<StrengthStillRequired>(),
+    Row<NotRebuiltHere>(),
+    Row<RebuiltDifferently>(),
 };
 
 }  // namespace
